@@ -1,0 +1,59 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/object_path.h"
+
+namespace engine::Log {
+namespace {
+
+struct LogState {
+    std::vector<LogSink*> sinks;
+    bool echo = true;
+    uint64_t errors = 0;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+} // namespace
+
+std::string_view LevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Write(LogLevel level, std::string_view message, const EngineObject* context) {
+    LogState& state = State();
+    std::string path = context ? ObjectPathForLog(*context) : std::string();
+    if (level == LogLevel::Error) ++state.errors;
+    if (state.echo) {
+        if (path.empty())
+            fmt::print(stderr, "[{}] {}\n", LevelName(level), message);
+        else
+            fmt::print(stderr, "[{}] {} ({})\n", LevelName(level), message, path);
+    }
+    LogEntry entry{level, message, path};
+    // A sink may remove itself while it writes, so walk a copy.
+    std::vector<LogSink*> sinks = state.sinks;
+    for (LogSink* sink : sinks)
+        if (std::find(state.sinks.begin(), state.sinks.end(), sink) != state.sinks.end()) sink->Write(entry);
+}
+
+void AddSink(LogSink& sink) { State().sinks.push_back(&sink); }
+
+void RemoveSink(LogSink& sink) { std::erase(State().sinks, &sink); }
+
+void SetEcho(bool echo) { State().echo = echo; }
+
+uint64_t ErrorCount() { return State().errors; }
+
+} // namespace engine::Log
