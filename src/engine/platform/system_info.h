@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+/// What the engine can tell of the device it runs on, for diagnostics and reports.
+namespace SystemInfo {
+
+/// The kernel's name, release and machine, e.g. "Linux 6.1.0 x86_64".
+std::string OperatingSystem();
+/// The maker's product name where the firmware gives one, else "PC".
+std::string DeviceModel();
+int ProcessorCount();
+int64_t SystemMemoryMiB();
+
+} // namespace SystemInfo
+} // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/platform/system_info.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/utsname.h>
+
+namespace engine {
+namespace {
+
+TEST(SystemInfo, DescribesTheRunningSystem) {
+    utsname names{};
+    ASSERT_EQ(::uname(&names), 0);
+    EXPECT_EQ(SystemInfo::OperatingSystem(), std::string(names.sysname) + " " + names.release + " " + names.machine);
+    EXPECT_FALSE(SystemInfo::DeviceModel().empty());
+    EXPECT_GE(SystemInfo::ProcessorCount(), 1);
+    EXPECT_GT(SystemInfo::SystemMemoryMiB(), 0);
+}
+
+} // namespace
+} // namespace engine
