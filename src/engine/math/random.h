@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/color.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+/// The engine's own random source (xorshift128+ seeded through splitmix64). Its state belongs to the run: each new
+/// run starts again from the default seed, and InitState makes a sequence repeatable. Gameplay that needs a stream
+/// of its own should create a generator rather than share this one.
+class Random {
+public:
+    Random() = delete;
+
+    static constexpr uint32_t DefaultSeed = 0x5eed;
+
+    static void InitState(uint32_t seed);
+    /// 0..1, both ends included.
+    static float Value();
+    /// min..max, both ends included.
+    static float Range(float min, float max);
+    /// min..max - 1; min when max <= min.
+    static int Range(int min, int max);
+    static Vector3 InsideUnitSphere();
+    static Vector2 InsideUnitCircle();
+    static Vector3 OnUnitSphere();
+    static Quaternion RotationUniform();
+    /// An opaque colour from hue, saturation and value each drawn in its range (0..1 by default).
+    static Color ColorHSV(float hueMin = 0, float hueMax = 1, float saturationMin = 0, float saturationMax = 1,
+                          float valueMin = 0, float valueMax = 1);
+};
+
+} // namespace engine
