@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/object_path.h"
@@ -10,6 +11,7 @@ namespace engine::Log {
 namespace {
 
 struct LogState {
+    std::recursive_mutex mutex; ///< Workers may log too; a sink may log while it writes.
     std::vector<LogSink*> sinks;
     bool echo = true;
     uint64_t errors = 0;
@@ -33,6 +35,7 @@ std::string_view LevelName(LogLevel level) {
 
 void Write(LogLevel level, std::string_view message, const EngineObject* context) {
     LogState& state = State();
+    std::lock_guard lock(state.mutex);
     std::string path = context ? ObjectPathForLog(*context) : std::string();
     if (level == LogLevel::Error) ++state.errors;
     if (state.echo) {
@@ -48,9 +51,15 @@ void Write(LogLevel level, std::string_view message, const EngineObject* context
         if (std::find(state.sinks.begin(), state.sinks.end(), sink) != state.sinks.end()) sink->Write(entry);
 }
 
-void AddSink(LogSink& sink) { State().sinks.push_back(&sink); }
+void AddSink(LogSink& sink) {
+    std::lock_guard lock(State().mutex);
+    State().sinks.push_back(&sink);
+}
 
-void RemoveSink(LogSink& sink) { std::erase(State().sinks, &sink); }
+void RemoveSink(LogSink& sink) {
+    std::lock_guard lock(State().mutex);
+    std::erase(State().sinks, &sink);
+}
 
 void SetEcho(bool echo) { State().echo = echo; }
 

@@ -33,9 +33,12 @@ void Color::RGBToHSV(Color color, float& h, float& s, float& v) {
         return;
     }
     float hue;
-    if (max == color.r) hue = (color.g - color.b) / delta;
-    else if (max == color.g) hue = 2.0f + (color.b - color.r) / delta;
-    else hue = 4.0f + (color.r - color.g) / delta;
+    if (max == color.r)
+        hue = (color.g - color.b) / delta;
+    else if (max == color.g)
+        hue = 2.0f + (color.b - color.r) / delta;
+    else
+        hue = 4.0f + (color.r - color.g) / delta;
     hue /= 6.0f;
     if (hue < 0.0f) hue += 1.0f;
     h = hue >= 1.0f ? 0.0f : hue;

@@ -6,7 +6,8 @@
 namespace engine {
 
 Curve::Curve(std::vector<Keyframe> keys) {
-    for (const Keyframe& key : keys) AddKey(key);
+    for (const Keyframe& key : keys)
+        AddKey(key);
 }
 
 Curve Curve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -26,8 +27,8 @@ Curve Curve::Constant(float timeStart, float timeEnd, float value) {
 }
 
 int Curve::AddKey(Keyframe key) {
-    auto at = std::lower_bound(keys.begin(), keys.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto at =
+        std::lower_bound(keys.begin(), keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys.end() && at->time == key.time) return -1;
     return static_cast<int>(keys.insert(at, key) - keys.begin());
 }
@@ -36,8 +37,7 @@ float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0.0f;
     if (!(time > keys.front().time)) return keys.front().value; // also NaN
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;

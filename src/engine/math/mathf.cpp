@@ -9,14 +9,16 @@ template <class T>
 T MinOf(std::span<const T> values) {
     if (values.empty()) return T{};
     T result = values[0];
-    for (T v : values) result = v < result ? v : result;
+    for (T v : values)
+        result = v < result ? v : result;
     return result;
 }
 template <class T>
 T MaxOf(std::span<const T> values) {
     if (values.empty()) return T{};
     T result = values[0];
-    for (T v : values) result = v > result ? v : result;
+    for (T v : values)
+        result = v > result ? v : result;
     return result;
 }
 } // namespace
@@ -59,7 +61,8 @@ namespace {
 // A fixed permutation of 0..255, shuffled once from a constant seed with splitmix64.
 constexpr std::array<uint8_t, 512> MakePermutation() {
     std::array<uint8_t, 256> p{};
-    for (int i = 0; i < 256; ++i) p[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 256; ++i)
+        p[i] = static_cast<uint8_t>(i);
     uint64_t state = 0x6f63746f6c616e65ull;
     for (int i = 255; i > 0; --i) {
         state += 0x9e3779b97f4a7c15ull;
@@ -73,7 +76,8 @@ constexpr std::array<uint8_t, 512> MakePermutation() {
         p[j] = t;
     }
     std::array<uint8_t, 512> doubled{};
-    for (int i = 0; i < 512; ++i) doubled[i] = p[i & 255];
+    for (int i = 0; i < 512; ++i)
+        doubled[i] = p[i & 255];
     return doubled;
 }
 constexpr std::array<uint8_t, 512> permutation = MakePermutation();
@@ -104,10 +108,9 @@ float PerlinNoise(float x, float y) {
     y -= fy;
     float u = Fade(x), v = Fade(y);
     int a = permutation[xi] + yi, b = permutation[xi + 1] + yi;
-    float n = LerpUnclamped(LerpUnclamped(Gradient(permutation[a], x, y), Gradient(permutation[b], x - 1, y), u),
-                            LerpUnclamped(Gradient(permutation[a + 1], x, y - 1),
-                                          Gradient(permutation[b + 1], x - 1, y - 1), u),
-                            v);
+    float n = LerpUnclamped(
+        LerpUnclamped(Gradient(permutation[a], x, y), Gradient(permutation[b], x - 1, y), u),
+        LerpUnclamped(Gradient(permutation[a + 1], x, y - 1), Gradient(permutation[b + 1], x - 1, y - 1), u), v);
     // n lies within -1..1 for this gradient set.
     return Clamp01(0.5f + 0.5f * n);
 }

@@ -98,7 +98,8 @@ constexpr float SmoothStep(float from, float to, float t) {
     return to * t + from * (1.0f - t);
 }
 /// Critically damped spring towards target. The velocity is kept by the caller; no time is read from anywhere.
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
 float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                       float deltaTime);
 

@@ -112,7 +112,8 @@ Matrix4x4 Matrix4x4::Inverse() const {
 Matrix4x4 Matrix4x4::Transpose() const {
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column) r(column, row) = (*this)(row, column);
+        for (int column = 0; column < 4; ++column)
+            r(column, row) = (*this)(row, column);
     return r;
 }
 
@@ -172,7 +173,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column) {
             float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += (*this)(row, k) * o(k, column);
+            for (int k = 0; k < 4; ++k)
+                sum += (*this)(row, k) * o(k, column);
             r(row, column) = sum;
         }
     return r;
@@ -180,8 +182,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
 
 Vector4 Matrix4x4::operator*(Vector4 v) const {
     Vector4 r;
-    for (int row = 0; row < 4; ++row) r[row] = (*this)(row, 0) * v.x + (*this)(row, 1) * v.y + (*this)(row, 2) * v.z +
-                                            (*this)(row, 3) * v.w;
+    for (int row = 0; row < 4; ++row)
+        r[row] = (*this)(row, 0) * v.x + (*this)(row, 1) * v.y + (*this)(row, 2) * v.z + (*this)(row, 3) * v.w;
     return r;
 }
 

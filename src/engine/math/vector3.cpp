@@ -49,8 +49,8 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxDegrees
     return direction * Mathf::MoveTowards(lc, lt, maxMagnitudeDelta);
 }
 
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime) {
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
     if (deltaTime <= 0.0f) return current;
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;

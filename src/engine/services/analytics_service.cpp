@@ -25,11 +25,9 @@ void Analytics::CheckAndFixDependenciesAsync() { analytics->check.Start(); }
 
 AnalyticsStatus Analytics::DependencyStatus() {
     switch (analytics->check.Current()) {
-    case ServiceCheck::State::Passed:
-        return AnalyticsStatus::Available;
+    case ServiceCheck::State::Passed: return AnalyticsStatus::Available;
     case ServiceCheck::State::NotStarted:
-    case ServiceCheck::State::Running:
-        return AnalyticsStatus::Unknown;
+    case ServiceCheck::State::Running: return AnalyticsStatus::Unknown;
     }
     return AnalyticsStatus::UnavailableOther;
 }

@@ -14,9 +14,10 @@ namespace engine {
 namespace {
 
 TEST(Mathf, RoundsHalvesToEvenAndKeepsTheEdgeRules) {
-    const std::pair<float, float> rounds[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-                                              {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
-    for (auto [in, out] : rounds) EXPECT_EQ(Mathf::Round(in), out) << in;
+    const std::pair<float, float> rounds[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2},
+                                              {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
+    for (auto [in, out] : rounds)
+        EXPECT_EQ(Mathf::Round(in), out) << in;
     EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);
     EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
     EXPECT_EQ(Mathf::Sign(-0.0f), 1.0f);
@@ -36,7 +37,8 @@ TEST(Rect, HoldsItsMinimumEdgesOnly) {
     Rect r(0, 0, 10, 5);
     const std::pair<Vector2, bool> points[] = {
         {{0, 0}, true}, {{9.99f, 4.99f}, true}, {{10, 2}, false}, {{2, 5}, false}, {{-0.01f, 2}, false}};
-    for (auto [p, inside] : points) EXPECT_EQ(r.Contains(p), inside) << p.x << "," << p.y;
+    for (auto [p, inside] : points)
+        EXPECT_EQ(r.Contains(p), inside) << p.x << "," << p.y;
     EXPECT_FALSE(r.Overlaps(Rect(10, 0, 5, 5)));
     EXPECT_TRUE(r.Overlaps(Rect(9, 4, 5, 5)));
     r.SetXMin(2);
@@ -60,7 +62,7 @@ TEST(Bounds, RayIntersectionGivesTheEntryDistance) {
         {Ray({0, 0, 0}, {0, 0, -1}), false, 0},
         {Ray({0, 5, 0}, {0, 0, 1}), false, 0},
         {Ray({0, 0, 10}, {1, 0, 0}), true, 0}, // from inside
-        {Ray({1, 0, 0}, {0, 0, 1}), true, 9},   // grazing the face at x = 1
+        {Ray({1, 0, 0}, {0, 0, 1}), true, 9},  // grazing the face at x = 1
         {Ray({-5, 0, 5}, {1, 0, 1}), true, std::sqrt(2.0f) * 4},
     };
     for (const Case& c : cases) {
@@ -95,7 +97,8 @@ TEST(Curve, InterpolatesBetweenKeysAndClampsOutside) {
 TEST(Random, IsDeterministicPerSeedAndFreshEachRun) {
     auto draw = [] {
         std::vector<float> values;
-        for (int i = 0; i < 8; ++i) values.push_back(Random::Value());
+        for (int i = 0; i < 8; ++i)
+            values.push_back(Random::Value());
         values.push_back(static_cast<float>(Random::Range(0, 100)));
         return values;
     };

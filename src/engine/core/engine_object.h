@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class TypeInfo;
+
+/// The address of an engine object that outlives it: a slot in the object table and the generation that the slot had
+/// when the object took it. A destroyed object's slot gets a new generation, so old handles find nothing.
+struct ObjectHandle {
+    uint32_t slot = 0; ///< 0 is never a live object.
+    uint32_t generation = 0;
+
+    friend bool operator==(ObjectHandle, ObjectHandle) = default;
+};
+
+/// Base of everything that a Ref can keep: scene objects, components and assets. The engine owns every engine
+/// object; game code never deletes one, and reaches it only for one call (`T&`) or through a Ref.
+class EngineObject {
+public:
+    EngineObject();
+    EngineObject(const EngineObject&) = delete;
+    EngineObject& operator=(const EngineObject&) = delete;
+    virtual ~EngineObject();
+
+    ObjectHandle Handle() const { return handle; }
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string_view value) { name = value; }
+
+    /// The reflected class of the object, found once from its run-time type.
+    const TypeInfo& Type() const;
+
+    /// True from the call to Destroy until the object is released at the frame's end.
+    bool IsDestroying() const { return destroying; }
+
+protected:
+    /// Marks the object as going; the owner releases it later. Used by the scene and the asset store.
+    void MarkDestroying() { destroying = true; }
+
+    friend class ObjectTable;
+    friend class Lifecycle;
+    friend class Assets;
+    friend void Destroy(EngineObject& object);
+    friend void DestroyImmediate(EngineObject& object);
+
+private:
+    ObjectHandle handle;
+    std::string name;
+    mutable const TypeInfo* type = nullptr;
+    bool destroying = false;
+};
+
+/// The table that maps handles to live objects. Its state belongs to a run.
+class ObjectTable {
+public:
+    static EngineObject* Find(ObjectHandle handle);
+
+    /// Number of live engine objects, for leak checks.
+    static size_t LiveCount();
+
+    /// Makes every handle of the object find nothing from now on, while its memory lives on until the frame's end.
+    static void Retire(EngineObject& object);
+
+private:
+    friend class EngineObject;
+    static ObjectHandle Register(EngineObject& object);
+    static void Unregister(ObjectHandle handle);
+};
+
+} // namespace engine

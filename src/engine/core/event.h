@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/engine_object.h"
+
+namespace engine {
+
+/// The one callback list: `event.Add(this, &Class::Method)`, and `Remove` of the last match. Raising walks the list
+/// as it stood when the raise began, allocates nothing, may nest, and skips receivers that are destroyed. The list is
+/// copied only when it changes while it is being raised. Copying an event copies no subscribers.
+template <class... Args>
+class Event {
+public:
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+    Event(Event&&) = default;
+    Event& operator=(Event&&) = default;
+
+    template <class C, class M>
+    void Add(C* receiver, M method) {
+        Append(MakeEntry(receiver, method));
+    }
+
+    void Add(void (*function)(Args...)) { Append(MakeEntry(function)); }
+
+    /// Removes the last subscription of this receiver and method; false when there is none.
+    template <class C, class M>
+    bool Remove(C* receiver, M method) {
+        return RemoveLast(MakeEntry(receiver, method));
+    }
+
+    bool Remove(void (*function)(Args...)) { return RemoveLast(MakeEntry(function)); }
+
+    void Raise(Args... args) const {
+        std::shared_ptr<const List> snapshot = list;
+        if (!snapshot) return;
+        for (const Entry& entry : *snapshot) {
+            if (entry.isObject && !ObjectTable::Find(entry.handle)) continue;
+            entry.invoke(entry, args...);
+        }
+    }
+
+    size_t Count() const { return list ? list->size() : 0; }
+    bool Empty() const { return Count() == 0; }
+    void Clear() { list.reset(); }
+
+private:
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    struct Entry {
+        void* receiver = nullptr;
+        ObjectHandle handle;
+        bool isObject = false;
+        void (*invoke)(const Entry&, Args...) = nullptr;
+        MethodBytes method{};
+
+        bool Matches(const Entry& other) const {
+            return receiver == other.receiver && invoke == other.invoke && method == other.method;
+        }
+    };
+    using List = std::vector<Entry>;
+
+    template <class C, class M>
+    static Entry MakeEntry(C* receiver, M method) {
+        static_assert(std::is_member_function_pointer_v<M>, "Add takes a receiver and one of its methods");
+        static_assert(sizeof(M) <= sizeof(MethodBytes));
+        Entry entry;
+        entry.receiver = receiver;
+        if constexpr (std::is_base_of_v<EngineObject, C>) {
+            entry.isObject = true;
+            entry.handle = receiver->Handle();
+        }
+        std::memcpy(entry.method.data(), &method, sizeof(M));
+        entry.invoke = [](const Entry& e, Args... args) {
+            M m;
+            std::memcpy(&m, e.method.data(), sizeof(M));
+            (static_cast<C*>(e.receiver)->*m)(args...);
+        };
+        return entry;
+    }
+
+    static Entry MakeEntry(void (*function)(Args...)) {
+        Entry entry;
+        entry.receiver = reinterpret_cast<void*>(function);
+        entry.invoke = [](const Entry& e, Args... args) { reinterpret_cast<void (*)(Args...)>(e.receiver)(args...); };
+        return entry;
+    }
+
+    // While a raise holds the list, it is shared, and a change must work on a copy.
+    List& Writable() {
+        if (!list)
+            list = std::make_shared<List>();
+        else if (list.use_count() > 1)
+            list = std::make_shared<List>(*list);
+        return *list;
+    }
+
+    void Append(const Entry& entry) { Writable().push_back(entry); }
+
+    bool RemoveLast(const Entry& entry) {
+        if (!list) return false;
+        for (size_t i = list->size(); i-- > 0;) {
+            if (!(*list)[i].Matches(entry)) continue;
+            List& writable = Writable();
+            writable.erase(writable.begin() + static_cast<ptrdiff_t>(i));
+            if (writable.empty()) list.reset();
+            return true;
+        }
+        return false;
+    }
+
+    std::shared_ptr<List> list;
+};
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+// OCTOLANE_FOR_EACH(M, a, b, c) expands to M(a) M(b) M(c), for up to 40 arguments.
+#define OCTOLANE_EXPAND(x) x
+#define OCTOLANE_FE_1(M, x) M(x)
+#define OCTOLANE_FE_2(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_1(M, __VA_ARGS__))
+#define OCTOLANE_FE_3(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_2(M, __VA_ARGS__))
+#define OCTOLANE_FE_4(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_3(M, __VA_ARGS__))
+#define OCTOLANE_FE_5(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_4(M, __VA_ARGS__))
+#define OCTOLANE_FE_6(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_5(M, __VA_ARGS__))
+#define OCTOLANE_FE_7(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_6(M, __VA_ARGS__))
+#define OCTOLANE_FE_8(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_7(M, __VA_ARGS__))
+#define OCTOLANE_FE_9(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_8(M, __VA_ARGS__))
+#define OCTOLANE_FE_10(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_9(M, __VA_ARGS__))
+#define OCTOLANE_FE_11(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_10(M, __VA_ARGS__))
+#define OCTOLANE_FE_12(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_11(M, __VA_ARGS__))
+#define OCTOLANE_FE_13(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_12(M, __VA_ARGS__))
+#define OCTOLANE_FE_14(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_13(M, __VA_ARGS__))
+#define OCTOLANE_FE_15(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_14(M, __VA_ARGS__))
+#define OCTOLANE_FE_16(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_15(M, __VA_ARGS__))
+#define OCTOLANE_FE_17(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_16(M, __VA_ARGS__))
+#define OCTOLANE_FE_18(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_17(M, __VA_ARGS__))
+#define OCTOLANE_FE_19(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_18(M, __VA_ARGS__))
+#define OCTOLANE_FE_20(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_19(M, __VA_ARGS__))
+#define OCTOLANE_FE_21(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_20(M, __VA_ARGS__))
+#define OCTOLANE_FE_22(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_21(M, __VA_ARGS__))
+#define OCTOLANE_FE_23(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_22(M, __VA_ARGS__))
+#define OCTOLANE_FE_24(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_23(M, __VA_ARGS__))
+#define OCTOLANE_FE_25(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_24(M, __VA_ARGS__))
+#define OCTOLANE_FE_26(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_25(M, __VA_ARGS__))
+#define OCTOLANE_FE_27(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_26(M, __VA_ARGS__))
+#define OCTOLANE_FE_28(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_27(M, __VA_ARGS__))
+#define OCTOLANE_FE_29(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_28(M, __VA_ARGS__))
+#define OCTOLANE_FE_30(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_29(M, __VA_ARGS__))
+#define OCTOLANE_FE_31(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_30(M, __VA_ARGS__))
+#define OCTOLANE_FE_32(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_31(M, __VA_ARGS__))
+#define OCTOLANE_FE_33(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_32(M, __VA_ARGS__))
+#define OCTOLANE_FE_34(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_33(M, __VA_ARGS__))
+#define OCTOLANE_FE_35(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_34(M, __VA_ARGS__))
+#define OCTOLANE_FE_36(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_35(M, __VA_ARGS__))
+#define OCTOLANE_FE_37(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_36(M, __VA_ARGS__))
+#define OCTOLANE_FE_38(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_37(M, __VA_ARGS__))
+#define OCTOLANE_FE_39(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_38(M, __VA_ARGS__))
+#define OCTOLANE_FE_40(M, x, ...) M(x) OCTOLANE_EXPAND(OCTOLANE_FE_39(M, __VA_ARGS__))
+#define OCTOLANE_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20,    \
+                         _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38,     \
+                         _39, _40, NAME, ...)                                                                          \
+    NAME
+#define OCTOLANE_FOR_EACH(M, ...)                                                                                      \
+    OCTOLANE_EXPAND(OCTOLANE_FE_PICK(                                                                                  \
+        __VA_ARGS__, OCTOLANE_FE_40, OCTOLANE_FE_39, OCTOLANE_FE_38, OCTOLANE_FE_37, OCTOLANE_FE_36, OCTOLANE_FE_35,   \
+        OCTOLANE_FE_34, OCTOLANE_FE_33, OCTOLANE_FE_32, OCTOLANE_FE_31, OCTOLANE_FE_30, OCTOLANE_FE_29,                \
+        OCTOLANE_FE_28, OCTOLANE_FE_27, OCTOLANE_FE_26, OCTOLANE_FE_25, OCTOLANE_FE_24, OCTOLANE_FE_23,                \
+        OCTOLANE_FE_22, OCTOLANE_FE_21, OCTOLANE_FE_20, OCTOLANE_FE_19, OCTOLANE_FE_18, OCTOLANE_FE_17,                \
+        OCTOLANE_FE_16, OCTOLANE_FE_15, OCTOLANE_FE_14, OCTOLANE_FE_13, OCTOLANE_FE_12, OCTOLANE_FE_11,                \
+        OCTOLANE_FE_10, OCTOLANE_FE_9, OCTOLANE_FE_8, OCTOLANE_FE_7, OCTOLANE_FE_6, OCTOLANE_FE_5, OCTOLANE_FE_4,      \
+        OCTOLANE_FE_3, OCTOLANE_FE_2, OCTOLANE_FE_1)(M, __VA_ARGS__))

@@ -1,0 +1,103 @@
+#include "engine/scene/instantiate.h"
+
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+struct HandleHash {
+    size_t operator()(ObjectHandle handle) const { return (size_t(handle.slot) << 32) ^ handle.generation; }
+};
+
+using CopyMap = std::unordered_map<ObjectHandle, EngineObject*, HandleHash>;
+
+void CopyValue(const TypeInfo& type, void* destination, const void* source) {
+    if (type.Kind() == TypeKind::Struct && !type.OwnFields().empty() && !type.Base()) {
+        for (const FieldInfo* field : type.Fields())
+            CopyValue(field->Type(), field->Address(destination), field->Address(source));
+        return;
+    }
+    type.Copy(destination, source);
+}
+
+void CopyFields(const Component& source, Component& destination) {
+    for (const FieldInfo* field : source.Type().Fields()) {
+        const TypeInfo& type = field->Type();
+        if (type.Kind() == TypeKind::Class) continue;
+        CopyValue(type, field->Address(&destination), field->Address(&source));
+    }
+}
+
+// Points references that name something inside the original at the matching part of the copy.
+void Remap(const TypeInfo& type, void* value, const CopyMap& copies) {
+    switch (type.Kind()) {
+    case TypeKind::Reference: {
+        auto found = copies.find(type.GetReference(value));
+        if (found != copies.end()) type.SetReference(value, found->second);
+        return;
+    }
+    case TypeKind::Sequence: {
+        const TypeInfo& element = *type.Element();
+        if (element.Kind() != TypeKind::Reference && element.Kind() != TypeKind::Struct &&
+            element.Kind() != TypeKind::Sequence)
+            return;
+        for (size_t i = 0; i < type.SequenceSize(value); ++i)
+            Remap(element, type.SequenceAt(value, i), copies);
+        return;
+    }
+    case TypeKind::Struct:
+        for (const FieldInfo* field : type.Fields())
+            Remap(field->Type(), field->Address(value), copies);
+        return;
+    default: return;
+    }
+}
+
+std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyMap& copies,
+                                      std::vector<std::pair<const Component*, Component*>>& pairs) {
+    std::unique_ptr<SceneObject> copy = SceneObject::CreateDormant(original.Name());
+    copy->SetActive(original.ActiveSelf());
+    copy->SetLayer(original.Layer());
+    copy->SetTag(original.Tag());
+    copies[original.Handle()] = copy.get();
+    auto components = original.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        const Component& source = *components[i];
+        Component* destination = i == 0 ? &copy->GetTransform() : copy->AddComponent(source.Type());
+        if (!destination) continue;
+        destination->SetEnabled(source.Enabled());
+        copies[source.Handle()] = destination;
+        pairs.emplace_back(&source, destination);
+    }
+    for (const auto& child : original.Children()) {
+        copy->AdoptDormantChild(CopyTree(*child, copies, pairs));
+    }
+    return copy;
+}
+
+} // namespace
+
+SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
+    CopyMap copies;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    std::unique_ptr<SceneObject> copy = CopyTree(original, copies, pairs);
+    for (auto [source, destination] : pairs)
+        CopyFields(*source, *destination);
+    for (auto [source, destination] : pairs)
+        for (const FieldInfo* field : destination->Type().Fields())
+            Remap(field->Type(), field->Address(destination), copies);
+    return World::Adopt(std::move(copy), parent, worldPositionStays ? &original.GetTransform() : nullptr);
+}
+
+SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent) {
+    SceneObject& copy = Instantiate(original, parent, false);
+    copy.GetTransform().SetPositionAndRotation(position, rotation);
+    return copy;
+}
+
+} // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine_object.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class Scene;
+
+/// An object of a scene: a name, a transform, an ordered list of components and of children. It owns both.
+class SceneObject final : public EngineObject {
+public:
+    /// A new, active object at the root of the active scene.
+    static SceneObject& Create(std::string_view name = "Object");
+    /// A new, active object under the given parent (at the root of the active scene when there is none).
+    static SceneObject& Create(std::string_view name, Transform* parent);
+
+    /// A dormant object, outside every scene: the stuff of templates and of scenes while they load.
+    static std::unique_ptr<SceneObject> CreateDormant(std::string_view name);
+    /// A dormant child of a dormant object.
+    SceneObject& AddDormantChild(std::string_view name);
+    /// Makes a dormant tree the last child of this dormant object.
+    SceneObject& AdoptDormantChild(std::unique_ptr<SceneObject> child);
+
+    ~SceneObject() override;
+
+    Transform& GetTransform() const { return *transform; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    /// Activation wakes and enables before it returns; deactivation disables and stops the routines below.
+    void SetActive(bool active);
+
+    /// One of 32 layers, for cameras and physics.
+    int Layer() const { return layer; }
+    void SetLayer(int value) { layer = value < 0 || value > 31 ? 0 : value; }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string_view value) { tag = value; }
+    bool CompareTag(std::string_view value) const { return tag == value; }
+
+    /// The scene the object lives in; nullptr for the dormant objects of templates.
+    Scene* GetScene() const { return scene; }
+    /// Dormant objects belong to templates: they are never woken, and claim nothing.
+    bool IsDormant() const { return scene == nullptr; }
+
+    template <class T>
+    T& AddComponent() {
+        static_assert(std::is_base_of_v<Component, T>);
+        return static_cast<T&>(Attach(std::make_unique<T>()));
+    }
+    /// Adds a component of a reflected class; nullptr when the class is abstract or not a component.
+    Component* AddComponent(const TypeInfo& type);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components)
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying()) return typed;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& result) const {
+        for (const auto& component : components)
+            if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> result;
+        GetComponents(result);
+        return result;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (const auto& child : children)
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& result, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return;
+        GetComponents(result);
+        for (const auto& child : children)
+            child->GetComponentsInChildren(result, includeInactive);
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> result;
+        GetComponentsInChildren(result, includeInactive);
+        return result;
+    }
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const SceneObject* o = this; o; o = o->parent)
+            if (includeInactive || o->activeInHierarchy)
+                if (T* found = o->GetComponent<T>()) return found;
+        return nullptr;
+    }
+
+    std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    std::span<const std::unique_ptr<SceneObject>> Children() const { return children; }
+    SceneObject* Parent() const { return parent; }
+
+    /// Names from the root to this object, joined by '/'.
+    std::string Path() const;
+
+private:
+    friend class Transform;
+    friend class World;
+    friend class Lifecycle;
+    friend class Scene;
+    friend class Component;
+
+    SceneObject();
+    Component& Attach(std::unique_ptr<Component> component);
+
+    Scene* scene = nullptr;
+    SceneObject* parent = nullptr;
+    Transform* transform = nullptr;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<SceneObject>> children;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool activeSelf = true;
+    bool activeInHierarchy = false; ///< Set by the world once the object is live.
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return object->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return object->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return object->GetComponentInParent<T>(includeInactive);
+}
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/matrix4x4.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+/// Position, rotation and scale of a scene object, relative to its parent. Every scene object has exactly one, as
+/// its first component. World values are computed on demand and cached until this or an ancestor changes.
+class Transform : public Component {
+public:
+    Vector3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(const Vector3& value);
+    Quaternion LocalRotation() const { return localRotation; }
+    void SetLocalRotation(const Quaternion& value);
+    Vector3 LocalScale() const { return localScale; }
+    void SetLocalScale(const Vector3& value);
+    Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& value);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& value);
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    /// The world scale, as far as a scale can be read from a matrix that may hold shear.
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    /// Turns the transform so that its forward is the given direction; a zero direction changes nothing.
+    void SetForward(const Vector3& direction);
+    void SetUp(const Vector3& direction);
+    void SetRight(const Vector3& direction);
+
+    const Matrix4x4& LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const;
+
+    /// Points and vectors include scale; directions ignore it.
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+
+    void Translate(const Vector3& offset, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::Up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::Up()) { LookAt(target.Position(), worldUp); }
+
+    Transform* Parent() const;
+    /// Keeps the world pose unless told otherwise.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root() const;
+    int ChildCount() const;
+    Transform& GetChild(int index) const;
+    /// The first child of that name, or a descendant by a path of names joined by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(ChildCount() - 1); }
+    void DetachChildren();
+
+    /// Counts every change of this transform's world pose, including those that come from an ancestor.
+    uint64_t WorldVersion() const { return worldVersion; }
+
+    /// Set whenever the pose changes; whoever watches it clears it.
+    bool HasChanged() const { return hasChanged; }
+    void SetHasChanged(bool value) { hasChanged = value; }
+
+protected:
+    /// Called when the world pose of this transform has changed, by a write to it or to an ancestor.
+    virtual void OnWorldChanged() {}
+
+private:
+    REFLECT_FRIEND(Transform);
+    friend class SceneObject;
+    friend class World;
+
+    void Changed();
+
+    Vector3 localPosition;
+    Quaternion localRotation = Quaternion::Identity();
+    Vector3 localScale = Vector3::One();
+    mutable Matrix4x4 localToWorld = Matrix4x4::Identity();
+    mutable bool worldDirty = true;
+    uint64_t worldVersion = 1;
+    bool hasChanged = true;
+};
+
+} // namespace engine

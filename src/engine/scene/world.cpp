@@ -1,0 +1,572 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/run.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world_state.h"
+
+namespace engine {
+namespace {
+
+RunLocal<WorldState> world;
+
+double PriorityOf(const Component& component) { return component.Type().Priority(); }
+
+template <class F>
+void ForEachInTree(SceneObject& root, F&& visit) {
+    visit(root);
+    for (size_t i = 0; i < root.Children().size(); ++i)
+        ForEachInTree(*root.Children()[i], visit);
+}
+
+std::vector<Component*> ComponentsInTree(SceneObject& root) {
+    std::vector<Component*> all;
+    ForEachInTree(root, [&](SceneObject& object) {
+        for (const auto& component : object.Components())
+            all.push_back(component.get());
+    });
+    return all;
+}
+
+void SortByPriority(std::vector<Component*>& components) {
+    std::sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
+        double pa = PriorityOf(*a), pb = PriorityOf(*b);
+        return pa != pb ? pa < pb : a->Sequence() < b->Sequence();
+    });
+}
+
+bool Alive(const Component& component) { return ObjectTable::Find(component.Handle()) == &component; }
+
+} // namespace
+
+WorldState& TheWorld() { return world.Get(); }
+
+void PhaseList::Insert(const Entry& entry) {
+    entries.insert(std::upper_bound(entries.begin(), entries.end(), entry), entry);
+}
+
+void PhaseList::Add(Component& component) {
+    Entry entry{&component, PriorityOf(component), component.Sequence()};
+    if (walking > 0)
+        added.push_back(entry);
+    else
+        Insert(entry);
+}
+
+void PhaseList::Remove(Component& component) {
+    std::erase_if(added, [&](const Entry& e) { return e.component == &component; });
+    Entry key{&component, PriorityOf(component), component.Sequence()};
+    auto found = std::lower_bound(entries.begin(), entries.end(), key);
+    for (; found != entries.end() && !(key < *found); ++found) {
+        if (found->component != &component) continue;
+        if (walking > 0) {
+            found->component = nullptr;
+            hasRemovals = true;
+        } else {
+            entries.erase(found);
+        }
+        return;
+    }
+}
+
+void PhaseList::Settle() {
+    if (hasRemovals) std::erase_if(entries, [](const Entry& e) { return e.component == nullptr; });
+    hasRemovals = false;
+    for (const Entry& entry : added)
+        Insert(entry);
+    added.clear();
+}
+
+// Lifecycle
+
+namespace {
+
+void RegisterPhases(Component& component) {
+    WorldState& w = *world;
+    uint32_t phases = component.Type().Phases();
+    if (HasPhase(phases, Phase::Frame)) w.frame.Add(component);
+    if (HasPhase(phases, Phase::LateFrame)) w.lateFrame.Add(component);
+    if (HasPhase(phases, Phase::PhysicsStep)) w.physicsStep.Add(component);
+    if (HasPhase(phases, Phase::WillRender)) w.willRender.Add(component);
+    if (HasPhase(phases, Phase::Focus)) w.focus.Add(component);
+    if (HasPhase(phases, Phase::Pause)) w.pause.Add(component);
+    if (HasPhase(phases, Phase::Quit)) w.quit.Add(component);
+}
+
+void UnregisterPhases(Component& component) {
+    WorldState& w = *world;
+    uint32_t phases = component.Type().Phases();
+    if (HasPhase(phases, Phase::Frame)) w.frame.Remove(component);
+    if (HasPhase(phases, Phase::LateFrame)) w.lateFrame.Remove(component);
+    if (HasPhase(phases, Phase::PhysicsStep)) w.physicsStep.Remove(component);
+    if (HasPhase(phases, Phase::WillRender)) w.willRender.Remove(component);
+    if (HasPhase(phases, Phase::Focus)) w.focus.Remove(component);
+    if (HasPhase(phases, Phase::Pause)) w.pause.Remove(component);
+    if (HasPhase(phases, Phase::Quit)) w.quit.Remove(component);
+}
+
+} // namespace
+
+class Lifecycle {
+public:
+    static void Wake(Component& c) {
+        if (c.woke) return;
+        c.woke = true;
+        World::Guard(c, [&] { c.OnWake(); });
+    }
+
+    static void Enable(Component& c) {
+        if (c.enableCalled || !c.enabled || !Alive(c) || c.IsDestroying() || !c.Object().ActiveInHierarchy()) return;
+        c.enableCalled = true;
+        RegisterPhases(c);
+        if (!c.started && !c.startQueued) {
+            c.startQueued = true;
+            world->startQueue.push_back(c.Handle());
+        }
+        World::Guard(c, [&] { c.OnEnable(); });
+    }
+
+    static void Disable(Component& c) {
+        if (!c.enableCalled) return;
+        c.enableCalled = false;
+        UnregisterPhases(c);
+        World::Guard(c, [&] { c.OnDisable(); });
+    }
+
+    // Wakes and enables in the order of priority and file order. A component may deactivate or destroy its object
+    // while it wakes; what is no longer live is passed over.
+    static void WakeAndEnable(std::vector<Component*> components) {
+        SortByPriority(components);
+        std::vector<ObjectHandle> handles;
+        handles.reserve(components.size());
+        for (Component* c : components)
+            handles.push_back(c->Handle());
+        for (size_t i = 0; i < components.size(); ++i) {
+            if (ObjectTable::Find(handles[i]) != components[i]) continue;
+            Component& c = *components[i];
+            if (c.IsDestroying() || !c.Object().ActiveInHierarchy()) continue;
+            Wake(c);
+            if (ObjectTable::Find(handles[i]) == components[i]) Enable(c);
+        }
+    }
+
+    static void MarkStarted(Component& c) {
+        c.started = true;
+        c.startQueued = false;
+    }
+
+    static void Created(SceneObject& root) {
+        std::vector<Component*> components = ComponentsInTree(root);
+        std::vector<ObjectHandle> handles;
+        for (Component* c : components)
+            handles.push_back(c->Handle());
+        for (size_t i = 0; i < components.size(); ++i)
+            if (ObjectTable::Find(handles[i]) == components[i])
+                World::Guard(*components[i], [&] { components[i]->OnCreated(); });
+    }
+
+    static void AfterLoad(SceneObject& root) {
+        std::vector<Component*> components = ComponentsInTree(root);
+        for (Component* c : components)
+            World::Guard(*c, [&] { c->OnAfterLoad(); });
+    }
+
+    // Sets the hierarchy flag of every object under the root from its parent's, and disables what went dark.
+    static void Propagate(SceneObject& object, bool parentActive, std::vector<SceneObject*>& cameUp) {
+        bool active = parentActive && object.activeSelf && !object.IsDormant();
+        bool was = object.activeInHierarchy;
+        object.activeInHierarchy = active;
+        if (was && !active) {
+            for (size_t i = 0; i < object.components.size(); ++i) {
+                Component& c = *object.components[i];
+                Disable(c);
+                RoutineScheduler::StopAll(c);
+            }
+        }
+        if (!was && active) cameUp.push_back(&object);
+        for (size_t i = 0; i < object.children.size(); ++i)
+            Propagate(*object.children[i], active, cameUp);
+    }
+
+    static void Refresh(SceneObject& object) {
+        bool parentActive = object.parent ? object.parent->activeInHierarchy : true;
+        std::vector<SceneObject*> cameUp;
+        Propagate(object, parentActive, cameUp);
+        // What comes up lies under the object, since nothing else depends on its activity.
+        if (!cameUp.empty()) WakeAndEnable(ComponentsInTree(object));
+    }
+
+    static void DestroyTree(SceneObject& root) {
+        ForEachInTree(root, [](SceneObject& o) {
+            o.MarkDestroying();
+            for (const auto& c : o.components)
+                c->MarkDestroying();
+        });
+        if (root.activeInHierarchy) {
+            ForEachInTree(root, [](SceneObject& o) {
+                o.activeInHierarchy = false;
+                for (size_t i = 0; i < o.components.size(); ++i)
+                    Disable(*o.components[i]);
+            });
+        }
+        ForEachInTree(root, [](SceneObject& o) {
+            for (size_t i = 0; i < o.components.size(); ++i) {
+                Component& c = *o.components[i];
+                RoutineScheduler::StopAll(c);
+                if (c.woke) World::Guard(c, [&] { c.OnDestroy(); });
+            }
+        });
+        ForEachInTree(root, [](SceneObject& o) {
+            for (const auto& c : o.components)
+                ObjectTable::Retire(*c);
+            ObjectTable::Retire(o);
+        });
+    }
+
+    static void DestroyNow(EngineObject& object) {
+        WorldState& w = *world;
+        if (ObjectTable::Find(object.Handle()) != &object) return;
+        if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+            std::vector<std::unique_ptr<SceneObject>>* siblings = nullptr;
+            if (sceneObject->parent)
+                siblings = &sceneObject->parent->children;
+            else if (sceneObject->scene)
+                siblings = &sceneObject->scene->roots;
+            if (!siblings) {
+                Log::Error("The root of a template cannot be destroyed", sceneObject);
+                return;
+            }
+            Lifecycle::DestroyTree(*sceneObject);
+            auto found =
+                std::find_if(siblings->begin(), siblings->end(), [&](const auto& s) { return s.get() == sceneObject; });
+            if (found == siblings->end()) return;
+            w.graveyard.push_back(std::move(*found));
+            siblings->erase(found);
+            return;
+        }
+        if (auto* component = dynamic_cast<Component*>(&object)) {
+            if (dynamic_cast<Transform*>(component)) {
+                Log::Error("A transform cannot be destroyed apart from its object", component);
+                return;
+            }
+            component->MarkDestroying();
+            Lifecycle::Disable(*component);
+            RoutineScheduler::StopAll(*component);
+            if (component->woke) World::Guard(*component, [&] { component->OnDestroy(); });
+            ObjectTable::Retire(*component);
+            auto& list = component->Object().components;
+            auto found = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+            if (found == list.end()) return;
+            w.graveyard.push_back(std::move(*found));
+            list.erase(found);
+            return;
+        }
+        object.MarkDestroying();
+        ObjectTable::Retire(object);
+    }
+};
+
+// Scenes
+
+Scene& World::CreateScene(std::string_view name) {
+    WorldState& w = *world;
+    auto scene = std::make_unique<Scene>();
+    scene->name = name;
+    scene->handle = w.nextSceneHandle++;
+    scene->loaded = true;
+    Scene& created = *scene;
+    w.scenes.push_back(std::move(scene));
+    if (w.activeScene == 0) w.activeScene = created.handle;
+    return created;
+}
+
+Scene* World::FindScene(int handle) {
+    for (auto& scene : world->scenes)
+        if (scene->handle == handle) return scene.get();
+    return nullptr;
+}
+
+Scene* World::FindScene(std::string_view name) {
+    for (auto& scene : world->scenes)
+        if (scene->name == name && !scene->keptAcrossLoads) return scene.get();
+    return nullptr;
+}
+
+Scene* World::ActiveScene() {
+    WorldState& w = *world;
+    if (Scene* active = FindScene(w.activeScene)) return active;
+    for (auto& scene : w.scenes)
+        if (!scene->keptAcrossLoads) {
+            w.activeScene = scene->handle;
+            return scene.get();
+        }
+    return &CreateScene("Untitled");
+}
+
+bool World::SetActiveScene(Scene& scene) {
+    if (!scene.loaded || scene.keptAcrossLoads) return false;
+    world->activeScene = scene.handle;
+    return true;
+}
+
+std::vector<Scene*> World::LoadedScenes() {
+    std::vector<Scene*> loaded;
+    for (auto& scene : world->scenes)
+        if (!scene->keptAcrossLoads) loaded.push_back(scene.get());
+    return loaded;
+}
+
+Scene& World::KeptScene() {
+    WorldState& w = *world;
+    if (Scene* kept = FindScene(w.keptScene)) return *kept;
+    auto scene = std::make_unique<Scene>();
+    scene->name = "Kept Across Loads";
+    scene->handle = w.nextSceneHandle++;
+    scene->loaded = true;
+    scene->keptAcrossLoads = true;
+    w.keptScene = scene->handle;
+    w.scenes.push_back(std::move(scene));
+    return *w.scenes.back();
+}
+
+void World::MoveToScene(SceneObject& object, Scene& scene) {
+    if (object.parent || object.scene == &scene || !object.scene) return;
+    auto& roots = object.scene->roots;
+    auto found = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &object; });
+    if (found == roots.end()) return;
+    std::unique_ptr<SceneObject> owned = std::move(*found);
+    roots.erase(found);
+    ForEachInTree(object, [&](SceneObject& o) { o.scene = &scene; });
+    scene.roots.push_back(std::move(owned));
+}
+
+void World::KeepAcrossLoads(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent)
+        root = root->parent;
+    MoveToScene(*root, KeptScene());
+}
+
+void World::UnloadScene(Scene& scene) {
+    WorldState& w = *world;
+    scene.loaded = false;
+    for (size_t i = 0; i < scene.roots.size(); ++i)
+        Lifecycle::DestroyTree(*scene.roots[i]);
+    for (auto& root : scene.roots)
+        w.graveyard.push_back(std::move(root));
+    scene.roots.clear();
+    auto found = std::find_if(w.scenes.begin(), w.scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (found == w.scenes.end()) return;
+    std::unique_ptr<Scene> owned = std::move(*found);
+    w.scenes.erase(found);
+    if (w.activeScene == owned->handle) w.activeScene = 0;
+}
+
+void World::BringUp(Scene& scene, std::vector<std::unique_ptr<SceneObject>> owned) {
+    std::vector<SceneObject*> roots;
+    for (auto& root : owned) {
+        roots.push_back(root.get());
+        scene.roots.push_back(std::move(root));
+    }
+    for (SceneObject* root : roots) {
+        ForEachInTree(*root, [&](SceneObject& o) { o.scene = &scene; });
+        Lifecycle::AfterLoad(*root);
+    }
+    for (SceneObject* root : roots)
+        Lifecycle::Created(*root);
+    // Every root is flagged first, so that a component waking in one root finds the objects of the others live.
+    std::vector<Component*> components;
+    for (SceneObject* root : roots) {
+        std::vector<SceneObject*> cameUp;
+        Lifecycle::Propagate(*root, true, cameUp);
+        std::vector<Component*> some = ComponentsInTree(*root);
+        components.insert(components.end(), some.begin(), some.end());
+    }
+    Lifecycle::WakeAndEnable(std::move(components));
+}
+
+SceneObject& World::Adopt(std::unique_ptr<SceneObject> owned, Transform* parent, const Transform* worldPose) {
+    SceneObject& root = *owned;
+    if (parent && parent->Object().IsDormant()) return parent->Object().AdoptDormantChild(std::move(owned));
+    Scene* scene = parent ? parent->Object().scene : ActiveScene();
+    root.parent = parent ? &parent->Object() : nullptr;
+    if (parent)
+        parent->Object().children.push_back(std::move(owned));
+    else
+        scene->roots.push_back(std::move(owned));
+    ForEachInTree(root, [&](SceneObject& o) { o.scene = scene; });
+    if (worldPose) {
+        root.GetTransform().SetPositionAndRotation(worldPose->Position(), worldPose->Rotation());
+    } else {
+        root.GetTransform().Changed();
+    }
+    Lifecycle::Created(root);
+    Lifecycle::Refresh(root);
+    return root;
+}
+
+// Changes from scene objects and components
+
+void World::ComponentAttached(Component& component) {
+    WorldState& w = *world;
+    component.sequence = w.nextSequence++;
+    SceneObject& object = component.Object();
+    if (object.IsDormant()) return;
+    Guard(component, [&] { component.OnCreated(); });
+    if (!Alive(component) || !object.ActiveInHierarchy()) return;
+    Lifecycle::Wake(component);
+    if (Alive(component)) Lifecycle::Enable(component);
+}
+
+void World::ActivationChanged(SceneObject& object) {
+    if (object.IsDormant() || object.IsDestroying()) return;
+    Lifecycle::Refresh(object);
+}
+
+void World::ParentChanged(SceneObject& object) { ActivationChanged(object); }
+
+void World::EnabledChanged(Component& component) {
+    if (component.Object().IsDormant() || !component.Object().ActiveInHierarchy()) return;
+    if (component.Enabled()) {
+        Lifecycle::Wake(component);
+        Lifecycle::Enable(component);
+    } else {
+        Lifecycle::Disable(component);
+    }
+}
+
+// Destruction
+
+void Destroy(EngineObject& object) {
+    if (object.IsDestroying()) return;
+    if (auto* component = dynamic_cast<Transform*>(&object)) {
+        Log::Error("A transform cannot be destroyed apart from its object", component);
+        return;
+    }
+    object.MarkDestroying();
+    world->destroyQueue.push_back(object.Handle());
+}
+
+void DestroyImmediate(EngineObject& object) { Lifecycle::DestroyNow(object); }
+
+// The frame
+
+void World::AddStageHook(Stage stage, std::function<void()> hook) { world->hooks[stage].push_back(std::move(hook)); }
+
+void World::RunStage(Stage stage) {
+    WorldState& w = *world;
+    auto found = w.hooks.find(stage);
+    if (found == w.hooks.end()) return;
+    for (size_t i = 0; i < found->second.size(); ++i) {
+        try {
+            found->second[i]();
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("The engine's stage {} failed: {}", static_cast<int>(stage), error.what()));
+        }
+    }
+}
+
+namespace {
+
+void FlushStarts() {
+    WorldState& w = *world;
+    if (w.startQueue.empty()) return;
+    std::vector<ObjectHandle> queue;
+    queue.swap(w.startQueue);
+    std::vector<Component*> due;
+    for (ObjectHandle handle : queue) {
+        auto* c = static_cast<Component*>(ObjectTable::Find(handle));
+        if (!c || c->HasStarted()) continue;
+        due.push_back(c);
+    }
+    SortByPriority(due);
+    for (Component* c : due) {
+        if (!Alive(*c)) continue;
+        if (!c->IsActiveAndEnabled()) {
+            w.startQueue.push_back(c->Handle());
+            continue;
+        }
+        Lifecycle::MarkStarted(*c);
+        World::Guard(*c, [&] { c->OnStart(); });
+    }
+}
+
+} // namespace
+
+void World::BeginFrame() { FlushStarts(); }
+
+void World::PhysicsStep() {
+    FlushStarts();
+    world->physicsStep.Walk([](Component& c) {
+        if (c.HasStarted()) Guard(c, [&] { c.OnPhysicsStep(); });
+    });
+    RunStage(Stage::Simulate);
+    RunStage(Stage::AfterSimulate);
+    RoutineScheduler::ResumePhysicsStepWaits();
+}
+
+void World::FrameCallbacks() {
+    FlushStarts();
+    world->frame.Walk([](Component& c) {
+        if (c.HasStarted()) Guard(c, [&] { c.OnFrame(); });
+    });
+}
+
+void World::LateFrameCallbacks() {
+    world->lateFrame.Walk([](Component& c) {
+        if (c.HasStarted()) Guard(c, [&] { c.OnLateFrame(); });
+    });
+}
+
+void World::EndFrame() {
+    WorldState& w = *world;
+    while (!w.destroyQueue.empty()) {
+        std::vector<ObjectHandle> queue;
+        queue.swap(w.destroyQueue);
+        for (ObjectHandle handle : queue)
+            if (EngineObject* object = ObjectTable::Find(handle)) DestroyImmediate(*object);
+    }
+}
+
+void World::BroadcastFocus(bool hasFocus) {
+    world->focus.Walk([&](Component& c) { Guard(c, [&] { c.OnFocus(hasFocus); }); });
+}
+
+void World::BroadcastPause(bool paused) {
+    world->pause.Walk([&](Component& c) { Guard(c, [&] { c.OnPause(paused); }); });
+}
+
+void World::BroadcastQuit() {
+    world->quit.Walk([](Component& c) { Guard(c, [&] { c.OnQuit(); }); });
+}
+
+void World::Teardown() {
+    WorldState& w = *world;
+    if (w.tornDown) return;
+    w.tornDown = true;
+    while (!w.scenes.empty())
+        UnloadScene(*w.scenes.back());
+    RunStage(Stage::Teardown);
+    w.graveyard.clear();
+}
+
+void World::ReleaseGraveyard() { world->graveyard.clear(); }
+
+size_t World::ObjectCount() { return ObjectTable::LiveCount(); }
+
+void World::ReportException(const EngineObject& context, std::string_view what) {
+    Log::Error(fmt::format("Exception in a callback: {}", what), &context);
+}
+
+size_t IndexOfComponent(const Component& component) {
+    auto components = component.Object().Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == &component) return i;
+    return 0;
+}
+
+} // namespace engine

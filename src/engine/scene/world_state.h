@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine_object.h"
+#include "engine/scene/phase.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+/// A per-frame callback list, ordered by priority and then creation. Changes made while it is walked take effect
+/// when the walk ends, so that one pass sees the list as it stood.
+class PhaseList {
+public:
+    void Add(Component& component);
+    void Remove(Component& component);
+
+    template <class F>
+    void Walk(F&& visit) {
+        ++walking;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            Component* component = entries[i].component;
+            if (component) visit(*component);
+        }
+        if (--walking == 0) Settle();
+    }
+
+    size_t Count() const { return entries.size() + added.size(); }
+
+private:
+    struct Entry {
+        Component* component = nullptr;
+        double priority = 0;
+        uint64_t sequence = 0;
+        bool operator<(const Entry& other) const {
+            return priority != other.priority ? priority < other.priority : sequence < other.sequence;
+        }
+    };
+
+    void Insert(const Entry& entry);
+    void Settle();
+
+    std::vector<Entry> entries;
+    std::vector<Entry> added;
+    int walking = 0;
+    bool hasRemovals = false;
+};
+
+struct WorldState {
+    std::vector<std::unique_ptr<Scene>> scenes;
+    int activeScene = 0;
+    int keptScene = 0;
+    int nextSceneHandle = 1;
+    uint64_t nextSequence = 1;
+
+    PhaseList frame, lateFrame, physicsStep, willRender, focus, pause, quit;
+    std::vector<ObjectHandle> startQueue;
+    std::vector<ObjectHandle> destroyQueue;
+    std::vector<std::unique_ptr<EngineObject>> graveyard;
+    std::map<Stage, std::vector<std::function<void()>>> hooks;
+    bool tornDown = false;
+};
+
+WorldState& TheWorld();
+
+} // namespace engine
