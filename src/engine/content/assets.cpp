@@ -21,6 +21,7 @@ struct Store {
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> byPath;
     std::vector<std::unique_ptr<Asset>> unnamed; ///< Made by code, and destroyed assets whose path loaded anew.
     std::set<std::string, std::less<>> loading;
+    std::set<std::string, std::less<>> failed; ///< Paths whose file was faulty: reported once, not again.
 
     Store() {
         // Assets die with the run, while the object table that their handles point into is still the run's own.
@@ -94,6 +95,7 @@ Asset* Assets::TryLoad(std::string_view rawPath, const TypeInfo& type, std::stri
         s.unnamed.push_back(std::move(found->second));
         s.byPath.erase(found);
     }
+    if (s.failed.contains(path)) return nullptr;
     if (s.loading.contains(path)) {
         problem = fmt::format("the asset '{}' refers back to itself while it loads", path);
         return nullptr;
@@ -106,7 +108,7 @@ Asset* Assets::TryLoad(std::string_view rawPath, const TypeInfo& type, std::stri
             std::unique_ptr<Asset> asset = loader->load({path, *file, Content::DisplayName(*file), &type});
             s.loading.erase(path);
             if (!asset) {
-                problem = fmt::format("the asset '{}' could not be loaded", path);
+                s.failed.insert(path);
                 return nullptr;
             }
             asset->path = path;
@@ -125,7 +127,7 @@ Asset* Assets::TryLoad(std::string_view rawPath, const TypeInfo& type, std::stri
 Asset* Assets::Load(std::string_view path, const TypeInfo& type) {
     std::string problem;
     Asset* asset = TryLoad(path, type, problem);
-    if (!asset) Log::Error(problem);
+    if (!asset && !problem.empty()) Log::Error(problem);
     return asset;
 }
 

@@ -64,7 +64,8 @@ public:
     static Asset* Load(std::string_view path, const TypeInfo& type);
     static std::vector<Asset*> LoadAll(std::string_view folder, const TypeInfo& type);
 
-    /// Like Load, but says what is wrong instead of logging it; errors inside the file are still logged.
+    /// Like Load, but says what is wrong instead of logging it. A fault inside the file is logged by its loader, once
+    /// a run, and leaves the problem empty.
     static Asset* TryLoad(std::string_view path, const TypeInfo& type, std::string& problem);
 
     /// Whether the path is loaded and its asset still there.

@@ -166,7 +166,7 @@ SceneObject* ObjectTreeBuilder::BuildUse(const YamlNode& node, Placement placeme
     std::string problem;
     auto* used = static_cast<Template*>(Assets::TryLoad(use.text, TypeOf<Template>(), problem));
     if (!used) {
-        Error(use.line, problem);
+        if (!problem.empty()) Error(use.line, problem);
         return nullptr;
     }
     // A malformed template file was reported when it was read.

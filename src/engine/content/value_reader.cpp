@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "engine/content/assets.h"
 #include "engine/content/content.h"
+#include "engine/content/integer_range.h"
 #include "engine/core/reflection.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
@@ -22,25 +22,6 @@ bool Parse(std::string_view text, N& number) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-template <class N>
-bool FitsIn(int64_t number) {
-    return number >= static_cast<int64_t>(std::numeric_limits<N>::min()) &&
-           (number < 0 || static_cast<uint64_t>(number) <= static_cast<uint64_t>(std::numeric_limits<N>::max()));
-}
-
-bool IntegerFits(PrimitiveKind kind, int64_t number) {
-    switch (kind) {
-    case PrimitiveKind::Int8: return FitsIn<int8_t>(number);
-    case PrimitiveKind::UInt8: return FitsIn<uint8_t>(number);
-    case PrimitiveKind::Int16: return FitsIn<int16_t>(number);
-    case PrimitiveKind::UInt16: return FitsIn<uint16_t>(number);
-    case PrimitiveKind::Int32: return FitsIn<int32_t>(number);
-    case PrimitiveKind::UInt32: return FitsIn<uint32_t>(number);
-    case PrimitiveKind::UInt64: return number >= 0;
-    default: return true;
-    }
 }
 
 std::optional<Color> ParseHexColor(std::string_view text) {
@@ -219,7 +200,7 @@ bool ValueReader::ResolveAsset(const PendingReference& reference) const {
     std::string problem;
     Asset* asset = Assets::TryLoad(reference.path, *reference.type->Element(), problem);
     if (!asset) {
-        Error(reference.line, problem);
+        if (!problem.empty()) Error(reference.line, problem);
         return false;
     }
     reference.type->SetReference(reference.address, asset);

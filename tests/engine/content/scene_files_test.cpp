@@ -167,13 +167,13 @@ class BrokenFiles : public SceneFiles, public ::testing::WithParamInterface<Brok
 
 TEST_P(BrokenFiles, GiveOneErrorWithFileAndLineAndLoadTheRest) {
     const BrokenCase& broken = GetParam();
+    Write("common/props/bent.yaml", "name: Bent\ncomponents: [Gadget: {count: 1}\n");
     Write("games/test/scenes/Broken.yaml", std::string("- name: First\n") + broken.text + "\n- name: Last\n");
     ExpectError(broken.error);
     Scene* scene = SceneLoading::LoadNow("Broken");
     std::vector<std::string> errors = log.Lines(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors[0]);
-    EXPECT_NE(errors[0].find(std::string("games/test/scenes/Broken.yaml:") + broken.error), std::string::npos)
-        << errors[0];
+    EXPECT_NE(errors[0].find(broken.error), std::string::npos) << errors[0];
     if (std::string_view(broken.what) == "malformed") {
         EXPECT_EQ(scene, nullptr);
         return;
@@ -186,24 +186,27 @@ TEST_P(BrokenFiles, GiveOneErrorWithFileAndLineAndLoadTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Content, BrokenFiles,
     ::testing::Values(
-        BrokenCase{"class", "- name: B\n  components:\n    - Nope: {}", "4: unknown class 'Nope'"},
+        BrokenCase{"class", "- name: B\n  components:\n    - Nope: {}", "Broken.yaml:4: unknown class 'Nope'"},
         BrokenCase{"field", "- name: B\n  components:\n    - Gadget: {count: 1, colour: red}",
-                   "4: unknown field 'colour' of Gadget"},
+                   "Broken.yaml:4: unknown field 'colour' of Gadget"},
         BrokenCase{"enumerator", "- name: B\n  components:\n    - Gadget: {shade: Shiny}",
-                   "4: Gadget.shade: unknown enumerator 'Shiny' of GadgetShade (Matte, Glossy, Neon)"},
+                   "Broken.yaml:4: Gadget.shade: unknown enumerator 'Shiny' of GadgetShade (Matte, Glossy, Neon)"},
         BrokenCase{"reference", "- name: B\n  components:\n    - Gadget: {target: Nowhere}",
-                   "4: unknown reference 'Nowhere': no such object from 'B'"},
+                   "Broken.yaml:4: unknown reference 'Nowhere': no such object from 'B'"},
         BrokenCase{"component", "- name: B\n  components:\n    - Gadget: {partner: /First}",
-                   "4: unknown reference '/First': 'First' has no Gadget"},
+                   "Broken.yaml:4: unknown reference '/First': 'First' has no Gadget"},
         BrokenCase{"asset", "- name: B\n  components:\n    - Gadget: {tuning: settings/none}",
-                   "4: unknown asset 'settings/none'"},
-        BrokenCase{"template", "- {use: props/none}", "2: unknown asset 'props/none'"},
+                   "Broken.yaml:4: unknown asset 'settings/none'"},
+        BrokenCase{"use", "- {use: props/none}", "Broken.yaml:2: unknown asset 'props/none'"},
         BrokenCase{"type", "- name: B\n  components:\n    - Gadget: {count: many}",
-                   "4: Gadget.count: expected a whole number, found 'many'"},
-        BrokenCase{"list", "- name: B\n  at: {x: 1, y: [2]}", "3: at.y: expected a single value, found a list"},
-        BrokenCase{"key", "- name: B\n  colour: red", "3: unknown key 'colour' of an object"},
+                   "Broken.yaml:4: Gadget.count: expected a whole number, found 'many'"},
+        BrokenCase{"list", "- name: B\n  at: {x: 1, y: [2]}",
+                   "Broken.yaml:3: at.y: expected a single value, found a list"},
+        BrokenCase{"key", "- name: B\n  colour: red", "Broken.yaml:3: unknown key 'colour' of an object"},
+        BrokenCase{"template", "- {use: props/bent}", "common/props/bent.yaml:3: malformed YAML"},
         BrokenCase{"malformed", "- name: [B\n",
-                   "4: malformed YAML: did not find expected ',' or ']' (while parsing a flow sequence that began on "
+                   "Broken.yaml:4: malformed YAML: did not find expected ',' or ']' (while parsing a flow sequence "
+                   "that began on "
                    "line 2)"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.what); });
 
