@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/content/content_scenes.h"
@@ -29,6 +30,7 @@ std::filesystem::path FindDefaultRoot() {
 struct ContentState {
     std::filesystem::path root = FindDefaultRoot();
     std::string game;
+    std::set<std::string, std::less<>> reported; ///< Faults already logged: a template used ten times says it once.
 
     // Whoever touches content in a run can load its scenes by name.
     ContentState() { RegisterContentScenes(); }
@@ -77,7 +79,8 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
 }
 
 void ReportError(std::string_view file, int line, std::string_view what) {
-    Log::Error(fmt::format("{}:{}: {}", file, line, what));
+    std::string text = fmt::format("{}:{}: {}", file, line, what);
+    if (state->reported.insert(text).second) Log::Error(text);
 }
 
 } // namespace engine::Content

@@ -36,7 +36,7 @@ std::string DisplayName(const std::filesystem::path& file);
 /// The file's whole text, or nothing when it cannot be read.
 std::optional<std::string> ReadText(const std::filesystem::path& file);
 
-/// Logs a fault of a content file as one line: "file:line: what".
+/// Logs a fault of a content file as one line, "file:line: what", once a run.
 void ReportError(std::string_view file, int line, std::string_view what);
 
 } // namespace Content

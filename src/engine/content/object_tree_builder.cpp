@@ -296,6 +296,7 @@ void ObjectTreeBuilder::AddChildren(const YamlNode& list, SceneObject& object, b
 void ObjectTreeBuilder::Override(const YamlNode& node, SceneObject& instance) {
     const YamlNode& path = *node.Find("path");
     SceneObject* target = path.IsScalar() ? FindObject(path.text, &instance) : nullptr;
+    if (target && !target->GetTransform().IsChildOf(instance.GetTransform())) target = nullptr;
     if (!target || target == &instance) {
         Error(path.line, fmt::format("the template has no object at '{}' to override", path.text));
         return;

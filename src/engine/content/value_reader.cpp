@@ -124,10 +124,14 @@ bool ValueReader::ReadStruct(const YamlNode& node, const TypeInfo& type, void* v
         *static_cast<Quaternion*>(value) = Quaternion::Euler(degrees);
         return true;
     }
-    if (&type == &TypeOf<Color>() && node.IsScalar() && node.text.starts_with('#')) {
+    bool isColour = &type == &TypeOf<Color>() || &type == &TypeOf<Color32>();
+    if (isColour && node.IsScalar() && node.text.starts_with('#')) {
         std::optional<Color> color = ParseHexColor(node.text);
         if (!color) return Fail(node, place, "expected a colour as #rrggbb or #rrggbbaa, found " + node.Describe());
-        *static_cast<Color*>(value) = *color;
+        if (&type == &TypeOf<Color>())
+            *static_cast<Color*>(value) = *color;
+        else
+            *static_cast<Color32*>(value) = Color32(*color);
         return true;
     }
     if (node.IsSequence() && type.IsInline()) return ReadInline(node, type, value, place);

@@ -52,7 +52,9 @@ private:
     struct Open {
         YamlNode node;
         std::string anchor;
-        std::optional<YamlNode> pendingKey; ///< In a map: the key read, waiting for its value.
+        bool hasKey = false; ///< In a map: a key was read and waits for its value.
+        std::string key;
+        int keyLine = 0;
     };
 
     void Fail(int line, std::string_view what) {
@@ -120,17 +122,19 @@ private:
             parent.node.items.push_back(std::move(node));
             return true;
         }
-        if (!parent.pendingKey) {
+        if (!parent.hasKey) {
             if (!node.IsScalar()) {
                 Fail(node.line, "a map key must be plain text");
                 return false;
             }
-            parent.pendingKey = std::move(node);
+            parent.hasKey = true;
+            parent.key = std::move(node.text);
+            parent.keyLine = node.line;
             return true;
         }
-        node.key = std::move(parent.pendingKey->text);
-        node.keyLine = parent.pendingKey->line;
-        parent.pendingKey.reset();
+        node.key = std::move(parent.key);
+        node.keyLine = parent.keyLine;
+        parent.hasKey = false;
         if (parent.node.Find(node.key)) {
             Fail(node.keyLine, "the key '" + node.key + "' appears twice");
             return false;
