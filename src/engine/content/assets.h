@@ -18,6 +18,10 @@ struct AssetFile {
     std::filesystem::path file; ///< The file that was found for it.
     std::string displayName;    ///< The file as messages name it.
     const TypeInfo* requested = nullptr;
+
+    /// Makes the asset found under its path while its loader is still filling it, so that assets that refer to each
+    /// other in a ring find one another.
+    void Publish(Asset& asset) const;
 };
 
 /// Makes assets of one class from files of some extensions. A loader reports what is wrong with a file itself and
@@ -74,6 +78,12 @@ public:
     static Asset& Keep(std::unique_ptr<Asset> asset);
 
     static void AddLoader(AssetLoader loader);
+
+private:
+    friend struct AssetFile;
+
+    static Asset* LoadFile(const std::string& path, const TypeInfo& type, std::string& problem);
+    static void Name(Asset& asset, const std::string& path);
 };
 
 } // namespace engine

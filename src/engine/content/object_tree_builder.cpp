@@ -37,6 +37,12 @@ SceneObject* ChildNamed(SceneObject& parent, std::string_view name) {
     return nullptr;
 }
 
+Component* NthOfClass(const SceneObject& object, const TypeInfo& type, ptrdiff_t index) {
+    for (const auto& component : object.Components())
+        if (&component->Type() == &type && index-- == 0) return component.get();
+    return nullptr;
+}
+
 // A component's reflected fields are laid out from the start of its most derived class.
 void* FieldBase(Component& component) { return dynamic_cast<void*>(&component); }
 
@@ -231,6 +237,8 @@ void ObjectTreeBuilder::AddComponents(const YamlNode& list, SceneObject& object,
         Error(list.line, "components is a list: - ClassName: {field: value}");
         return;
     }
+    // The second override of a class changes the template's second component of that class.
+    std::vector<const TypeInfo*> overridden;
     for (const YamlNode& item : list.items) {
         const YamlNode* values = nullptr;
         std::string_view className;
@@ -256,15 +264,11 @@ void ObjectTreeBuilder::AddComponents(const YamlNode& list, SceneObject& object,
             continue;
         }
         Component* component = nullptr;
-        if (type->IsA<Transform>()) {
+        if (type->IsA<Transform>())
             component = &object.GetTransform();
-        } else if (overriding) {
-            for (const auto& existing : object.Components())
-                if (&existing->Type() == type) {
-                    component = existing.get();
-                    break;
-                }
-        }
+        else if (overriding)
+            component = NthOfClass(object, *type, std::count(overridden.begin(), overridden.end(), type));
+        if (overriding) overridden.push_back(type);
         if (!component) {
             component = object.AddComponent(*type);
             if (!component) continue;

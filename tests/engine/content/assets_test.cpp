@@ -29,7 +29,7 @@ protected:
         Write("common/settings/easy.yaml",
               "class: TestTuning\nseed: 9007199254740993\ntitle: Easy\nweights: [0.5, 2]\nnext: settings/hard\n");
         Write("common/settings/hard.yaml", "class: TestTuning\ntitle: Common hard\n");
-        Write("games/test/settings/hard.yaml", "class: TestTuning\ntitle: Hard\n");
+        Write("games/test/settings/hard.yaml", "class: TestTuning\ntitle: Hard\nnext: settings/easy\n");
         Write("games/test/settings/marker.yaml", "name: Marker\n");
     }
 };
@@ -46,6 +46,7 @@ TEST_F(AssetStore, ADataAssetKeepsItsIdentityAndTheGamesFileHidesCommons) {
     ASSERT_TRUE(easy->next);
     EXPECT_EQ(easy->next->title, "Hard");
     EXPECT_EQ(easy->next, Assets::Load<TestTuning>("settings/hard"));
+    EXPECT_EQ(easy->next->next, easy) << "assets that refer to each other in a ring find one another";
 
     std::vector<Ref<TestTuning>> all = Assets::LoadAll<TestTuning>("settings");
     ASSERT_EQ(all.size(), 2u) << "the template in the folder is not a TestTuning";

@@ -42,6 +42,7 @@ TEST_F(SceneFiles, ATemplateUseTakesOverridesOfItsObjectComponentsAndChildrenByP
       layer: 4
       components:
         - Gadget: {count: 5}
+        - Gadget: {label: extra}
       children:
         - {path: Tip, active: false, components: [Gadget: {label: bent}]}
         - {name: Flag}
@@ -50,8 +51,11 @@ TEST_F(SceneFiles, ATemplateUseTakesOverridesOfItsObjectComponentsAndChildrenByP
     SceneObject& cone = *scene.Find("Road/Left Cone");
     EXPECT_EQ(cone.GetTransform().LocalPosition(), Vector3(-1, 0, 2));
     EXPECT_EQ(cone.Layer(), 4);
-    ASSERT_EQ(cone.GetComponents<Gadget>().size(), 1u) << "an override of a class changes the template's component";
-    Gadget& body = GadgetAt(scene, "Road/Left Cone");
+    std::vector<Gadget*> gadgets = cone.GetComponents<Gadget>();
+    ASSERT_EQ(gadgets.size(), 2u) << "the first entry of a class changes the template's component, the second adds one";
+    Gadget& body = *gadgets[0];
+    EXPECT_EQ(gadgets[1]->label, "extra");
+    EXPECT_TRUE(gadgets[1]->authored);
     EXPECT_EQ(body.count, 5);
     EXPECT_EQ(body.label, "cone") << "what the override leaves out keeps the template's value";
     EXPECT_FLOAT_EQ(body.speed, 2.5f);
