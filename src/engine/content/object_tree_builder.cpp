@@ -96,48 +96,55 @@ void ObjectTreeBuilder::BuildRepeated(const YamlNode& node, Placement placement)
         Error(node.line, "an object is a map, not " + node.Describe());
         return;
     }
-    const YamlNode* repeat = node.Find("repeat");
-    if (!repeat) {
+    const YamlNode* repeatNode = node.Find("repeat");
+    if (!repeatNode) {
         BuildObject(node, placement, {});
         return;
     }
-    const YamlNode* count = repeat->Find("count");
-    const YamlNode* step = repeat->Find("step");
-    if (!repeat->IsMap() || !count) {
-        Error(repeat->line,
-              "repeat needs a count: {count: 3, step: [1, 0, 0]} or {count: [3, 2], step: [[...], [...]]}");
-        return;
-    }
-    std::vector<int> counts(1);
-    std::vector<Vector3> steps(1);
-    ValuePlace countPlace{nullptr, "repeat.count"};
-    ValuePlace stepPlace{nullptr, "repeat.step"};
-    if (count->IsSequence()) {
-        if (!reader.Read(*count, TypeOf<std::vector<int>>(), &counts, countPlace)) return;
-        if (step && !reader.Read(*step, TypeOf<std::vector<Vector3>>(), &steps, stepPlace)) return;
-    } else {
-        if (!reader.Read(*count, TypeOf<int>(), &counts[0], countPlace)) return;
-        if (step && !reader.Read(*step, TypeOf<Vector3>(), &steps[0], stepPlace)) return;
-    }
-    steps.resize(counts.size());
-    int64_t total = 1;
-    for (int n : counts)
-        total *= std::max(n, 0);
-    if (counts.empty() || total > MaximumCopies ||
-        std::any_of(counts.begin(), counts.end(), [](int n) { return n < 0; })) {
-        Error(count->line, fmt::format("a repeat makes between 0 and {} copies", MaximumCopies));
-        return;
-    }
+    std::optional<Repeat> repeat = ReadRepeat(*repeatNode);
+    if (!repeat) return;
     // The first axis varies fastest, so a grid is built row by row in reading order.
-    std::vector<int> index(counts.size(), 0);
-    for (int64_t copy = 0; copy < total; ++copy) {
+    std::vector<int> index(repeat->counts.size(), 0);
+    for (int64_t copy = 0; copy < repeat->total; ++copy) {
         Vector3 offset;
-        for (size_t axis = 0; axis < counts.size(); ++axis)
-            offset += steps[axis] * static_cast<float>(index[axis]);
+        for (size_t axis = 0; axis < index.size(); ++axis)
+            offset += repeat->steps[axis] * static_cast<float>(index[axis]);
         BuildObject(node, placement, offset);
-        for (size_t axis = 0; axis < counts.size() && ++index[axis] == counts[axis]; ++axis)
+        for (size_t axis = 0; axis < index.size() && ++index[axis] == repeat->counts[axis]; ++axis)
             index[axis] = 0;
     }
+}
+
+std::optional<ObjectTreeBuilder::Repeat> ObjectTreeBuilder::ReadRepeat(const YamlNode& node) {
+    const YamlNode* count = node.Find("count");
+    const YamlNode* step = node.Find("step");
+    if (!count) {
+        Error(node.line, "repeat needs a count: {count: 3, step: [1, 0, 0]} or {count: [3, 2], step: [[...], [...]]}");
+        return std::nullopt;
+    }
+    Repeat repeat{std::vector<int>(1), std::vector<Vector3>(1)};
+    ValuePlace countPlace{nullptr, "repeat.count"};
+    ValuePlace stepPlace{nullptr, "repeat.step"};
+    bool grid = count->IsSequence();
+    if (!(grid ? reader.Read(*count, TypeOf<std::vector<int>>(), &repeat.counts, countPlace)
+               : reader.Read(*count, TypeOf<int>(), &repeat.counts[0], countPlace)))
+        return std::nullopt;
+    if (step && !(grid ? reader.Read(*step, TypeOf<std::vector<Vector3>>(), &repeat.steps, stepPlace)
+                       : reader.Read(*step, TypeOf<Vector3>(), &repeat.steps[0], stepPlace)))
+        return std::nullopt;
+    if (step && repeat.steps.size() != repeat.counts.size()) {
+        Error(step->line, fmt::format("repeat has {} counts but {} steps", repeat.counts.size(), repeat.steps.size()));
+        return std::nullopt;
+    }
+    repeat.steps.resize(repeat.counts.size());
+    for (int n : repeat.counts) {
+        repeat.total *= n;
+        if (n < 0 || repeat.total > MaximumCopies) {
+            Error(count->line, fmt::format("a repeat makes between 0 and {} copies", MaximumCopies));
+            return std::nullopt;
+        }
+    }
+    return repeat;
 }
 
 SceneObject* ObjectTreeBuilder::BuildObject(const YamlNode& node, Placement placement, Vector3 offset) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,17 @@ private:
         const YamlNode* values = nullptr;
     };
 
+    /// Copies of an object along one axis or more.
+    struct Repeat {
+        std::vector<int> counts;
+        std::vector<Vector3> steps; ///< One a count: the offset between neighbours along that axis.
+        int64_t total = 1;
+    };
+
     /// Builds the file's one object in the placement, with every pass.
     SceneObject* BuildInstance(Placement placement);
     void BuildRepeated(const YamlNode& node, Placement placement);
+    std::optional<Repeat> ReadRepeat(const YamlNode& node);
     SceneObject* BuildObject(const YamlNode& node, Placement placement, Vector3 offset);
     SceneObject* BuildUse(const YamlNode& node, Placement placement);
     void ApplyObjectKeys(const YamlNode& node, SceneObject& object, Vector3 offset, bool overriding);

@@ -103,6 +103,7 @@ TEST_F(SceneFiles, ValuesOfEveryKindAndReferencesWithinTheFileAndToAssetsAreRead
         tint: "#ff8000"
         turn: [0, 0, 90]
         steps: [3, 1, 4]
+        switches: [true, false, true]
         spring: {coils: 9}
         target: Trigger/Halo
         partner: Trigger
@@ -126,6 +127,7 @@ TEST_F(SceneFiles, ValuesOfEveryKindAndReferencesWithinTheFileAndToAssetsAreRead
     EXPECT_EQ(gadget.tint, Color(1, 128 / 255.0f, 0, 1));
     EXPECT_LT(Quaternion::Angle(gadget.turn, Quaternion::Euler(0, 0, 90)), 0.01f);
     EXPECT_EQ(gadget.steps, (std::vector<int>{3, 1, 4}));
+    EXPECT_EQ(gadget.switches, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(gadget.spring.coils, 9);
     EXPECT_FLOAT_EQ(gadget.spring.stiffness, 1) << "a nested map sets only the fields it names";
 
