@@ -4,8 +4,8 @@ namespace engine {
 
 class Component;
 
-/// What the frame's animation stage advances: the animators and clip players that are enabled, after the frame's
-/// routines, in the order in which they were enabled.
+/// What the frame's animation stage advances: the animators, clip players and particle systems that are enabled,
+/// after the frame's routines, in the order in which they were enabled.
 class AnimationStage {
 public:
     /// Implemented by the components that the stage advances.
