@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -281,6 +282,51 @@ constexpr PrimitiveKind PrimitiveKindOf() {
 
 std::string ReadableTypeName(const std::type_info& type);
 
+template <class M>
+struct MemberTraits;
+template <class C, class F>
+struct MemberTraits<F C::*> {
+    using Value = F;
+};
+
+template <class M>
+struct MethodTraits;
+template <class C, class R, class... P>
+struct MethodTraitsBase {
+    using Result = R;
+    static constexpr size_t Arity = sizeof...(P);
+    template <size_t I>
+    using Parameter = std::tuple_element_t<I, std::tuple<P...>>;
+    static std::vector<const TypeInfo*> ParameterTypes() { return {&TypeOf<std::remove_cvref_t<P>>()...}; }
+
+    template <class Object, class M>
+    static std::any Call(Object* object, M method, std::span<const std::any> arguments) {
+        return CallWith(object, method, arguments, std::index_sequence_for<P...>{});
+    }
+
+    template <class Object, class M, size_t... I>
+    static std::any CallWith(Object* object, M method, std::span<const std::any> arguments, std::index_sequence<I...>) {
+        [[maybe_unused]] std::any converted[sizeof...(P) + 1] = {Convert<P>(arguments[I])...};
+        if constexpr (std::is_void_v<R>) {
+            (object->*method)(std::any_cast<std::remove_cvref_t<P>>(converted[I])...);
+            return {};
+        } else {
+            return std::any((object->*method)(std::any_cast<std::remove_cvref_t<P>>(converted[I])...));
+        }
+    }
+
+    template <class Q>
+    static std::any Convert(const std::any& argument) {
+        std::any converted = ConvertValue(argument, TypeOf<std::remove_cvref_t<Q>>());
+        if (!converted.has_value()) throw std::invalid_argument("argument does not fit the parameter");
+        return converted;
+    }
+};
+template <class C, class R, class... P>
+struct MethodTraits<R (C::*)(P...)> : MethodTraitsBase<C, R, P...> {};
+template <class C, class R, class... P>
+struct MethodTraits<R (C::*)(P...) const> : MethodTraitsBase<C, R, P...> {};
+
 } // namespace detail
 
 /// Holds the one TypeInfo of T, filled from what the compiler knows and then from T's reflection block.
@@ -307,8 +353,9 @@ public:
 
     explicit TypeBuilder(TypeInfo& info) : info(info) {}
 
-    template <class F>
-    TypeBuilder& Field(std::string_view name, F T::* member) {
+    template <class M>
+    TypeBuilder& Field(std::string_view name, M member) {
+        using F = typename detail::MemberTraits<M>::Value;
         FieldInfo field;
         field.name = name;
         field.type = &TypeOf<F>();
@@ -323,39 +370,42 @@ public:
         return *this;
     }
 
-    template <class G>
-    TypeBuilder& Property(std::string_view name, G (T::*getter)() const) {
+    template <class Getter>
+    TypeBuilder& Property(std::string_view name, Getter getter) {
+        using G = std::remove_cvref_t<typename detail::MethodTraits<Getter>::Result>;
         PropertyInfo property;
         property.name = name;
-        property.type = &TypeOf<std::remove_cvref_t<G>>();
+        property.type = &TypeOf<G>();
         property.getter = [getter](const void* object) {
-            return std::any(std::remove_cvref_t<G>((static_cast<const T*>(object)->*getter)()));
+            return std::any(G((static_cast<const T*>(object)->*getter)()));
         };
         info.properties.push_back(std::move(property));
         return *this;
     }
 
-    template <class G, class S>
-    TypeBuilder& Property(std::string_view name, G (T::*getter)() const, void (T::*setter)(S)) {
+    template <class Getter, class Setter>
+    TypeBuilder& Property(std::string_view name, Getter getter, Setter setter) {
         Property(name, getter);
-        using Value = std::remove_cvref_t<S>;
+        using Value = std::remove_cvref_t<typename detail::MethodTraits<Setter>::template Parameter<0>>;
         info.properties.back().setter = [setter](void* object, const std::any& value) {
             (static_cast<T*>(object)->*setter)(std::any_cast<const Value&>(value));
         };
         return *this;
     }
 
-    template <class R, class... P>
-    TypeBuilder& Method(std::string_view name, R (T::*method)(P...)) {
-        MethodInfo info_;
-        info_.name = name;
-        info_.parameters = {&TypeOf<std::remove_cvref_t<P>>()...};
-        if constexpr (!std::is_void_v<R>) info_.returnType = &TypeOf<std::remove_cvref_t<R>>();
-        info_.invoke = [method](void* object, std::span<const std::any> arguments) -> std::any {
-            if (arguments.size() != sizeof...(P)) throw std::invalid_argument("wrong number of arguments");
-            return CallWith(static_cast<T*>(object), method, arguments, std::index_sequence_for<P...>{});
+    template <class M>
+    TypeBuilder& Method(std::string_view name, M method) {
+        using Traits = detail::MethodTraits<M>;
+        MethodInfo described;
+        described.name = name;
+        described.parameters = Traits::ParameterTypes();
+        if constexpr (!std::is_void_v<typename Traits::Result>)
+            described.returnType = &TypeOf<std::remove_cvref_t<typename Traits::Result>>();
+        described.invoke = [method](void* object, std::span<const std::any> arguments) -> std::any {
+            if (arguments.size() != Traits::Arity) throw std::invalid_argument("wrong number of arguments");
+            return Traits::Call(static_cast<T*>(object), method, arguments);
         };
-        info.methods.push_back(std::move(info_));
+        info.methods.push_back(std::move(described));
         return *this;
     }
 
@@ -387,23 +437,6 @@ public:
     }
 
 private:
-    template <class R, class... P, size_t... I>
-    static std::any CallWith(T* object, R (T::*method)(P...), std::span<const std::any> arguments,
-                             std::index_sequence<I...>) {
-        auto argument = [&](size_t index, const TypeInfo& type) -> std::any {
-            std::any converted = ConvertValue(arguments[index], type);
-            if (!converted.has_value()) throw std::invalid_argument("argument does not fit the parameter");
-            return converted;
-        };
-        [[maybe_unused]] std::any converted[sizeof...(P) + 1] = {argument(I, TypeOf<std::remove_cvref_t<P>>())...};
-        if constexpr (std::is_void_v<R>) {
-            (object->*method)(std::any_cast<std::remove_cvref_t<P>>(converted[I])...);
-            return {};
-        } else {
-            return std::any((object->*method)(std::any_cast<std::remove_cvref_t<P>>(converted[I])...));
-        }
-    }
-
     TypeInfo& info;
 };
 
