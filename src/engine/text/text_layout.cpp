@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/reflection.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 
-namespace engine::TextLayout {
+namespace engine {
+
+REFLECT_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+             LowerCenter, LowerRight);
+REFLECT_ENUM(VerticalOverflow, Overflow, Truncate);
+REFLECT_STRUCT(TextSettings) {
+    FIELDS(font, fontSize, bold, alignment, wrap, verticalOverflow, lineSpacing, richText, edgeColor, edgeSize);
+}
+
+namespace TextLayout {
 
 namespace {
 
@@ -176,4 +186,5 @@ TextGeometry Build(std::string_view text, const TextSettings& settings, Color co
     return geometry;
 }
 
-} // namespace engine::TextLayout
+} // namespace TextLayout
+} // namespace engine

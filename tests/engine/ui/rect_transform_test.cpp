@@ -13,8 +13,8 @@ TEST_P(RectTransforms, AnchoredAndWorldPositionsAgreeBothWaysOnEveryScreen) {
     MakeCanvas(screen);
     float scale = canvas->ScaleFactor();
     Vector2 pixels{static_cast<float>(screen.x), static_cast<float>(screen.y)};
-    EXPECT_NEAR(canvas->Rect().Size().x * scale, pixels.x, 1e-2f);
-    EXPECT_NEAR(canvas->Rect().Size().y * scale, pixels.y, 1e-2f);
+    EXPECT_NEAR(canvas->GetRectTransform().Size().x * scale, pixels.x, 1e-2f);
+    EXPECT_NEAR(canvas->GetRectTransform().Size().y * scale, pixels.y, 1e-2f);
 
     // Pinned to the top-right corner by its own top-right corner.
     RectTransform& badge = Element("Badge", {1, 1}, {-20, -30}, {100, 50});

@@ -13,13 +13,13 @@ namespace engine {
 REFLECT_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 REFLECT(Canvas, Component) { FIELDS(renderMode, sortingOrder, planeDistance); }
 
-RectTransform& Canvas::Rect() const {
+RectTransform& Canvas::GetRectTransform() const {
     RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) rect = &Object().AddComponent<RectTransform>();
     return *rect;
 }
 
-void Canvas::OnWake() { Rect(); }
+void Canvas::OnWake() { GetRectTransform(); }
 
 void Canvas::OnEnable() {
     UISystem::Register(*this);
@@ -48,7 +48,7 @@ void Canvas::FitScreen() {
     auto* scaler = GetComponent<CanvasScaler>();
     Vector2 screen = UIScreen::SizeF();
     scaleFactor = scaler && scaler->Enabled() ? scaler->ScaleFor(screen) : 1;
-    RectTransform& rect = Rect();
+    RectTransform& rect = GetRectTransform();
     Transform& transform = GetTransform();
     // A nested canvas lives in its parent's space; only a root one is laid over the screen.
     if (rect.ParentRectTransform()) return;

@@ -27,7 +27,7 @@ public:
     float ScaleFactor() const { return scaleFactor; }
     bool IsScreenSpace() const { return renderMode != RenderMode::WorldSpace; }
 
-    RectTransform& Rect() const;
+    RectTransform& GetRectTransform() const;
     /// The canvas whose tree holds the object, nearest first; nullptr when there is none.
     static Canvas* Of(const SceneObject& object);
     /// Enabled canvases, from the one drawn first to the one drawn last.
