@@ -32,7 +32,7 @@ bool UsesScheduler(UpdateMode mode) {
 } // namespace
 
 void UpdateableBehaviour::ApplyUpdate() {
-    if (!IsActiveAndEnabled() || !IsActive()) return;
+    if (!Enabled() || !Object().ActiveInHierarchy() || !IsActive()) return;
     OnUpdate();
     CallOnUpdatedEvent();
 }

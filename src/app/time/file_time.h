@@ -16,8 +16,10 @@ int64_t FromUnixMilliseconds(int64_t milliseconds);
 /// Whole milliseconds from the instant to now.
 int64_t MillisecondsSince(int64_t fileTime);
 
-/// Moves this run's wall clock on by the given milliseconds, as when the device's clock is set forward; it stands
-/// for time spent away in tests.
+/// Stops this run's wall clock at the given instant (milliseconds since 1970 UTC); from then on it moves only by
+/// ShiftClock. Tests use the two to stand for time spent away.
+void SetClock(int64_t unixMilliseconds);
+/// Moves this run's wall clock on by the given milliseconds, as when the device's clock is set forward.
 void ShiftClock(int64_t milliseconds);
 
 } // namespace FileTime
