@@ -1,0 +1,90 @@
+#include "engine/platform/application.h"
+
+#include <vector>
+
+#include "engine/core/run.h"
+#include "engine/input/input.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/preference_store.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+struct ApplicationState {
+    Event<> quitting;
+    Event<bool> focusChanged;
+    bool focused = true;
+    bool quitting_ = false;
+    bool quitRequested = false;
+    std::string gameName;
+};
+
+RunLocal<ApplicationState> state;
+
+struct Hook {
+    StartPoint point;
+    void (*function)();
+};
+
+// Hooks are code, registered once at program start, and run in every run.
+std::vector<Hook>& Hooks() {
+    static std::vector<Hook> hooks;
+    return hooks;
+}
+
+constexpr std::string_view VersionText = "0.1.0";
+
+} // namespace
+
+Event<>& Application::Quitting() { return state->quitting; }
+Event<bool>& Application::FocusChanged() { return state->focusChanged; }
+bool Application::IsFocused() { return state->focused; }
+bool Application::IsQuitting() { return state->quitting_ || state->quitRequested; }
+void Application::Quit() { state->quitRequested = true; }
+
+const std::string& Application::GameName() { return state->gameName; }
+
+const std::string& Application::Version() {
+    static const std::string version(VersionText);
+    return version;
+}
+
+std::string Application::PersistentDataPath() { return DataFolder::Path().string(); }
+
+void Application::AddStartHook(StartPoint point, void (*hook)()) { Hooks().push_back({point, hook}); }
+
+void Application::RunStartHooks(StartPoint point) {
+    for (const Hook& hook : Hooks())
+        if (hook.point == point) hook.function();
+}
+
+void Application::SetGameName(std::string_view name) { state->gameName = name; }
+
+void Application::NotifyFocus(bool hasFocus) {
+    ApplicationState& s = *state;
+    if (s.focused == hasFocus) return;
+    s.focused = hasFocus;
+    if (!hasFocus) {
+        InputFeed::FocusLost();
+        PreferenceStore::OnFocusLost();
+    }
+    World::BroadcastFocus(hasFocus);
+    s.focusChanged.Raise(hasFocus);
+}
+
+void Application::NotifyPause(bool paused) {
+    if (paused) PreferenceStore::OnFocusLost();
+    World::BroadcastPause(paused);
+}
+
+void Application::NotifyQuit() {
+    ApplicationState& s = *state;
+    if (s.quitting_) return;
+    s.quitting_ = true;
+    World::BroadcastQuit();
+    s.quitting.Raise();
+    PreferenceStore::OnQuit();
+}
+
+} // namespace engine
