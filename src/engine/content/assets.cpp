@@ -17,24 +17,42 @@ std::vector<AssetLoader>& Loaders() {
     return loaders;
 }
 
+bool IsLive(const Asset& asset) { return ObjectTable::Find(asset.Handle()) == &asset; }
+
 struct Store {
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> byPath;
-    std::vector<std::unique_ptr<Asset>> unnamed;        ///< Made by code, and destroyed assets whose path loaded anew.
+    std::vector<std::unique_ptr<Asset>> retired;        ///< Destroyed, and no longer under their path.
+    std::vector<std::unique_ptr<Asset>> dying;          ///< Destroyed before the last release; freed at the next.
     std::map<std::string, Asset*, std::less<>> loading; ///< Paths under way, and what their loaders published.
     std::set<std::string, std::less<>> failed;          ///< Paths whose file was faulty: reported once, not again.
 
     Store() {
+        World::AddStageHook(Stage::Draw, [this] { ReleaseDestroyed(); });
         // Assets die with the run, while the object table that their handles point into is still the run's own.
         World::AddStageHook(Stage::Teardown, [this] {
             byPath.clear();
-            unnamed.clear();
+            retired.clear();
+            dying.clear();
         });
+    }
+
+    // A destroyed asset is freed a frame after it went, so that nothing of the frame in which it went still
+    // points at it.
+    void ReleaseDestroyed() {
+        dying = std::move(retired);
+        retired.clear();
+        for (auto entry = byPath.begin(); entry != byPath.end();) {
+            if (IsLive(*entry->second)) {
+                ++entry;
+                continue;
+            }
+            dying.push_back(std::move(entry->second));
+            entry = byPath.erase(entry);
+        }
     }
 };
 
 RunLocal<Store> store;
-
-bool IsLive(const Asset& asset) { return ObjectTable::Find(asset.Handle()) == &asset; }
 
 bool Related(const TypeInfo& a, const TypeInfo& b) { return a.IsA(b) || b.IsA(a); }
 
@@ -72,11 +90,6 @@ AssetLoaderRegistrar::AssetLoaderRegistrar(AssetLoader loader) { Assets::AddLoad
 
 void Assets::AddLoader(AssetLoader loader) { Loaders().push_back(std::move(loader)); }
 
-Asset& Assets::Keep(std::unique_ptr<Asset> asset) {
-    store->unnamed.push_back(std::move(asset));
-    return *store->unnamed.back();
-}
-
 bool Assets::IsLoaded(std::string_view path) {
     auto found = store->byPath.find(WithoutExtension(path));
     return found != store->byPath.end() && IsLive(*found->second);
@@ -90,7 +103,7 @@ Asset* Assets::TryLoad(std::string_view rawPath, const TypeInfo& type, std::stri
         if (IsLive(*found->second)) {
             asset = found->second.get();
         } else {
-            s.unnamed.push_back(std::move(found->second));
+            s.retired.push_back(std::move(found->second));
             s.byPath.erase(found);
         }
     }
