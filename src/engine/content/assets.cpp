@@ -139,9 +139,10 @@ Asset* Assets::LoadFile(const std::string& path, const TypeInfo& type, std::stri
     return nullptr;
 }
 
+// A loaded asset is named after its file, whatever its constructor called it.
 void Assets::Name(Asset& asset, const std::string& path) {
     asset.path = path;
-    if (asset.Name().empty()) asset.SetName(std::filesystem::path(path).filename().string());
+    asset.SetName(std::filesystem::path(path).filename().string());
 }
 
 void AssetFile::Publish(Asset& asset) const {

@@ -3,6 +3,7 @@
 #include "content_fixture.h"
 #include "content_test_types.h"
 #include "engine/content/assets.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/world.h"
 
 namespace engine::testing {
@@ -52,6 +53,15 @@ TEST_F(AssetStore, ADataAssetKeepsItsIdentityAndTheGamesFileHidesCommons) {
     ASSERT_EQ(all.size(), 2u) << "the template in the folder is not a TestTuning";
     EXPECT_EQ(all[0], easy);
     EXPECT_EQ(all[1]->title, "Hard");
+}
+
+TEST_F(AssetStore, AnEngineAssetClassLoadsFromAMapOfItsFieldsAndIsNamedAfterItsFile) {
+    Write("common/materials/road.yaml", "class: Material\nshaderName: Standard\ncolor: \"#336699\"\n");
+    Ref<Material> road = Assets::Load<Material>("materials/road");
+    ASSERT_TRUE(road);
+    EXPECT_EQ(road->Name(), "road");
+    EXPECT_EQ(road->ShaderName(), "Standard");
+    EXPECT_EQ(road->GetColor(), Color(0x33 / 255.0f, 0x66 / 255.0f, 0x99 / 255.0f, 1));
 }
 
 TEST_F(AssetStore, ADestroyedAssetsRefsTestFalseAndItsPathLoadsAnew) {
