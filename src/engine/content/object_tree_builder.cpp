@@ -190,53 +190,65 @@ SceneObject* ObjectTreeBuilder::BuildUse(const YamlNode& node, Placement placeme
 }
 
 void ObjectTreeBuilder::ApplyObjectKeys(const YamlNode& node, SceneObject& object, Vector3 offset, bool overriding) {
-    Transform& transform = object.GetTransform();
     std::optional<Vector3> position;
     for (const YamlNode& entry : node.items) {
-        ValuePlace place{nullptr, entry.key};
         const std::string& key = entry.key;
-        if (key == "name") {
-            std::string name;
-            if (reader.Read(entry, TypeOf<std::string>(), &name, place) && !name.empty()) object.SetName(name);
-        } else if (key == "active") {
-            bool active = true;
-            if (reader.Read(entry, TypeOf<bool>(), &active, place)) object.SetActive(active);
-        } else if (key == "layer") {
-            int layer = 0;
-            if (!reader.Read(entry, TypeOf<int>(), &layer, place)) continue;
-            if (layer < 0 || layer > MaximumLayer)
-                Error(entry.line, fmt::format("layer: a layer is from 0 to {}, not {}", MaximumLayer, layer));
-            else
-                object.SetLayer(layer);
-        } else if (key == "tag") {
-            std::string tag;
-            if (reader.Read(entry, TypeOf<std::string>(), &tag, place)) object.SetTag(tag);
-        } else if (key == "at") {
-            Vector3 at;
-            if (reader.Read(entry, TypeOf<Vector3>(), &at, place)) position = at;
-        } else if (key == "rotation") {
-            Quaternion rotation;
-            if (reader.Read(entry, TypeOf<Quaternion>(), &rotation, place)) transform.SetLocalRotation(rotation);
-        } else if (key == "scale") {
-            // A single number scales evenly.
-            Vector3 scale;
-            float uniform = 1;
-            if (!entry.IsScalar() && reader.Read(entry, TypeOf<Vector3>(), &scale, place))
-                transform.SetLocalScale(scale);
-            else if (entry.IsScalar() && reader.Read(entry, TypeOf<float>(), &uniform, place))
-                transform.SetLocalScale(Vector3::One() * uniform);
-        } else if (key == "components") {
+        if (key == "components")
             AddComponents(entry, object, overriding);
-        } else if (key == "children") {
+        else if (key == "children")
             AddChildren(entry, object, overriding);
-        } else if (key != "use" && key != "repeat" && key != "path") {
-            Error(entry.keyLine, fmt::format("unknown key '{}' of an object (name, active, layer, tag, at, rotation, "
-                                             "scale, components, children, use, repeat)",
-                                             key));
-        }
+        else if (key == "at" || key == "rotation" || key == "scale")
+            ApplyPose(entry, object.GetTransform(), position);
+        else if (key != "use" && key != "repeat" && key != "path")
+            ApplyProperty(entry, object);
     }
+    Transform& transform = object.GetTransform();
     if (position || offset != Vector3::Zero())
         transform.SetLocalPosition(position.value_or(transform.LocalPosition()) + offset);
+}
+
+void ObjectTreeBuilder::ApplyPose(const YamlNode& entry, Transform& transform, std::optional<Vector3>& position) {
+    ValuePlace place{nullptr, entry.key};
+    if (entry.key == "at") {
+        // Applied last, so that a repeat's offset adds to it.
+        Vector3 at;
+        if (reader.Read(entry, TypeOf<Vector3>(), &at, place)) position = at;
+    } else if (entry.key == "rotation") {
+        Quaternion rotation;
+        if (reader.Read(entry, TypeOf<Quaternion>(), &rotation, place)) transform.SetLocalRotation(rotation);
+    } else if (entry.IsScalar()) {
+        float uniform = 1;
+        if (reader.Read(entry, TypeOf<float>(), &uniform, place)) transform.SetLocalScale(Vector3::One() * uniform);
+    } else {
+        Vector3 scale;
+        if (reader.Read(entry, TypeOf<Vector3>(), &scale, place)) transform.SetLocalScale(scale);
+    }
+}
+
+void ObjectTreeBuilder::ApplyProperty(const YamlNode& entry, SceneObject& object) {
+    ValuePlace place{nullptr, entry.key};
+    const std::string& key = entry.key;
+    if (key == "name") {
+        std::string name;
+        if (reader.Read(entry, TypeOf<std::string>(), &name, place) && !name.empty()) object.SetName(name);
+    } else if (key == "active") {
+        bool active = true;
+        if (reader.Read(entry, TypeOf<bool>(), &active, place)) object.SetActive(active);
+    } else if (key == "tag") {
+        std::string tag;
+        if (reader.Read(entry, TypeOf<std::string>(), &tag, place)) object.SetTag(tag);
+    } else if (key == "layer") {
+        int layer = 0;
+        if (!reader.Read(entry, TypeOf<int>(), &layer, place)) return;
+        if (layer < 0 || layer > MaximumLayer)
+            Error(entry.line, fmt::format("layer: a layer is from 0 to {}, not {}", MaximumLayer, layer));
+        else
+            object.SetLayer(layer);
+    } else {
+        Error(entry.keyLine, fmt::format("unknown key '{}' of an object (name, active, layer, tag, at, rotation, "
+                                         "scale, components, children, use, repeat)",
+                                         key));
+    }
 }
 
 void ObjectTreeBuilder::AddComponents(const YamlNode& list, SceneObject& object, bool overriding) {

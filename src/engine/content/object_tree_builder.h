@@ -13,6 +13,7 @@ namespace engine {
 
 class Component;
 class SceneObject;
+class Transform;
 
 /// Builds the dormant objects of one scene or template file. A file is built in passes: every object and component
 /// is made (new components hear OnAuthored at once), then the file's values are applied, then its references are
@@ -61,6 +62,9 @@ private:
     SceneObject* BuildObject(const YamlNode& node, Placement placement, Vector3 offset);
     SceneObject* BuildUse(const YamlNode& node, Placement placement);
     void ApplyObjectKeys(const YamlNode& node, SceneObject& object, Vector3 offset, bool overriding);
+    void ApplyPose(const YamlNode& entry, Transform& transform, std::optional<Vector3>& position);
+    /// The object's own keys: name, active, tag and layer.
+    void ApplyProperty(const YamlNode& entry, SceneObject& object);
     void AddComponents(const YamlNode& list, SceneObject& object, bool overriding);
     void AddChildren(const YamlNode& list, SceneObject& object, bool overriding);
     void Override(const YamlNode& node, SceneObject& instance);
