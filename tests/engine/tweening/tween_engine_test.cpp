@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/tweening/color_tweens.h"
 #include "engine/tweening/tween_engine.h"
 #include "support/engine_test.h"
 
@@ -21,6 +22,18 @@ public:
     Vector3 offset;
 };
 REFLECT(Gauge, Component) { FIELDS(level, offset); }
+
+/// A component with a colour of its own, which it shows to tweens.
+class Tinted : public Component {
+public:
+    Color GetColor() const { return color; }
+    void SetColor(const Color& value) { color = value; }
+
+    Color color{1, 0.5f, 0.25f, 1};
+};
+REFLECT(Tinted, Component) {}
+
+const bool tintedRegistered = (TweenColors::Register(&Tinted::GetColor, &Tinted::SetColor), true);
 
 constexpr double QuarterSeconds = 4; // frames a second that make each frame exactly 0.25 s
 
@@ -45,6 +58,7 @@ protected:
 };
 
 TEST_F(Tweens, AToTweenReadsItsStartAfterItsDelayAndLandsOnTheEnd) {
+    object->SetActive(false); // inactive targets are tweened too
     TweenHandle tween = TweenEngine::To(*object, 1.0f, TweenConfig().Position({10, 0, 0}).SetDelay(0.5f));
     Quarters(1);
     GetTransform().SetPosition({6, 0, 0}); // moved during the delay: the tween starts from here
@@ -77,6 +91,17 @@ TEST_F(Tweens, ATweenWhoseTargetDiesEndsSilently) {
     EXPECT_FALSE(tween.IsRunning());
     EXPECT_EQ(tween.State(), TweenState::Destroyed);
     EXPECT_EQ(tween.Target(), nullptr);
+
+    // An owner holds a tween the same way, also one without a target.
+    SceneObject& owner = SceneObject::Create("Owner");
+    TweenHandle owned = TweenEngine::Untargeted(1.0f, ValueTo(1).SetOnComplete([&](auto) { completed = true; }));
+    owned.SetOwner(owner);
+    Quarters(1);
+    DestroyImmediate(owner);
+    Quarters(4);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(owned.State(), TweenState::Destroyed);
+    EXPECT_NEAR(value, 0.25f, 1e-4f);
 }
 
 TEST_F(Tweens, RelativeTweensMoveByTheGivenAmount) {
@@ -292,6 +317,19 @@ TEST_F(Tweens, FieldKindsTweenReflectedFieldsByName) {
 
     ExpectError("could not find field with name: missing");
     TweenEngine::To(gauge, 0.5f, TweenConfig().FloatField("missing", 1));
+}
+
+TEST_F(Tweens, RotationAndColourKindsBlendTheirValues) {
+    TweenEngine::To(*object, 1.0f, TweenConfig().Rotation(Quaternion::Euler({0, 90, 0})));
+    Tinted& tinted = object->AddComponent<Tinted>();
+    TweenEngine::To(*object, 1.0f, TweenConfig().AlphaProperty(0)); // finds the component with a colour
+    TweenEngine::To(tinted, 1.0f, TweenConfig().ColorProperty({0, 0.5f, 0.25f, 1}).SetDelay(1));
+    Quarters(2);
+    EXPECT_NEAR(GetTransform().EulerAngles().y, 45, 1e-3f);
+    EXPECT_EQ(tinted.color, Color(1, 0.5f, 0.25f, 0.5f));
+    Quarters(4);
+    EXPECT_EQ(tinted.color, Color(0.5f, 0.5f, 0.25f, 0.5f)); // from the transparent colour the alpha tween left
+    EXPECT_EQ(GetTransform().Rotation(), Quaternion::Euler({0, 90, 0}));
 }
 
 TEST_F(Tweens, AKeyedCurveEasesATween) {
