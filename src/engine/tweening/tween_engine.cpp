@@ -40,6 +40,7 @@ struct TweenEngineState {
     TweenEngineState() {
         running.reserve(ExpectedTweens);
         pending.reserve(ExpectedTweens);
+        free.reserve(ExpectedTweens);
     }
 
     TweenRecord& Acquire() {
@@ -77,6 +78,9 @@ bool IsFinished(const TweenHandle& handle) {
 }
 
 void Enlist(const TweenHandle& handle) {
+    TweenRecord* record = handle.Live();
+    if (record->enlisted) return;
+    record->enlisted = true;
     TweenEngineState& current = State();
     current.EnsureHost();
     current.pending.push_back(handle);
@@ -180,7 +184,11 @@ void TweenEngine::RunPass(TweenUpdateType clock, double seconds) {
             record->Destroy();
         }
     }
-    std::erase_if(current.running, IsFinished);
+    std::erase_if(current.running, [](const TweenHandle& handle) {
+        if (!IsFinished(handle)) return false;
+        if (TweenRecord* record = handle.Live()) record->enlisted = false;
+        return true;
+    });
 }
 
 } // namespace engine

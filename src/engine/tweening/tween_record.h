@@ -46,6 +46,8 @@ public:
     bool shared = false;
     /// The chain or flow that runs it; it is then no longer in the engine's list.
     TweenRecord* parent = nullptr;
+    /// In the engine's list, so that registering it again does not run it twice as fast.
+    bool enlisted = false;
 
     double TotalDuration() const;
     /// Seconds that a timeline gives a child: its delay and all its iterations.

@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/tweening/color_tweens.h"
+#include "engine/tweening/transform_shortcuts.h"
 #include "engine/tweening/tween_engine.h"
 #include "support/engine_test.h"
 
@@ -33,7 +34,20 @@ public:
 };
 REFLECT(Tinted, Component) {}
 
-const bool tintedRegistered = (TweenColors::Register(&Tinted::GetColor, &Tinted::SetColor), true);
+/// A component with colours by name, as a material has.
+class Palette : public Component {
+public:
+    Color GetColor(std::string_view name) const { return name == "_Emission" ? emission : Color(); }
+    void SetColor(std::string_view name, Color value) {
+        if (name == "_Emission") emission = value;
+    }
+
+    Color emission{0, 0, 0, 1};
+};
+REFLECT(Palette, Component) {}
+
+const bool coloursRegistered = (TweenColors::Register(&Tinted::GetColor, &Tinted::SetColor),
+                                TweenColors::RegisterNamed(&Palette::GetColor, &Palette::SetColor), true);
 
 constexpr double QuarterSeconds = 4; // frames a second that make each frame exactly 0.25 s
 
@@ -330,6 +344,23 @@ TEST_F(Tweens, RotationAndColourKindsBlendTheirValues) {
     Quarters(4);
     EXPECT_EQ(tinted.color, Color(0.5f, 0.5f, 0.25f, 0.5f)); // from the transparent colour the alpha tween left
     EXPECT_EQ(GetTransform().Rotation(), Quaternion::Euler({0, 90, 0}));
+
+    Palette& palette = SceneObject::Create("Lamp").AddComponent<Palette>();
+    TweenEngine::To(palette, 0.5f, TweenConfig().NamedColor("_Emission", {1, 1, 1, 1}));
+    Quarters(1);
+    EXPECT_EQ(palette.emission, Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+TEST_F(Tweens, TransformShortcutsAndASecondRegistrationDoNotChangeTheTiming) {
+    TweenHandle scale = TransformTween::ScaleFromTo(GetTransform(), 1.0f, {0, 0, 0}, {4, 4, 4});
+    TweenEngine::Register(scale);
+    TweenChain chain;
+    chain.Append(TransformTween::PositionTo(GetTransform(), 1.0f, {8, 0, 0}));
+    TweenEngine::Register(chain);
+    TweenEngine::Register(chain);
+    Quarters(2);
+    EXPECT_NEAR(GetTransform().LocalScale().x, 2, 1e-4f);
+    EXPECT_NEAR(GetTransform().Position().x, 4, 1e-4f);
 }
 
 TEST_F(Tweens, AKeyedCurveEasesATween) {
