@@ -5,6 +5,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene_loading.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -55,7 +56,7 @@ class Tweens : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        object = &SceneObject::Create("Target");
+        object = SceneObject::Create("Target");
     }
 
     /// A config that tweens `value` to the end.
@@ -67,7 +68,7 @@ protected:
 
     Transform& GetTransform() { return object->GetTransform(); }
 
-    SceneObject* object = nullptr;
+    Ref<SceneObject> object;
     float value = 0.0f;
 };
 
@@ -361,6 +362,16 @@ TEST_F(Tweens, TransformShortcutsAndASecondRegistrationDoNotChangeTheTiming) {
     Quarters(2);
     EXPECT_NEAR(GetTransform().LocalScale().x, 2, 1e-4f);
     EXPECT_NEAR(GetTransform().Position().x, 4, 1e-4f);
+}
+
+TEST_F(Tweens, TheEngineOutlivesASceneLoadThatReplacesEverything) {
+    SceneLoading::Register("Next", [](std::vector<std::unique_ptr<SceneObject>>&) {});
+    TweenHandle timer = TweenEngine::Untargeted(1.0f, ValueTo(1));
+    SceneLoading::Load("Next");
+    Quarters(2);
+    EXPECT_FALSE(object);            // gone with its scene...
+    EXPECT_NEAR(value, 0.5f, 1e-4f); // ...while the engine goes on
+    EXPECT_TRUE(timer.IsRunning());
 }
 
 TEST_F(Tweens, AKeyedCurveEasesATween) {
