@@ -170,6 +170,31 @@ TEST_F(Tweens, AChainRunsItsPartsInTurnAndEachToTweenStartsWhereThePreviousEnded
     EXPECT_EQ(events, (std::vector<std::string>{"between", "done"}));
 }
 
+TEST_F(Tweens, ALoopingChainReplaysItsTweensAndActions) {
+    int actions = 0;
+    TweenChain chain;
+    chain.Append(TweenEngine::To(*object, 0.5f, ValueTo(4)))
+        .Append(TweenEngine::To(*object, 0.5f, ValueTo(2)))
+        .InsertAction(0, [&] { ++actions; });
+    chain.SetLoops(2);
+    TweenEngine::Register(chain);
+    Quarters(3);
+    EXPECT_NEAR(value, 3, 1e-4f);
+    Quarters(2);
+    EXPECT_NEAR(value, 2, 1e-4f); // the second pass starts from the first start again: 0 + 0.25 s of 0..4
+    EXPECT_EQ(actions, 2);
+
+    TweenChain yoyo;
+    yoyo.Append(TweenEngine::To(*object, 0.5f, ValueTo(8))).Append(TweenEngine::To(*object, 0.5f, ValueTo(6)));
+    yoyo.SetLoops(2, TweenLoopType::PingPong);
+    Quarters(4); // the first chain ends on 2
+    TweenEngine::Register(yoyo);
+    Quarters(5);
+    EXPECT_NEAR(value, 7, 1e-4f); // 0.25 s back into the second tween
+    Quarters(3);
+    EXPECT_EQ(value, 2); // back to where the first tween started
+}
+
 TEST_F(Tweens, AFlowRunsItsTweensSideBySideFromTheirInsertTimes) {
     float other = 0;
     TweenFlow flow;
