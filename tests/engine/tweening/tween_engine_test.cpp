@@ -308,6 +308,18 @@ TEST_F(Tweens, HandlesPauseCompleteAndDestroy) {
     EXPECT_EQ(completions, 1); // Complete alone calls no handler; CompleteAndDestroy does
 }
 
+TEST_F(Tweens, ATweenWhoseSetterThrowsIsLoggedAndDestroyedWhileTheOthersGoOn) {
+    Ref<SceneObject> gone = SceneObject::Create("Gone");
+    TweenHandle failing = TweenEngine::To(
+        *object, 1.0f, TweenConfig().FloatFunc([&](float) { gone->SetActive(true); }, [] { return 0.0f; }, 1));
+    TweenEngine::To(*object, 1.0f, ValueTo(1));
+    DestroyImmediate(*gone);
+    ExpectError("A tween failed and was destroyed");
+    Quarters(2);
+    EXPECT_EQ(failing.State(), TweenState::Destroyed);
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+}
+
 TEST_F(Tweens, TheSharedEmptyTweenIsCompleteAndIgnoresEverything) {
     TweenHandle empty = TweenEngine::EmptyTween();
     empty.SetLoops(-1).SetDelay(3);
