@@ -82,6 +82,13 @@ private:
     int iteration = 0;
 };
 
+/// The engine's way from a handle to its record, and back.
+struct TweenAccess {
+    static TweenHandle Adopt(TweenRecord& record) { return TweenHandle(&record); }
+    static TweenRecord* Live(const TweenHandle& handle) { return handle.Live(); }
+    static TweenRecord* Writable(const TweenHandle& handle) { return handle.Writable(); }
+};
+
 /// A fresh record from the run's pool; its first handle owns it.
 TweenRecord& AcquireTweenRecord();
 /// Gives a record that no handle refers to any more back to the pool.
