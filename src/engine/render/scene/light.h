@@ -39,7 +39,7 @@ private:
 
     LightType type = LightType::Directional;
     Color color{1.0f, 0.95f, 0.84f, 1.0f}; ///< A warm sun.
-    float intensity = 1.0f;
+    float intensity = 0.85f;
     LightShadows shadows = LightShadows::Soft;
     float shadowStrength = 0.6f;
     float range = 10.0f;          ///< World units, for point lights.
