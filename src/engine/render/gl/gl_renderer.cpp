@@ -198,7 +198,9 @@ void GlRenderer::DrawSky(Material& sky) {
     SetColor3(p.skyGround, sky.GetColor(ShaderProperty::GroundColor()));
     SetColor3(p.skyFogColor, pass.fogColor);
     glUniform1i(p.skyFog, pass.fog ? 1 : 0);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, behind whatever is drawn already.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

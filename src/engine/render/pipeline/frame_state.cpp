@@ -103,10 +103,7 @@ PassSetup MakePass(const Camera& camera, Light* sun) {
 
 FrameState::FrameState() {
     World::AddStageHook(Stage::Draw, [] { FrameState::Get().RenderFrame(); });
-    World::AddStageHook(Stage::Teardown, [] {
-        AssetPool::ReleaseAll();
-        FrameState::ReleaseGpu();
-    });
+    World::AddStageHook(Stage::Teardown, [] { FrameState::ReleaseGpu(); });
 }
 
 FrameState::~FrameState() = default;
@@ -275,13 +272,14 @@ void FrameState::RenderCamera(Camera& camera) {
         case CameraClearFlags::Nothing: break;
         }
     }
+    DrawOpaque(opaque, pass.cameraPosition);
+    // After the opaque things, so that the sky is shaded only where nothing covers it.
     if (camera.ClearFlags() == CameraClearFlags::Skybox) {
         Material* sky = RenderSettings::Get().skybox.Get();
         if (gl) gl->DrawSky(sky ? *sky : RenderSettings::DefaultSkybox());
         ++frame.drawCalls;
         ++frame.triangles;
     }
-    DrawOpaque(opaque);
     DrawTransparent(transparent, pass.cameraPosition);
 
     if (alive) camera.PostRender.Raise(camera);
@@ -368,8 +366,9 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     shadowsReady = true;
 }
 
-void FrameState::DrawOpaque(std::vector<const DrawItem*>& items) {
-    std::sort(items.begin(), items.end(), [](const DrawItem* a, const DrawItem* b) {
+void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {
+    // Batches by queue, material and mesh; inside a batch near first, so that the depth test spares far pixels.
+    std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
         int qa = QueueOf(*a), qb = QueueOf(*b);
         if (qa != qb) return qa < qb;
         if (a->material != b->material) return SlotOf(a->material) < SlotOf(b->material);
@@ -377,6 +376,9 @@ void FrameState::DrawOpaque(std::vector<const DrawItem*>& items) {
         if (a->submesh != b->submesh) return a->submesh < b->submesh;
         if ((a->block == nullptr) != (b->block == nullptr)) return a->block == nullptr;
         if (a->receiveShadows != b->receiveShadows) return a->receiveShadows;
+        float da = (a->worldBounds.center - cameraPosition).SqrMagnitude();
+        float db = (b->worldBounds.center - cameraPosition).SqrMagnitude();
+        if (da != db) return da < db;
         return a->sequence < b->sequence;
     });
     GlRenderer* gl = Gpu();

@@ -75,6 +75,10 @@ void Graphics::SetViewProjection(const Matrix4x4& view, const Matrix4x4& project
 const RenderStats& Graphics::Stats() { return FrameState::Get().stats; }
 const RenderStats& Graphics::FrameStats() { return FrameState::Get().frame; }
 int Graphics::LiveGpuObjects() { return gpu::LiveObjects(); }
+void Graphics::Finish() {
+    if (GlRenderer* gl = FrameState::Get().Gpu()) gl->Finish();
+}
+
 void Graphics::RenderFrame() { FrameState::Get().RenderFrame(); }
 
 } // namespace engine

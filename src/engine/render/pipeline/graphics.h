@@ -51,6 +51,9 @@ public:
     /// GPU objects alive now: buffers, textures, programs, framebuffers.
     static int LiveGpuObjects();
 
+    /// Waits until the GPU has carried out everything submitted, for timing.
+    static void Finish();
+
     /// Draws the frame: every camera by depth, then the overlays, then shows it. The frame's draw stage calls it.
     static void RenderFrame();
 };
