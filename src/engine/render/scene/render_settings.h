@@ -38,7 +38,7 @@ struct RenderSettingsValues {
     int reflectionBounces = 1;
     float reflectionIntensity = 1.0f;
     Color subtractiveShadowColor{0.42f, 0.478f, 0.627f, 1.0f};
-    Ref<Light> sun; ///< The shadowing sun; the brightest active directional light when empty.
+    Ref<Light> sun; ///< The shadowing sun; the brightest active light when empty.
 };
 
 /// The run's render settings, read and written by name: `RenderSettings::Get().fogColor = ...`.
@@ -48,7 +48,7 @@ public:
     /// The ambient light in Flat mode: the sky colour.
     static Color AmbientLight() { return Get().ambientSkyColor; }
     static void SetAmbientLight(Color value) { Get().ambientSkyColor = value; }
-    /// The sun that lights and shadows this frame: the one set, or the brightest active directional light.
+    /// The sun that lights and shadows this frame: the one set, or the brightest active light.
     static Light* ActiveSun();
     /// The built-in gradient sky, used when no skybox is set.
     static Material& DefaultSkybox();
