@@ -62,9 +62,11 @@ struct Frustum {
     }
 };
 
-int QueueOf(const DrawItem& item) { return item.material->RenderQueue(); }
-
-bool IsTransparent(const DrawItem& item) { return QueueOf(item) >= TransparentQueue || item.material->IsBlended(); }
+/// Fills in what sorting and batching read many times, so that they do not ask the material again.
+void Classify(DrawItem& item) {
+    item.queue = item.material->RenderQueue();
+    item.transparent = item.queue >= TransparentQueue || item.material->IsBlended();
+}
 
 uint32_t SlotOf(const EngineObject* object) { return object ? object->Handle().slot : 0; }
 
@@ -200,13 +202,14 @@ void FrameState::Collect(Camera& camera, DrawList& list) {
 void FrameState::Cull(const Matrix4x4& viewProjection, DrawList& list, std::vector<const DrawItem*>& visible) {
     visible.clear();
     Frustum frustum(viewProjection);
-    for (const DrawItem& item : list.Items()) {
+    for (DrawItem& item : list.Items()) {
+        // A material whose shader is missing has said so once; it draws nothing.
+        if (!item.material->GetShader()) continue;
+        Classify(item);
         if (!HasVolume(item.localToWorld) || !frustum.Sees(item.worldBounds)) {
             ++frame.culledItems;
             continue;
         }
-        // A material whose shader is missing has said so once; it draws nothing.
-        if (!item.material->GetShader()) continue;
         visible.push_back(&item);
     }
     frame.visibleItems += static_cast<int>(visible.size());
@@ -242,7 +245,7 @@ void FrameState::RenderCamera(Camera& camera) {
     opaque.clear();
     transparent.clear();
     for (const DrawItem* item : visible) {
-        (IsTransparent(*item) ? transparent : opaque).push_back(item);
+        (item->transparent ? transparent : opaque).push_back(item);
         if (item->renderer) const_cast<Renderer*>(item->renderer)->MarkVisible();
     }
 
@@ -333,8 +336,8 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     casters.clear();
     // Casters outside the camera's view still cast into it: take them from everything collected.
     for (const DrawItem& item : lists[static_cast<size_t>(passDepth) - 1]->Items())
-        if (item.castShadows && HasVolume(item.localToWorld) && lightFrustum.Sees(item.worldBounds) &&
-            item.material->GetShader() && !IsTransparent(item))
+        if (item.castShadows && item.material->GetShader() && !item.transparent && HasVolume(item.localToWorld) &&
+            lightFrustum.Sees(item.worldBounds))
             casters.push_back(&item);
     (void)visible;
     if (casters.empty()) return;
@@ -369,8 +372,7 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
 void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {
     // Batches by queue, material and mesh; inside a batch near first, so that the depth test spares far pixels.
     std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
-        int qa = QueueOf(*a), qb = QueueOf(*b);
-        if (qa != qb) return qa < qb;
+        if (a->queue != b->queue) return a->queue < b->queue;
         if (a->material != b->material) return SlotOf(a->material) < SlotOf(b->material);
         if (a->mesh != b->mesh) return SlotOf(a->mesh) < SlotOf(b->mesh);
         if (a->submesh != b->submesh) return a->submesh < b->submesh;
@@ -398,8 +400,7 @@ void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& 
 
 void FrameState::DrawTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {
     std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
-        int qa = QueueOf(*a), qb = QueueOf(*b);
-        if (qa != qb) return qa < qb;
+        if (a->queue != b->queue) return a->queue < b->queue;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         float da = (a->worldBounds.center - cameraPosition).SqrMagnitude();
         float db = (b->worldBounds.center - cameraPosition).SqrMagnitude();

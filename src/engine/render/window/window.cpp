@@ -123,7 +123,11 @@ bool Window::Open(const WindowOptions& options) {
         FrameState::Get();
         return true;
     }
-    if (options.mode == WindowMode::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The hint outlives the window, and a desktop window after an offscreen one must find the display again.
+    if (options.mode == WindowMode::Offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(fmt::format("No display to open a window on ({}); run with --headless to play without one",
                                SDL_GetError()));
