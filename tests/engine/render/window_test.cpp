@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/pipeline/graphics.h"
+#include "engine/render/window/pointer_pixels.h"
 #include "engine/render/window/window.h"
 #include "support/engine_test.h"
 
@@ -36,6 +37,24 @@ TEST_F(RenderWindow, OffscreenGivesARealContextOfTheSizeAskedAndResizesDownToOne
     EXPECT_EQ(Window::DrawableSize(), Vector2Int(1, 1));
     Window::Close();
     EXPECT_EQ(Graphics::Mode(), GraphicsMode::None);
+}
+
+TEST(PointerPixels, WindowPointsTurnIntoDrawablePixelsFromTheBottomLeftOnDenseScreensToo) {
+    struct Case {
+        Vector2 point;
+        Vector2Int window, drawable;
+        Vector2 pixels;
+    };
+    const Case cases[] = {
+        {{0, 0}, {540, 960}, {540, 960}, {0, 959}},         // top left is the top row
+        {{539, 959}, {540, 960}, {540, 960}, {539, 0}},     // bottom right is row 0
+        {{270, 480}, {540, 960}, {1080, 1920}, {540, 959}}, // twice the pixels a unit
+        {{10, 5000}, {540, 960}, {540, 960}, {10, 0}},      // outside the window, kept on it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PointerPixels::FromWindow(c.point, c.window, c.drawable), c.pixels);
+    EXPECT_EQ(PointerPixels::FromNormalised({0, 0}, {1080, 1920}), Vector2(0, 1919));
+    EXPECT_EQ(PointerPixels::FromNormalised({1, 1}, {1080, 1920}), Vector2(1079, 0));
 }
 
 } // namespace

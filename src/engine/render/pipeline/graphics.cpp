@@ -63,12 +63,13 @@ void Graphics::RemoveOverlay(int id) {
     std::erase_if(overlays, [id](const FrameState::Overlay& overlay) { return overlay.id == id; });
 }
 
-void Graphics::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection) {
+void Graphics::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection, bool depthTest) {
     GlRenderer* gl = FrameState::Get().Gpu();
     if (!gl) return;
     PassSetup pass = gl->Pass();
     pass.view = view;
     pass.projection = projection;
+    pass.depthTest = depthTest;
     gl->SetPass(pass);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/gl/gpu_context.h"
 #include "engine/render/pipeline/frame_state.h"
+#include "engine/render/window/pointer_pixels.h"
 #include "engine/render/window/sdl_keys.h"
 
 namespace engine {
@@ -92,8 +93,7 @@ void ReadSizes() {
 }
 
 Vector2 ToDrawablePixels(int x, int y) {
-    float scale = Screen::PixelScale();
-    return {x * scale, std::max(0.0f, static_cast<float>(state.drawable.y - 1) - y * scale)};
+    return PointerPixels::FromWindow({static_cast<float>(x), static_cast<float>(y)}, state.size, state.drawable);
 }
 
 /// SDL's finger ids are large and arbitrary; the engine's are the smallest free numbers.
@@ -109,7 +109,7 @@ int SmallFingerId(SDL_FingerID finger, bool release) {
     return static_cast<int>(free - state.fingers.begin());
 }
 
-Vector2 FromNormalised(float x, float y) { return {x * state.drawable.x, (1.0f - y) * state.drawable.y}; }
+Vector2 FromNormalised(float x, float y) { return PointerPixels::FromNormalised({x, y}, state.drawable); }
 
 } // namespace
 
