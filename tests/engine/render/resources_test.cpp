@@ -5,6 +5,7 @@
 #include "engine/render/render_fixture.h"
 #include "engine/render/scene/render_settings.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 
 namespace engine::testing {
 namespace {
@@ -145,6 +146,40 @@ TEST_F(RenderResources, WithoutGraphicsEverythingButThePixelsStillHappens) {
     EXPECT_EQ(Graphics::Stats().drawCalls, 3);
     EXPECT_EQ(Screen::Width(), 540);
     EXPECT_TRUE(Screenshot::LastFrame().Empty());
+}
+
+TEST_F(RenderResources, ABlitCopiesATextureIntoATargetThatReadsBack) {
+    Texture2D& source = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            source.SetPixel(x, y, y < 2 ? Color::Red() : Color::Blue());
+    source.Apply();
+    RenderTexture& target = RenderTexture::Create(8, 8, 0);
+    Graphics::Blit(source, &target);
+    RenderTexture::SetActive(&target);
+    Image read = Screenshot::ReadCurrentTarget();
+    RenderTexture::SetActive(nullptr);
+    ASSERT_EQ(read.width, 8);
+    EXPECT_EQ(read.At(4, 0), Color32(255, 0, 0)) << "row 0 of the source stays at the bottom";
+    EXPECT_EQ(read.At(4, 7), Color32(0, 0, 255));
+}
+
+TEST_F(RenderResources, DestroyedMeshesAndTexturesGiveTheirGpuObjectsBack) {
+    MakeCamera({0, 0, -4}, Vector3::Zero());
+    MakeBox(Vector3::Zero(), Color::White()); // what every frame keeps: programs' buffers, the white texture
+    Step();
+    int before = Graphics::LiveGpuObjects();
+    Mesh& mesh = Mesh::Create("Temporary");
+    Primitives::Sphere(mesh);
+    Graphics::DrawMesh(mesh, Matrix4x4::Identity(), Material::Create("Standard"));
+    Texture2D& texture = Texture2D::Create(2, 2);
+    texture.Apply();
+    Step();
+    EXPECT_GT(Graphics::LiveGpuObjects(), before);
+    Destroy(mesh);
+    Destroy(texture);
+    Step(2);
+    EXPECT_EQ(Graphics::LiveGpuObjects(), before);
 }
 
 } // namespace
