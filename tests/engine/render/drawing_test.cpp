@@ -82,6 +82,14 @@ TEST_F(Drawing, WhatIsFadedBlendsWithWhatIsBehind) {
     EXPECT_GT(full, 200);
     EXPECT_NEAR(half, full * 0.5f, 20);
     EXPECT_TRUE(faded.SharedMaterial()->IsBlended());
+
+    // The same fade through a property block, with the material left opaque.
+    faded.SharedMaterial()->SetColor(Color::White());
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color(1, 1, 1, 0.5f));
+    faded.SetPropertyBlock(block);
+    Step();
+    EXPECT_NEAR(Brightness(PixelOf(camera, faded.GetTransform().Position())), full * 0.5f, 20);
 }
 
 TEST_F(Drawing, CamerasDrawByDepthIntoTheirViewportsWithTheirClearModes) {

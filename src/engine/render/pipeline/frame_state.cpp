@@ -66,6 +66,9 @@ struct Frustum {
 void Classify(DrawItem& item) {
     item.queue = item.material->RenderQueue();
     item.transparent = item.queue >= TransparentQueue || item.material->IsBlended();
+    // A fade through a property block blends as much as one through the material.
+    if (item.block && item.block->GetColor(ShaderProperty::Color(), item.material->GetColor()).a < 1.0f)
+        item.transparent = true;
 }
 
 uint32_t SlotOf(const EngineObject* object) { return object ? object->Handle().slot : 0; }

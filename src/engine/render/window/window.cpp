@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/gl/gpu.h"
 #include "engine/render/gl/gpu_context.h"
 #include "engine/render/pipeline/frame_state.h"
 #include "engine/render/window/pointer_pixels.h"
@@ -170,6 +171,7 @@ void Window::Close() {
     FrameState::ReleaseGpu();
     if (state.window) {
         GpuContext::Ended();
+        gpu::ContextEnded();
         DestroyWindowAndContext();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
