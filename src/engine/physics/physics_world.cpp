@@ -61,6 +61,8 @@ struct BodyNative {
     btTransform principal = btTransform::getIdentity(); ///< Centre-of-mass frame in the transform's frame.
     btVector3 inertia{1, 1, 1};                         ///< Principal moments for a mass of 1.
     btTransform previous = btTransform::getIdentity();  ///< Pose before the step, for sweeps.
+    btVector3 velocityBefore{0, 0, 0}; ///< Velocities before the solver, which impacts are measured with.
+    btVector3 spinBefore{0, 0, 0};
     std::optional<btVector3> movePosition;
     std::optional<btQuaternion> moveRotation;
     uint64_t version = 0;
@@ -679,6 +681,8 @@ void BeforeStep(BodyNative& b, float dt) {
         b.moveRotation.reset();
     }
     b.previous = body.getWorldTransform();
+    b.velocityBefore = body.getLinearVelocity();
+    b.spinBefore = body.getAngularVelocity();
     if (b.rigidbody->IsKinematic() || !body.isActive()) return;
     float linear = 1.0f - Mathf::Clamp01(b.rigidbody->Drag() * dt);
     float angular = 1.0f - Mathf::Clamp01(b.rigidbody->AngularDrag() * dt);
@@ -759,9 +763,11 @@ PairState& PairFor(ColliderNative* a, ColliderNative* b, bool& swapped) {
     return pair;
 }
 
+/// The velocity that the collider's body had at the point before the solver changed it.
 Vector3 PointVelocity(const ColliderNative& n, const btVector3& point) {
     if (!n.body) return {};
-    return FromBt(n.body->body->getVelocityInLocalPoint(point - n.body->body->getCenterOfMassPosition()));
+    const BodyNative& b = *n.body;
+    return FromBt(b.velocityBefore + b.spinBefore.cross(point - b.previous.getOrigin()));
 }
 
 void AddContact(Collision& collision, ColliderNative& self, ColliderNative& other, const btVector3& point,
@@ -795,7 +801,7 @@ void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* po
     bool firstIsBody0 = swapped ? !aIsBody0 : aIsBody0;
     // The manifold's normal points from body 1 toward body 0.
     btVector3 towardFirst = firstIsBody0 ? point->m_normalWorldOnB : -point->m_normalWorldOnB;
-    btVector3 at = point->m_positionWorldOnB;
+    btVector3 at = (point->m_positionWorldOnA + point->m_positionWorldOnB) * 0.5f;
     float impulse = point->m_appliedImpulse;
     AddContact(pair.forA, *first, *second, at, towardFirst, point->getDistance(), impulse);
     AddContact(pair.forB, *second, *first, at, -towardFirst, point->getDistance(), impulse);
