@@ -82,8 +82,6 @@ constexpr int BodyObject = 1;
 constexpr float ContactTolerance = 0.005f; ///< Units apart at which a contact still counts as touching.
 constexpr float EdgeSnapCosine = 0.7f;     ///< Contacts within about 45° of a box face take its normal.
 constexpr float FaceTolerance = 0.01f;     ///< Units off a face plane at which a point is still on it.
-constexpr float SleepLinearSpeed = 0.1f;   ///< Units a second below which a body may fall asleep.
-constexpr float SleepAngularSpeed = 0.1f;  ///< Radians a second.
 constexpr float MinimumExtent = 1e-6f;     ///< Below this a shape has collapsed and takes no part.
 
 btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
@@ -456,6 +454,9 @@ void ApplyBodySettings(BodyNative& b) {
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    // Energy a unit of mass, ½v², becomes the speed below which the body may sleep.
+    float sleepSpeed = std::sqrt(2 * rb.SleepThreshold());
+    bool sleeps = sleepSpeed > 0;
     if (kinematic) {
         body.setMassProps(0, btVector3(0, 0, 0));
         body.setLinearVelocity(btVector3(0, 0, 0));
@@ -463,14 +464,14 @@ void ApplyBodySettings(BodyNative& b) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         body.setMassProps(std::max(rb.Mass(), 1e-7f), b.inertia * std::max(rb.Mass(), 1e-7f));
-        if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+        body.forceActivationState(sleeps ? ACTIVE_TAG : DISABLE_DEACTIVATION);
         body.activate(true);
     }
     body.updateInertiaTensor();
     bool gravity = rb.UseGravity() && !kinematic;
     body.setGravity(gravity ? ToBt(S().settings.gravity) : btVector3(0, 0, 0));
     body.setDamping(0, 0);
-    body.setSleepingThresholds(SleepLinearSpeed, SleepAngularSpeed);
+    body.setSleepingThresholds(sleepSpeed, sleepSpeed);
     RigidbodyConstraints c = rb.Constraints();
     auto free = [&](RigidbodyConstraints flag) { return HasConstraint(c, flag) ? 0.0f : 1.0f; };
     body.setLinearFactor({free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
