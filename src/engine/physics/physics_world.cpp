@@ -17,6 +17,7 @@
 #include "engine/core/run.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/callback_delivery.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -900,32 +901,6 @@ void Step() {
     QueueCallbacks();
 }
 
-template <class F>
-void Tell(const SceneObject& object, F&& call) {
-    SceneState& s = S();
-    size_t start = s.receivers.size();
-    for (const auto& component : object.Components())
-        s.receivers.push_back(component->Handle());
-    for (size_t i = start; i < s.receivers.size(); ++i) {
-        auto* component = static_cast<Component*>(ObjectTable::Find(s.receivers[i]));
-        if (!component || !component->IsActiveAndEnabled()) continue;
-        World::Guard(*component, [&] { call(*component); });
-    }
-    s.receivers.resize(start);
-}
-
-/// Calls one side: its collider's object, and its body's object when that is another one.
-template <class F>
-void TellSide(const Ref<Collider>& side, F&& call) {
-    Collider* collider = side.Get();
-    if (!collider) return;
-    Ref<SceneObject> object = collider->Object();
-    Rigidbody* body = collider->AttachedRigidbody();
-    Ref<SceneObject> bodyObject = body ? &body->Object() : nullptr;
-    if (object) Tell(*object, call);
-    if (bodyObject && bodyObject != object && bodyObject) Tell(*bodyObject, call);
-}
-
 void Deliver() {
     SceneState& s = S();
     for (size_t i = 0; i < s.pendingCount; ++i) {
@@ -945,8 +920,8 @@ void Deliver() {
                 if (c.phase == Phase::Stay) component.OnTriggerStay(*a);
                 if (c.phase == Phase::Exit) component.OnTriggerExit(*a);
             };
-            TellSide(a, toA);
-            TellSide(b, toB);
+            detail::TellSide(a, S().receivers, toA);
+            detail::TellSide(b, S().receivers, toB);
             continue;
         }
         auto tell = [&](const Collision& collision) {
@@ -956,8 +931,8 @@ void Deliver() {
                 if (c.phase == Phase::Exit) component.OnCollisionExit(collision);
             };
         };
-        TellSide(c.a, tell(c.forA));
-        TellSide(c.b, tell(c.forB));
+        detail::TellSide(c.a, S().receivers, tell(c.forA));
+        detail::TellSide(c.b, S().receivers, tell(c.forB));
     }
     s.pendingCount = 0;
 }
