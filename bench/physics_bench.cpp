@@ -89,7 +89,26 @@ void Boxes500Bare(benchmark::State& state) {
     }
 }
 
+/// One falling ball among the given number of static boxes far from it: what a step costs as the level grows.
+void StepAmongStatics(benchmark::State& state) {
+    engine::Run::Begin();
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::SceneObject& block = engine::SceneObject::Create("block");
+        block.GetTransform().SetPosition({(i % 50) * 3.0f, 0, 50.0f + (i / 50) * 3.0f});
+        block.AddComponent<engine::BoxCollider>();
+    }
+    engine::SceneObject& ball = engine::SceneObject::Create("ball");
+    ball.AddComponent<engine::SphereCollider>();
+    ball.AddComponent<engine::Rigidbody>().SetSleepThreshold(0);
+    for (auto _ : state)
+        engine::World::PhysicsStep();
+    engine::World::Teardown();
+    engine::World::ReleaseGraveyard();
+    engine::Run::Begin();
+}
+
 } // namespace
 
+BENCHMARK(StepAmongStatics)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Boxes500Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(Boxes500)->Unit(benchmark::kMillisecond);

@@ -223,6 +223,7 @@ struct SceneState {
     std::vector<std::unique_ptr<BodyNative>> bodies;
     std::vector<WheelCollider*> wheels;
     bool attachmentsDirty = false;
+    std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
 
     std::map<PairKey, PairState> pairs;
     std::vector<PendingCallback> pending;
@@ -527,7 +528,8 @@ void SyncCollider(ColliderNative& n) {
         bool forceConvex = body != nullptr;
         n.meshData.reset();
         n.edgeInfo.reset();
-        std::unique_ptr<btCollisionShape> old = std::move(n.shape);
+        // A body may still hold the old shape until it is rebuilt at the end of the sync.
+        if (n.shape) S().retiredShapes.push_back(std::move(n.shape));
         n.shape = BuildShape(n, scale, forceConvex);
         if (n.body) n.body->shapeDirty = true;
         if (body) body->shapeDirty = true;
@@ -585,6 +587,7 @@ void Sync() {
         else if (b->version != b->rigidbody->GetTransform().WorldVersion())
             TeleportBody(*b);
     }
+    s.retiredShapes.clear();
 }
 
 // Materials and seams

@@ -46,6 +46,8 @@ struct Body2DNative {
     b2Vec2 velocityBefore{0, 0};
     uint64_t version = 0;
     bool massDirty = true;
+    bool kinematicMove = false; ///< A kinematic MovePosition lent it a velocity for one step.
+    bool moved = false;         ///< Its transform was written after the step.
 };
 
 } // namespace detail
@@ -280,6 +282,7 @@ void BeforeStep(Body2DNative& b, float dt) {
     if (b.movePosition) {
         if (body.GetType() == b2_kinematicBody) {
             body.SetLinearVelocity(1.0f / dt * (*b.movePosition - body.GetPosition()));
+            b.kinematicMove = true;
         } else {
             body.SetTransform(*b.movePosition, body.GetAngle());
         }
@@ -295,6 +298,9 @@ void BeforeStep(Body2DNative& b, float dt) {
 
 void AfterStep(Body2DNative& b) {
     b2Body& body = *b.body;
+    b.moved = false;
+    if (b.kinematicMove) body.SetLinearVelocity(b2Vec2(0, 0));
+    b.kinematicMove = false;
     if (body.GetType() == b2_staticBody || !body.IsAwake()) return;
     Transform& t = b.rigidbody->GetTransform();
     Vector3 p = t.Position();
@@ -302,8 +308,7 @@ void AfterStep(Body2DNative& b) {
     b2Vec2 at = body.GetPosition();
     t.SetPositionAndRotation({at.x, at.y, p.z}, Quaternion::Euler(euler.x, euler.y, body.GetAngle() * Degrees));
     b.version = t.WorldVersion();
-    for (auto& n : S().colliders)
-        if (n->body == &b) n->version = n->collider->GetTransform().WorldVersion();
+    b.moved = true;
 }
 
 PairState2D& PairFor(Collider2DNative& a, Collider2DNative& b, bool& swapped) {
@@ -380,6 +385,9 @@ void Step2D() {
     s.world.Step(dt, VelocityIterations, PositionIterations);
     for (auto& b : s.bodies)
         AfterStep(*b);
+    // Colliders that rode along with their bodies are where the simulation put them.
+    for (auto& n : s.colliders)
+        if (n->body && n->body->moved) n->version = n->collider->GetTransform().WorldVersion();
     GatherContacts2D();
     s.pendingCount = 0;
     for (auto it = s.pairs.begin(); it != s.pairs.end();) {
