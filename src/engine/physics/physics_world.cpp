@@ -33,6 +33,7 @@ struct BodyNative;
 /// What the simulation keeps of one registered collider.
 struct ColliderNative {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr; ///< The collider's, kept for the sync's quick test.
     ColliderShape spec;
     std::unique_ptr<btCollisionShape> shape; ///< Scaled; nullptr while the collider has no extent.
     std::vector<Vector3> meshVertices;       ///< Copies that the mesh shape reads in place.
@@ -376,7 +377,9 @@ void UpdateOwn(ColliderNative& n) {
     flags |= n.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (n.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
-    object.setActivationState(DISABLE_DEACTIVATION);
+    // A static object sleeps for good: the simulation neither moves nor re-measures it, so it costs nothing per step.
+    // Those that ride on a body stay awake.
+    object.forceActivationState(n.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     const PhysicMaterial* material = n.collider->GetMaterial();
     object.setFriction(material ? material->dynamicFriction : 0.6f);
     object.setRestitution(material ? material->bounciness : 0.0f);
@@ -577,8 +580,7 @@ void Sync() {
     }
     for (size_t i = 0; i < s.colliders.size(); ++i) {
         ColliderNative& n = *s.colliders[i];
-        if (n.version != n.collider->GetTransform().WorldVersion() || n.shapeDirty ||
-            n.layer != n.collider->Object().Layer())
+        if (n.version != n.transform->WorldVersion() || n.shapeDirty || n.layer != n.collider->Object().Layer())
             SyncCollider(n);
     }
     for (auto& b : s.bodies) {
@@ -952,6 +954,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.native) return;
     auto n = std::make_unique<ColliderNative>();
     n->collider = &collider;
+    n->transform = &collider.GetTransform();
     n->scale = collider.GetTransform().LossyScale();
     collider.native = n.get();
     s.colliders.push_back(std::move(n));
