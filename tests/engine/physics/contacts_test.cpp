@@ -107,6 +107,24 @@ TEST_F(ContactsTest, WhichPairsRaiseTriggerAndCollisionCallbacks) {
     }
 }
 
+TEST_F(ContactsTest, LayersThatIgnoreEachOtherPassThrough) {
+    BoxCollider& ground = Ground();
+    ground.Object().SetLayer(3);
+    SceneObject& ghost = Make("ghost", Kind::Dynamic, {0, 1, 0});
+    ghost.SetLayer(4);
+    ghost.GetComponent<Rigidbody>()->SetUseGravity(true);
+    Physics::IgnoreLayerCollision(3, 4);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(4, 3));
+    Steps(30);
+    EXPECT_LT(ghost.GetTransform().Position().y, -0.5f);
+    EXPECT_TRUE(heard.empty());
+    Physics::IgnoreLayerCollision(3, 4, false);
+    ghost.GetComponent<Rigidbody>()->SetPosition({0, 1, 0});
+    ghost.GetComponent<Rigidbody>()->SetVelocity({});
+    Steps(30);
+    EXPECT_NEAR(ghost.GetTransform().Position().y, 0.5f, 0.05f);
+}
+
 TEST_F(ContactsTest, BothTheCollidersObjectAndItsBodysObjectHearIt) {
     SceneObject& car = SceneObject::Create("car");
     car.AddComponent<Rigidbody>().SetUseGravity(false);

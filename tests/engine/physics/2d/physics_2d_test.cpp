@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,21 @@ TEST_F(Physics2DTest, FallsByGravityAndTakesForces) {
     body.AddForce({4, 0}, ForceMode2D::Force);
     Steps(1);
     EXPECT_NEAR(body.Velocity().x, 2 + 4 / 2.0f * 0.02f, 1e-4f);
+}
+
+TEST_F(Physics2DTest, AKinematicBodyMovesWhereItIsToldAndStopsThere) {
+    Rigidbody2D& lift = Body("lift", {0, 0}, 0);
+    lift.SetBodyType(RigidbodyType2D::Kinematic);
+    lift.MovePosition({0, 1});
+    Steps(1);
+    EXPECT_EQ(lift.Position(), Vector2(0, 1));
+    Steps(5);
+    EXPECT_EQ(lift.GetTransform().Position(), Vector3(0, 1, 0));
+    lift.AddForce({100, 0}, ForceMode2D::Impulse);
+    EXPECT_EQ(lift.Velocity(), Vector2(0, 0));
+    ExpectError("not finite");
+    lift.SetVelocity({std::nanf(""), 0});
+    EXPECT_TRUE(log.Contains("lift"));
 }
 
 TEST_F(Physics2DTest, TriggersAndCollisionsReachBothSides) {
