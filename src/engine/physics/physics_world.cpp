@@ -675,13 +675,12 @@ void ClampSpin(BodyNative& b) {
 void BeforeStep(BodyNative& b, float dt) {
     btRigidBody& body = *b.body;
     if (b.movePosition || b.moveRotation) {
-        btTransform target = PoseOf(b.rigidbody->GetTransform()) * b.principal;
-        btTransform current = body.getWorldTransform();
-        btTransform transformPose = current * b.principal.inverse();
+        btTransform transformPose = body.getWorldTransform() * b.principal.inverse();
         if (b.movePosition) transformPose.setOrigin(*b.movePosition);
         if (b.moveRotation) transformPose.setRotation(*b.moveRotation);
-        target = transformPose * b.principal;
+        btTransform target = transformPose * b.principal;
         body.setWorldTransform(target);
+        // A kinematic body keeps where it was, so that the step takes its move as a velocity and pushes.
         if (!b.rigidbody->IsKinematic()) body.setInterpolationWorldTransform(target);
         body.activate(true);
         b.movePosition.reset();

@@ -17,10 +17,7 @@ std::vector<std::string> heard;
 class Recorder : public Component {
 public:
     void OnTriggerEnter(Collider& other) override { Note("trigger enter", other); }
-    void OnTriggerStay(Collider& other) override {
-        ++stays;
-        (void)other;
-    }
+    void OnTriggerStay(Collider&) override { ++stays; }
     void OnTriggerExit(Collider& other) override { Note("trigger exit", other); }
     void OnCollisionEnter(const Collision& collision) override {
         Note("collision enter", *collision.collider);

@@ -107,7 +107,7 @@ TEST_F(QueriesTest, OverlapsTestTheTrueShapeAndFillTheCallersBuffer) {
 
 TEST_F(QueriesTest, SweptShapesStopAtTheFirstFaceAndSkipWhatTheyStartIn) {
     BoxCollider& wall = Static("wall", {0, 0, 10});
-    BoxCollider& start = Static("start", {0, 0, 0});
+    Static("start", {0, 0, 0}); // both casts begin inside it
     RaycastHit hit;
     ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, &wall);
@@ -117,7 +117,6 @@ TEST_F(QueriesTest, SweptShapesStopAtTheFirstFaceAndSkipWhatTheyStartIn) {
     EXPECT_NEAR(hit.distance, 9.25f, 1e-3f);
     std::array<RaycastHit, 4> hits;
     EXPECT_EQ(Physics::BoxCastNonAlloc({0, 0, 0}, {0.25f, 0.25f, 0.25f}, {0, 0, 1}, hits), 1);
-    (void)start;
 }
 
 TEST_F(QueriesTest, PenetrationIsExactWithNoMargin) {
