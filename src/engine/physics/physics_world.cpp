@@ -1438,6 +1438,28 @@ constexpr size_t AllocatingCapacity = 256;
 
 } // namespace
 
+bool PhysicsWorld::RaycastCollider(const Collider& collider, Vector3 origin, Vector3 direction, float maxDistance,
+                                   RaycastHit& hit) {
+    Sync();
+    ColliderNative* n = NativeOf(collider);
+    Vector3 unit = direction.Normalized();
+    if (!n || !n->shape || unit.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
+    if (n->spec.kind != ColliderShape::Kind::Mesh && collider.ContainsPoint(origin)) return false;
+    float length = std::min(maxDistance, 1e7f);
+    btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
+    btCollisionWorld::ClosestRayResultCallback callback(from, to);
+    btCollisionObject probe;
+    probe.setCollisionShape(n->shape.get());
+    probe.setWorldTransform(ShapePose(*n));
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), &probe, n->shape.get(),
+                                    probe.getWorldTransform(), callback);
+    if (!callback.hasHit()) return false;
+    hit = MakeHit(*n, FromBt(callback.m_hitPointWorld), FromBt(callback.m_hitNormalWorld.normalized()),
+                  callback.m_closestHitFraction * length);
+    return true;
+}
+
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
     RaycastHit hit;

@@ -28,6 +28,19 @@ TEST_F(QueriesTest, ARayGivesOneHitACollider) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 4.4f));
 }
 
+TEST_F(QueriesTest, AColliderCastsAgainstItselfAloneWhateverIsInFront) {
+    for (int i = 0; i < 40; ++i)
+        Static("crowd", {0, 0, 2.0f + i * 0.1f});
+    SphereCollider& target = Static<SphereCollider>("target", {0, 0, 20});
+    target.Object().SetLayer(Physics::IgnoreRaycastLayer);
+    target.SetIsTrigger(true);
+    RaycastHit hit;
+    ASSERT_TRUE(target.Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100));
+    EXPECT_EQ(hit.collider, &target);
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-4f);
+    EXPECT_FALSE(target.Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 19));
+}
+
 TEST_F(QueriesTest, ARaySkipsTheColliderItStartsIn) {
     BoxCollider& inside = Static("inside", {0, 0, 0});
     inside.SetSize({2, 2, 2});
