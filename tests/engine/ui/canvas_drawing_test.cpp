@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/pipeline/screenshot.h"
+#include "engine/render/scene/camera.h"
+#include "engine/render/window/window.h"
 #include "engine/ui/drawing/canvas_draw_list.h"
-#include "engine/ui/drawing/ui_painter.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
@@ -27,12 +29,43 @@ protected:
         return label;
     }
 
-    /// Pixels of the picture inside a rectangle of canvas units that are close to a colour.
-    static int CountNear(const UIPicture& picture, Rect area, float scale, Color color, float tolerance = 0.08f) {
+    /// The start overlay of a game: a title, the line on the control, the currency and a pill button.
+    void MakeStartScreen() {
+        MakeCanvas({540, 960});
+        Label("Title", "MIRLOW", 96, {0.5f, 0.75f}, {0, 0}, {520, 140});
+        Label("Hint", "Hold to drive, drag to steer", 34, {0.5f, 0.6f}, {0, 0}, {520, 60});
+        Label("Coins", "1 250", 40, {1, 1}, {-90, -50}, {160, 60});
+        RectTransform& play = Element("Play", {0.5f, 0.25f}, {0, 0}, {320, 110});
+        Image& pill = play.Object().AddComponent<Image>();
+        pill.SetColor(Coral);
+        pill.cornerRadius = 55;
+        play.Object().AddComponent<Button>();
+        Label("Label", "PLAY", 56, {0.5f, 0.5f}, {0, 0}, {320, 110}, &play);
+    }
+
+    /// Checks the start screen by meaning, reading pixels (row 0 at the bottom) through `pixel`.
+    template <class F>
+    void ExpectStartScreen(F pixel) {
+        float scale = canvas->ScaleFactor();
+        // The button's middle, between its letters, and its rounded corner, which shows the sky.
+        EXPECT_GT(CountNear(pixel, Rect(120, 205, 20, 30), scale, Coral), 500);
+        EXPECT_EQ(CountNear(pixel, Rect(110, 185, 6, 6), scale, Coral), 0);
+        EXPECT_GT(CountNear(pixel, Rect(110, 185, 6, 6), scale, Sky), 30);
+        // White type on the button and in the title, with darker pixels around it that are neither sky nor white.
+        EXPECT_GT(CountNear(pixel, Rect(190, 210, 160, 60), scale, Color::White()), 300);
+        EXPECT_GT(CountNear(pixel, Rect(20, 650, 500, 140), scale, Color::White()), 3000);
+        EXPECT_GT(CountNear(pixel, Rect(20, 650, 500, 140), scale, Sky * 0.6f, 0.12f), 300);
+        // Nothing of the title spills outside its box.
+        EXPECT_EQ(CountNear(pixel, Rect(0, 800, 540, 100), scale, Color::White()), 0);
+    }
+
+    /// Pixels inside a rectangle of canvas units that are close to a colour.
+    template <class F>
+    static int CountNear(F pixel, Rect area, float scale, Color color, float tolerance = 0.08f) {
         int count = 0;
         for (int y = static_cast<int>(area.y * scale); y < static_cast<int>(area.YMax() * scale); ++y)
             for (int x = static_cast<int>(area.x * scale); x < static_cast<int>(area.XMax() * scale); ++x) {
-                Color c = picture.At(x, y).ToColor();
+                Color c = pixel(x, y).ToColor();
                 if (std::abs(c.r - color.r) < tolerance && std::abs(c.g - color.g) < tolerance &&
                     std::abs(c.b - color.b) < tolerance)
                     ++count;
@@ -41,33 +74,32 @@ protected:
     }
 };
 
-TEST_F(CanvasDrawing, AStartScreenShowsWhiteTypeWithADarkEdgeAndAPillButton) {
-    MakeCanvas({540, 960});
-    Label("Title", "MIRLOW", 96, {0.5f, 0.75f}, {0, 0}, {520, 140});
-    Label("Hint", "Hold to drive, drag to steer", 34, {0.5f, 0.6f}, {0, 0}, {520, 60});
-    Label("Coins", "1 250", 40, {1, 1}, {-90, -50}, {160, 60});
-    RectTransform& play = Element("Play", {0.5f, 0.25f}, {0, 0}, {320, 110});
-    Image& pill = play.Object().AddComponent<Image>();
-    pill.SetColor(Coral);
-    pill.cornerRadius = 55;
-    play.Object().AddComponent<Button>();
-    Label("Label", "PLAY", 56, {0.5f, 0.5f}, {0, 0}, {320, 110}, &play);
+/// Draws real frames on a window with no display.
+class CanvasRendering : public CanvasDrawing {
+protected:
+    void SetUp() override {
+        CanvasDrawing::SetUp();
+        ASSERT_TRUE(Window::Open({.width = 540, .height = 960, .mode = WindowMode::Offscreen}));
+        Screenshot::KeepFrames(true);
+    }
+    void TearDown() override {
+        CanvasDrawing::TearDown();
+        Window::Close();
+    }
+};
 
-    std::vector<UIDrawBatch> batches = CanvasDrawList::ScreenSpace();
-    UIPicture picture = UIPainter::Paint(batches, 540, 960, Sky);
-    ASSERT_TRUE(picture.SavePng("/tmp/octolane-ui-start.png"));
-
-    float scale = canvas->ScaleFactor();
-    // The button's middle, between its letters, and its rounded corner, which shows the sky.
-    EXPECT_GT(CountNear(picture, Rect(120, 205, 20, 30), scale, Coral), 500);
-    EXPECT_EQ(CountNear(picture, Rect(110, 185, 6, 6), scale, Coral), 0);
-    EXPECT_GT(CountNear(picture, Rect(110, 185, 6, 6), scale, Sky), 30);
-    // White type on the button and in the title, with darker pixels around it that are neither sky nor white.
-    EXPECT_GT(CountNear(picture, Rect(190, 210, 160, 60), scale, Color::White()), 300);
-    EXPECT_GT(CountNear(picture, Rect(20, 650, 500, 140), scale, Color::White()), 3000);
-    EXPECT_GT(CountNear(picture, Rect(20, 650, 500, 140), scale, Sky * 0.6f, 0.12f), 300);
-    // Nothing of the title spills outside its box.
-    EXPECT_EQ(CountNear(picture, Rect(0, 800, 540, 100), scale, Color::White()), 0);
+TEST_F(CanvasRendering, TheRendererDrawsCanvasesOverTheLevel) {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetTag("MainCamera");
+    Camera& view = camera.AddComponent<Camera>();
+    view.SetClearFlags(CameraClearFlags::SolidColor);
+    view.SetBackgroundColor(Sky);
+    MakeStartScreen();
+    Screenshot::SaveNextFrame("/tmp/octolane-ui-start-gl.png");
+    Step();
+    const Bitmap& frame = Screenshot::LastFrame();
+    ASSERT_EQ(frame.width, 540);
+    ExpectStartScreen([&](int x, int y) { return frame.At(x, y); });
 }
 
 TEST_F(CanvasDrawing, FillsCoverTheirShareOfTheRectangle) {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/pipeline/screenshot.h"
+#include "engine/render/scene/camera.h"
+#include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/drawing/ui_painter.h"
 #include "engine/ui/immediate/gui.h"
-#include "engine/ui/screen.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -32,13 +33,27 @@ public:
 };
 REFLECT(DiagnosticsWindow, GuiBehaviour) {}
 
-class ImmediateGui : public testing::EngineTest {};
+/// Draws real frames on a window with no display, over a camera that clears to black.
+class ImmediateGui : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(Window::Open({.width = 540, .height = 960, .mode = WindowMode::Offscreen}));
+        Screenshot::KeepFrames(true);
+        Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+        camera.SetClearFlags(CameraClearFlags::SolidColor);
+        camera.SetBackgroundColor(Color::Black());
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Window::Close();
+    }
+};
 
 TEST_F(ImmediateGui, DrawsFromTheTopLeftAndButtonsAnswerToTheirRectangle) {
-    UIScreen::SetSize({540, 960});
     auto& window = SceneObject::Create("Debug").AddComponent<DiagnosticsWindow>();
     Step();
-    UIPicture picture = UIPainter::Paint(Gui::DrawList(), 540, 960);
+    const Bitmap& picture = Screenshot::LastFrame();
     // (15, 10) from the top left is inside the box, (15, 120) below it; row 0 of the picture is its bottom.
     EXPECT_EQ(picture.At(205, 960 - 100), Color32(0, 0, 128, 255));
     EXPECT_EQ(picture.At(15, 960 - 120), Color32(0, 0, 0, 255));

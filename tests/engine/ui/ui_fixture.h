@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/canvas_scaler.h"
 #include "engine/ui/layout/rect_transform.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/ui_system.h"
 #include "support/engine_test.h"
 
@@ -16,7 +16,7 @@ namespace engine::testing {
 class UITest : public EngineTest {
 protected:
     void MakeCanvas(Vector2Int screen = {540, 960}) {
-        UIScreen::SetSize(screen);
+        Window::SetSize(screen.x, screen.y);
         canvasObject = &SceneObject::Create("Canvas");
         canvas = &canvasObject->AddComponent<Canvas>();
         CanvasScaler& scaler = canvasObject->AddComponent<CanvasScaler>();

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/run.h"
+#include "engine/render/window/window.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
+#include "engine/ui/drawing/canvas_renderer.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/input_module.h"
-#include "engine/ui/screen.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -38,15 +40,19 @@ struct GuiState {
     Vector2 pressStart{-1, -1};
 
     GuiState() {
-        World::AddStageHook(Stage::Draw, [] { Gui::RunFrame(); });
+        CanvasRenderer::Install();
+        // With the UI's input step, after the events: the draw list is ready before anything draws.
+        UISystem::AddInputStep([] { Gui::RunFrame(); });
     }
 };
 
 RunLocal<GuiState> state;
 
-float ScreenHeight() { return UIScreen::SizeF().y; }
+float ScreenHeight() { return static_cast<float>(Screen::Height()); }
 
-Rect Area() { return state->areas.empty() ? Rect(Vector2::Zero(), UIScreen::SizeF()) : state->areas.back(); }
+Rect Area() {
+    return state->areas.empty() ? Rect(0, 0, static_cast<float>(Screen::Width()), ScreenHeight()) : state->areas.back();
+}
 
 Rect InArea(const Rect& rect) {
     Rect area = Area();

@@ -13,7 +13,7 @@
 namespace engine {
 
 /// A component that draws with the immediate-mode calls of Gui: the UI calls OnGui of every active one once a frame,
-/// after the canvases are laid out and before drawing.
+/// after its pointer events and before the frame callbacks.
 class GuiBehaviour : public Component {
 public:
     virtual void OnGui() = 0;

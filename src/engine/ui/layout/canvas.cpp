@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/canvas_scaler.h"
 #include "engine/ui/layout/rect_transform.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -46,7 +46,7 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
 void Canvas::FitScreen() {
     if (!IsScreenSpace()) return;
     auto* scaler = GetComponent<CanvasScaler>();
-    Vector2 screen = UIScreen::SizeF();
+    Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     scaleFactor = scaler && scaler->Enabled() ? scaler->ScaleFor(screen) : 1;
     RectTransform& rect = GetRectTransform();
     Transform& transform = GetTransform();
