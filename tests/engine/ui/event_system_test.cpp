@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/scene/camera.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/events/input_module.h"
@@ -189,6 +190,30 @@ TEST_F(UIControls, ButtonsClickAndTintTheirStatesTogglesFlip) {
     Step(3);
     EXPECT_EQ(values, (std::vector<bool>{true, false}));
     EXPECT_FALSE(mark.Enabled());
+}
+
+TEST_F(UIControls, ACameraCanvasStandsBeforeItsCameraAndIsHitThroughItsRays) {
+    MakeEventCanvas({360, 840});
+    SceneObject& eye = SceneObject::Create("UICamera");
+    eye.GetTransform().SetPosition({5, 2, -3});
+    eye.GetTransform().SetEulerAngles({0, 30, 0});
+    Camera& camera = eye.AddComponent<Camera>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&camera);
+    canvas->SetPlaneDistance(10);
+    Image& badge = ImageElement("Badge", {1, 1}, {-60, -60}, {80, 80});
+    badge.Object().AddComponent<PointerRecorder>();
+    UISystem::UpdateLayout();
+
+    // The badge's centre shows where its anchored place on the screen is, at the plane distance.
+    Vector2 pixel = Pixel(canvas->GetRectTransform().Size() - Vector2{60, 60});
+    Vector3 seen = camera.WorldToScreenPoint(badge.GetTransform().Position());
+    EXPECT_NEAR(seen.x, pixel.x, 0.05f);
+    EXPECT_NEAR(seen.y, pixel.y, 0.05f);
+    EXPECT_NEAR(seen.z, 10, 1e-3f);
+    Tap(pixel);
+    Step(3);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"Badge enter", "Badge down", "Badge up", "Badge click"}));
 }
 
 /// A pointer that a test moves by hand, as a replay would.

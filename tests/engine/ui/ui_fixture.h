@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/render/resources/shader.h"
 #include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/canvas.h"
@@ -15,6 +16,13 @@ namespace engine::testing {
 /// A screen of a given size with one overlay canvas that scales a 540 x 960 layout to it.
 class UITest : public EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // The shader library of a run is built on its first use and the last run's is released then, which must
+        // happen before this run's objects exist: a released object's handle can match a new one's.
+        Shader::Find("Sprites/Default");
+    }
+
     void MakeCanvas(Vector2Int screen = {540, 960}) {
         Window::SetSize(screen.x, screen.y);
         canvasObject = &SceneObject::Create("Canvas");

@@ -40,11 +40,11 @@ void AppendObject(const SceneObject& object, std::vector<UIDrawBatch>& batches, 
 
 void Append(const Canvas& canvas, std::vector<UIDrawBatch>& batches) { AppendObject(canvas.Object(), batches, false); }
 
-std::vector<UIDrawBatch> ScreenSpace() {
+std::vector<UIDrawBatch> Overlay() {
     UISystem::UpdateLayout();
     std::vector<UIDrawBatch> batches;
     for (Canvas* canvas : Canvas::InDrawOrder())
-        if (canvas->IsScreenSpace()) Append(*canvas, batches);
+        if (canvas->IsOverlay()) Append(*canvas, batches);
     return batches;
 }
 

@@ -20,8 +20,8 @@ struct UIDrawBatch {
 namespace CanvasDrawList {
 
 void Append(const Canvas& canvas, std::vector<UIDrawBatch>& batches);
-/// Every enabled screen-space canvas, fitted to the screen first.
-std::vector<UIDrawBatch> ScreenSpace();
+/// Every enabled canvas that is laid over the screen, in screen pixels, fitted to the screen first.
+std::vector<UIDrawBatch> Overlay();
 
 } // namespace CanvasDrawList
 } // namespace engine

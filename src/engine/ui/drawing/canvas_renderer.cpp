@@ -8,9 +8,12 @@
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
 #include "engine/render/resources/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/text/font.h"
 #include "engine/ui/drawing/canvas_draw_list.h"
 #include "engine/ui/immediate/gui.h"
+#include "engine/ui/layout/canvas.h"
 
 namespace engine::CanvasRenderer {
 
@@ -28,17 +31,22 @@ struct AtlasTexture {
 };
 
 struct OverlayState {
-    std::vector<Ref<Mesh>> meshes;
+    std::vector<Ref<Mesh>> overlayMeshes;
+    std::vector<Ref<Mesh>> worldMeshes; ///< Apart, since they are queued before the overlay refills its own.
     Ref<Material> plain;
     std::vector<AtlasTexture> atlases;
 
     OverlayState() {
         Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
+        World::AddStageHook(Stage::Cameras, [] { QueueWorldCanvases(); });
     }
 
     static void Draw();
+    static void QueueWorldCanvases();
+    /// Refills the pooled mesh from the batch.
+    static Mesh& Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source);
     Material& MaterialFor(const GlyphAtlas* atlas);
-    Mesh& MeshAt(size_t index);
+    static Mesh& MeshAt(std::vector<Ref<Mesh>>& pool, size_t index);
 };
 
 RunLocal<OverlayState> overlay;
@@ -76,45 +84,56 @@ Material& OverlayState::MaterialFor(const GlyphAtlas* atlas) {
     return *found->material;
 }
 
-Mesh& OverlayState::MeshAt(size_t index) {
-    while (meshes.size() <= index) {
+Mesh& OverlayState::MeshAt(std::vector<Ref<Mesh>>& pool, size_t index) {
+    if (pool.size() <= index) pool.resize(index + 1);
+    if (!pool[index]) {
         Mesh& mesh = Mesh::Create("UI");
         mesh.MarkDynamic();
-        meshes.emplace_back(mesh);
+        pool[index] = mesh;
     }
-    if (!meshes[index]) {
-        meshes[index] = Mesh::Create("UI");
-        meshes[index]->MarkDynamic();
-    }
-    return *meshes[index];
+    return *pool[index];
 }
 
 void OverlayState::Draw() {
     OverlayState& state = *overlay;
-    std::vector<UIDrawBatch> batches = CanvasDrawList::ScreenSpace();
+    std::vector<UIDrawBatch> batches = CanvasDrawList::Overlay();
     const std::vector<UIDrawBatch>& gui = Gui::DrawList();
     batches.insert(batches.end(), gui.begin(), gui.end());
+    for (size_t i = 0; i < batches.size(); ++i)
+        Graphics::DrawMeshNow(Fill(state.overlayMeshes, i, batches[i].mesh), Matrix4x4::Identity(),
+                              state.MaterialFor(batches[i].atlas));
+}
+
+void OverlayState::QueueWorldCanvases() {
+    OverlayState& state = *overlay;
+    size_t next = 0;
+    for (Canvas* canvas : Canvas::InDrawOrder()) {
+        if (canvas->IsOverlay()) continue;
+        canvas->FitScreen();
+        std::vector<UIDrawBatch> batches;
+        CanvasDrawList::Append(*canvas, batches);
+        for (const UIDrawBatch& batch : batches)
+            Graphics::DrawMesh(Fill(state.worldMeshes, next++, batch.mesh), Matrix4x4::Identity(),
+                               state.MaterialFor(batch.atlas), canvas->Object().Layer(), nullptr, 0, false);
+    }
+}
+
+Mesh& OverlayState::Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source) {
     std::vector<Vector3> positions;
     std::vector<Color32> colors;
     std::vector<Vector2> uvs;
-    for (size_t i = 0; i < batches.size(); ++i) {
-        const UIMesh& source = batches[i].mesh;
-        positions.clear();
-        colors.clear();
-        uvs.clear();
-        for (const UIVertex& vertex : source.vertices) {
-            positions.push_back(vertex.position);
-            colors.push_back(vertex.color);
-            uvs.push_back(vertex.uv);
-        }
-        Mesh& mesh = state.MeshAt(i);
-        mesh.Clear();
-        mesh.SetVertices(positions);
-        mesh.SetColors(colors);
-        mesh.SetUvs(uvs);
-        mesh.SetTriangles(source.indices);
-        Graphics::DrawMeshNow(mesh, Matrix4x4::Identity(), state.MaterialFor(batches[i].atlas));
+    for (const UIVertex& vertex : source.vertices) {
+        positions.push_back(vertex.position);
+        colors.push_back(vertex.color);
+        uvs.push_back(vertex.uv);
     }
+    Mesh& mesh = MeshAt(pool, index);
+    mesh.Clear();
+    mesh.SetVertices(positions);
+    mesh.SetColors(colors);
+    mesh.SetUvs(uvs);
+    mesh.SetTriangles(source.indices);
+    return mesh;
 }
 
 } // namespace
