@@ -10,7 +10,7 @@
 #include "engine/render/resources/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "engine/text/font.h"
+#include "engine/text/glyph_textures.h"
 #include "engine/ui/drawing/canvas_draw_list.h"
 #include "engine/ui/immediate/gui.h"
 #include "engine/ui/layout/canvas.h"
@@ -22,19 +22,10 @@ namespace {
 constexpr int OverlayOrder = 1000;
 constexpr const char* UIShader = "Sprites/Default";
 
-/// The GPU's copy of one glyph atlas: white, with the coverage as alpha.
-struct AtlasTexture {
-    const GlyphAtlas* atlas = nullptr;
-    Ref<Texture2D> texture;
-    Ref<Material> material;
-    uint64_t version = 0;
-};
-
 struct OverlayState {
     std::vector<Ref<Mesh>> overlayMeshes;
     std::vector<Ref<Mesh>> worldMeshes; ///< Apart, since they are queued before the overlay refills its own.
     Ref<Material> plain;
-    std::vector<AtlasTexture> atlases;
 
     OverlayState() {
         Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
@@ -59,29 +50,7 @@ Material& OverlayState::MaterialFor(const GlyphAtlas* atlas) {
         }
         return *plain;
     }
-    auto found = std::find_if(atlases.begin(), atlases.end(), [&](const AtlasTexture& a) { return a.atlas == atlas; });
-    if (found == atlases.end() || !found->texture || !found->material) {
-        if (found != atlases.end()) atlases.erase(found);
-        AtlasTexture made;
-        made.atlas = atlas;
-        made.texture = Texture2D::Create(atlas->width, atlas->height, TextureFormat::RGBA32, "Glyphs");
-        made.material = Material::Create(UIShader, "UI Text");
-        made.material->SetMainTexture(made.texture.Get());
-        atlases.push_back(made);
-        found = atlases.end() - 1;
-    }
-    if (found->version != atlas->version) {
-        Texture2D& texture = *found->texture;
-        if (texture.Width() != atlas->width || texture.Height() != atlas->height)
-            texture.Resize(atlas->width, atlas->height);
-        std::vector<Color32> pixels(atlas->coverage.size());
-        for (size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = {255, 255, 255, atlas->coverage[i]};
-        texture.SetPixels32(pixels);
-        texture.Apply();
-        found->version = atlas->version;
-    }
-    return *found->material;
+    return GlyphTextures::MaterialFor(*atlas);
 }
 
 Mesh& OverlayState::MeshAt(std::vector<Ref<Mesh>>& pool, size_t index) {
