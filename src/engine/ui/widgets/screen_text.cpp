@@ -39,11 +39,13 @@ size_t ScreenText::CharacterCount() const {
 
 float ScreenText::PixelsPerUnit() const {
     Canvas* canvas = GetCanvas();
-    float scale = canvas ? canvas->ScaleFactor() : 1;
-    Vector3 lossy = GetTransform().LossyScale();
-    // Glyphs are rasterised for the pixels they cover on screen, whatever scales the branch.
-    float worldScale = canvas && canvas->IsScreenSpace() ? std::abs(lossy.y) : scale;
-    return worldScale > 0 ? worldScale : 1;
+    if (!canvas) return 1;
+    // Glyphs are rasterised for the pixels they cover on screen: the canvas's scale, times whatever scales the
+    // branch between the canvas and the text.
+    float rootScale = std::abs(canvas->GetTransform().LossyScale().y);
+    float relative = rootScale > 0 ? std::abs(GetTransform().LossyScale().y) / rootScale : 1;
+    float pixels = canvas->ScaleFactor() * relative;
+    return pixels > 0 && std::isfinite(pixels) ? pixels : 1;
 }
 
 void ScreenText::ForceMeshUpdate(bool force) {
