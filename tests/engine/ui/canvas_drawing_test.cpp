@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/pipeline/screenshot.h"
+#include "engine/render/resources/sprite.h"
+#include "engine/render/resources/texture.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/window/window.h"
 #include "engine/ui/drawing/canvas_draw_list.h"
@@ -100,6 +102,31 @@ TEST_F(CanvasRendering, TheRendererDrawsCanvasesOverTheLevel) {
     const Bitmap& frame = Screenshot::LastFrame();
     ASSERT_EQ(frame.width, 540);
     ExpectStartScreen([&](int x, int y) { return frame.At(x, y); });
+}
+
+TEST_F(CanvasRendering, ImagesShowTheirSpriteTinted) {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.AddComponent<Camera>().SetBackgroundColor(Color::Black());
+    MakeCanvas({540, 960});
+    Texture2D& texture = Texture2D::Create(2, 1);
+    texture.SetPixel(0, 0, Color::Red());
+    texture.SetPixel(1, 0, Color::White());
+    texture.Apply();
+    RectTransform& rect = Element("Flag", {0, 0}, {270, 480}, {200, 100});
+    Image& image = rect.Object().AddComponent<Image>();
+    image.SetSprite(&Sprite::Create(texture, Rect(0, 0, 2, 1)));
+    image.SetColor({1, 1, 0, 1});
+    Step();
+    const Bitmap& frame = Screenshot::LastFrame();
+    float scale = canvas->ScaleFactor();
+    // The left half is red; the right half is white tinted yellow.
+    Color32 left = frame.At(static_cast<int>(200 * scale), static_cast<int>(480 * scale));
+    Color32 right = frame.At(static_cast<int>(340 * scale), static_cast<int>(480 * scale));
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.g, 40);
+    EXPECT_GT(right.r, 200);
+    EXPECT_GT(right.g, 200);
+    EXPECT_LT(right.b, 40);
 }
 
 TEST_F(CanvasDrawing, FillsCoverTheirShareOfTheRectangle) {

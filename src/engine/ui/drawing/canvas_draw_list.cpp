@@ -21,7 +21,9 @@ void AppendObject(const SceneObject& object, std::vector<UIDrawBatch>& batches, 
         graphic->PopulateMesh(local);
         if (local.indices.empty()) continue;
         const GlyphAtlas* atlas = graphic->Atlas();
-        if (batches.empty() || batches.back().atlas != atlas) batches.push_back({{}, atlas});
+        Texture2D* texture = graphic->MainTexture();
+        if (batches.empty() || batches.back().atlas != atlas || batches.back().texture != texture)
+            batches.push_back({{}, atlas, texture});
         UIMesh& mesh = batches.back().mesh;
         int first = static_cast<int>(mesh.vertices.size());
         const Transform& transform = graphic->GetTransform();

@@ -8,11 +8,13 @@ namespace engine {
 
 class Canvas;
 struct GlyphAtlas;
+class Texture2D;
 
 /// A run of UI triangles that share one texture, in world space (screen pixels for a screen-space canvas).
 struct UIDrawBatch {
     UIMesh mesh;
-    const GlyphAtlas* atlas = nullptr; ///< Coverage that multiplies the vertex alpha; nullptr for plain colour.
+    const GlyphAtlas* atlas = nullptr; ///< Coverage that multiplies the vertex alpha.
+    Texture2D* texture = nullptr;      ///< A picture that multiplies the vertex colour; both nullptr for plain colour.
 };
 
 /// The triangles of canvases in the order they are drawn: canvases by sorting order, elements parents first and

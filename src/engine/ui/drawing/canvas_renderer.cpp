@@ -26,6 +26,7 @@ struct OverlayState {
     std::vector<Ref<Mesh>> overlayMeshes;
     std::vector<Ref<Mesh>> worldMeshes; ///< Apart, since they are queued before the overlay refills its own.
     Ref<Material> plain;
+    std::vector<std::pair<Ref<Texture2D>, Ref<Material>>> pictures;
 
     OverlayState() {
         Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
@@ -36,21 +37,28 @@ struct OverlayState {
     static void QueueWorldCanvases();
     /// Refills the pooled mesh from the batch.
     static Mesh& Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source);
-    Material& MaterialFor(const GlyphAtlas* atlas);
+    Material& MaterialFor(const UIDrawBatch& batch);
     static Mesh& MeshAt(std::vector<Ref<Mesh>>& pool, size_t index);
 };
 
 RunLocal<OverlayState> overlay;
 
-Material& OverlayState::MaterialFor(const GlyphAtlas* atlas) {
-    if (!atlas) {
-        if (!plain) {
-            plain = Material::Create(UIShader, "UI");
-            plain->SetMainTexture(&Texture2D::White());
-        }
-        return *plain;
+Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
+    if (batch.atlas) return GlyphTextures::MaterialFor(*batch.atlas);
+    if (Texture2D* texture = batch.texture) {
+        std::erase_if(pictures, [](const auto& entry) { return !entry.first || !entry.second; });
+        for (const auto& [picture, material] : pictures)
+            if (picture.Get() == texture) return *material;
+        Material& material = Material::Create(UIShader, "UI Picture");
+        material.SetMainTexture(texture);
+        pictures.emplace_back(*texture, material);
+        return material;
     }
-    return GlyphTextures::MaterialFor(*atlas);
+    if (!plain) {
+        plain = Material::Create(UIShader, "UI");
+        plain->SetMainTexture(&Texture2D::White());
+    }
+    return *plain;
 }
 
 Mesh& OverlayState::MeshAt(std::vector<Ref<Mesh>>& pool, size_t index) {
@@ -70,7 +78,7 @@ void OverlayState::Draw() {
     batches.insert(batches.end(), gui.begin(), gui.end());
     for (size_t i = 0; i < batches.size(); ++i)
         Graphics::DrawMeshNow(Fill(state.overlayMeshes, i, batches[i].mesh), Matrix4x4::Identity(),
-                              state.MaterialFor(batches[i].atlas));
+                              state.MaterialFor(batches[i]));
 }
 
 void OverlayState::QueueWorldCanvases() {
@@ -83,7 +91,7 @@ void OverlayState::QueueWorldCanvases() {
         CanvasDrawList::Append(*canvas, batches);
         for (const UIDrawBatch& batch : batches)
             Graphics::DrawMesh(Fill(state.worldMeshes, next++, batch.mesh), Matrix4x4::Identity(),
-                               state.MaterialFor(batch.atlas), canvas->Object().Layer(), nullptr, 0, false);
+                               state.MaterialFor(batch), canvas->Object().Layer(), nullptr, 0, false);
     }
 }
 
