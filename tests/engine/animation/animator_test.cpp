@@ -7,6 +7,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/math/vector3.h"
+#include "engine/render/resources/asset_pool.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 
@@ -44,23 +45,21 @@ protected:
         EngineTest::SetUp();
         heard.clear();
     }
+    void TearDown() override {
+        // The pool frees its assets at teardown only once something has been drawn; these tests draw nothing.
+        AssetPool::ReleaseAll();
+        EngineTest::TearDown();
+    }
 
     AnimationClip& MakeClip(std::string_view name, float length, WrapMode wrap = WrapMode::Once) {
-        assets.push_back(std::make_unique<AnimationClip>());
-        AnimationClip& clip = static_cast<AnimationClip&>(*assets.back());
-        clip.SetName(name);
+        AnimationClip& clip = AnimationClip::Create(name);
         clip.SetWrapMode(wrap);
         clip.SetCurve("", "Dial", "level", Curve::Linear(0, 0, length, 1));
         return clip;
     }
 
-    AnimatorController& MakeController() {
-        assets.push_back(std::make_unique<AnimatorController>());
-        return static_cast<AnimatorController&>(*assets.back());
-    }
-
     AnimatorController& SingleState(std::string_view name, AnimationClip& clip) {
-        AnimatorController& controller = MakeController();
+        AnimatorController& controller = AnimatorController::Create();
         controller.AddLayer("Base Layer");
         controller.AddState(0, name, clip);
         return controller;
@@ -68,7 +67,7 @@ protected:
 
     /// "Show" plays once and leaves by its exit time into "Hide", but only once the trigger "Hide" is set.
     AnimatorController& LoadingScreen() {
-        AnimatorController& controller = MakeController();
+        AnimatorController& controller = AnimatorController::Create();
         controller.AddLayer("Base Layer");
         controller.AddParameter("Hide", AnimatorParameterType::Trigger);
         AnimatorState& show = controller.AddState(0, "Show", MakeClip("show", 0.5f));
@@ -91,8 +90,6 @@ protected:
         animator.SetController(controller);
         return animator;
     }
-
-    std::vector<std::unique_ptr<EngineObject>> assets;
 };
 
 TEST_F(Animators, AClipKeysAnInactiveChildAndCallsEveryEventInOrderAcrossABigJump) {

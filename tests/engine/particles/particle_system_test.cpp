@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
+#include "engine/render/pipeline/graphics.h"
+#include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 
@@ -222,6 +225,27 @@ TEST_F(Particles, WorldSpaceParticlesStayBehindWhenTheSystemMoves) {
     }
     EXPECT_EQ(world.Particles()[0].position, Vector3(5, 0, 0));
     EXPECT_EQ(local.Particles()[0].position, Vector3(0, 0, 0));
+}
+
+TEST_F(Particles, AreDrawnAsCameraFacingQuadsInOneDrawCall) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    eye.GetTransform().SetPosition({0, 0, -10});
+    Step();
+    RenderStats empty = Graphics::Stats();
+
+    ParticleSystem& system = MakeSystem();
+    system.Main().playOnAwake = false;
+    system.Main().startSpeed = 0.0f;
+    system.Object().AddComponent<ParticleSystemRenderer>();
+    system.Object().SetActive(true);
+    system.Emit(20);
+    Step();
+    EXPECT_EQ(Graphics::Stats().drawCalls, empty.drawCalls + 1);
+    EXPECT_EQ(Graphics::Stats().triangles, empty.triangles + 40);
+    Bounds bounds = system.GetComponent<ParticleSystemRenderer>()->GetBounds();
+    EXPECT_GE(bounds.Size().x, 1.0f);
 }
 
 } // namespace
