@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/run.h"
+#include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/vector2.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
+#include "engine/render/resources/texture.h"
 #include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -23,9 +26,28 @@ struct ParticleDefaults {
 };
 RunLocal<ParticleDefaults> defaults;
 
+/// Pixels across the default particle's soft disc.
+constexpr int DiscSize = 32;
+
+/// A white disc whose edge fades out, so that a particle with no material of its own looks like a soft dot.
+Texture2D& SoftDisc() {
+    Texture2D& disc = Texture2D::Create(DiscSize, DiscSize, TextureFormat::RGBA32, "Default-Particle");
+    float centre = (DiscSize - 1) * 0.5f;
+    for (int y = 0; y < DiscSize; ++y)
+        for (int x = 0; x < DiscSize; ++x) {
+            float distance = Vector2(x - centre, y - centre).Magnitude() / (DiscSize * 0.5f);
+            disc.SetPixel(x, y, {1, 1, 1, Mathf::SmoothStep(1, 0, (distance - 0.5f) * 2.0f)});
+        }
+    disc.Apply();
+    return disc;
+}
+
 Material& DefaultParticleMaterial() {
     ParticleDefaults& state = *defaults;
-    if (!state.material) state.material = Material::Create("Sprites/Default", "Default-Particle");
+    if (!state.material) {
+        state.material = Material::Create("Sprites/Default", "Default-Particle");
+        state.material->SetMainTexture(&SoftDisc());
+    }
     return *state.material;
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 class ParticleSystem;
 
 /// Draws the particles of the particle system on its object as quads that face the camera, all in one mesh and one
-/// draw call. Drawn with "Sprites/Default" unless a material is set.
+/// draw call. Drawn as soft white dots, tinted by each particle's colour, unless a material is set.
 class ParticleSystemRenderer : public Renderer {
 public:
     Bounds GetBounds() const override;

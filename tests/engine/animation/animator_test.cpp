@@ -115,6 +115,25 @@ TEST_F(Animators, AClipKeysAnInactiveChildAndCallsEveryEventInOrderAcrossABigJum
     EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 2.6f, 1e-5f);
 }
 
+TEST_F(Animators, AClipSwitchesAChildOnAndOffAndLeavesUnknownPathsAlone) {
+    AnimationClip& clip = AnimationClip::Create("blink");
+    Curve onThenOff = Curve::Linear(0, 0, 1, 0);
+    onThenOff.AddKey({0.25f, 1, Mathf::Infinity, Mathf::Infinity});
+    onThenOff.AddKey({0.75f, 0, Mathf::Infinity, Mathf::Infinity});
+    clip.SetCurve("Light", "SceneObject", "active", onThenOff);
+    clip.SetCurve("Nowhere", "Dial", "level", Curve::Constant(0, 1, 5));
+    SceneObject& root = SceneObject::Create("Lamp");
+    SceneObject& light = SceneObject::Create("Light", &root.GetTransform());
+    light.SetActive(false);
+    Animation& player = root.AddComponent<Animation>();
+    player.AddClip(clip);
+    player.Play("blink");
+    Step(30);
+    EXPECT_TRUE(light.ActiveSelf());
+    Step(30);
+    EXPECT_FALSE(light.ActiveSelf());
+}
+
 TEST_F(Animators, AnEventWithNoReceiverIsAnErrorThatNamesIt) {
     AnimationClip& clip = MakeClip("lonely", 1.0f);
     clip.AddEvent({.time = 0.0f, .functionName = "Nobody"});
