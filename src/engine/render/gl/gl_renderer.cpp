@@ -464,7 +464,7 @@ void GlRenderer::Blit(Texture& source, uint32_t target, const RectInt& rect, Mat
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GlRenderer::ReadPixels(const RectInt& rect, Image& into) {
+void GlRenderer::ReadPixels(const RectInt& rect, Bitmap& into) {
     into.width = rect.width;
     into.height = rect.height;
     into.pixels.resize(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));

@@ -10,7 +10,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
 #include "engine/render/pipeline/draw_list.h"
-#include "engine/render/resources/image.h"
+#include "engine/render/resources/bitmap.h"
 #include "engine/render/scene/render_settings.h"
 
 namespace engine {
@@ -68,7 +68,7 @@ public:
     void DrawNow(Mesh& mesh, const Matrix4x4& localToWorld, Material& material, int submesh,
                  const MaterialProperties* block);
     void Blit(Texture& source, uint32_t framebuffer, const RectInt& viewport, Material* material);
-    void ReadPixels(const RectInt& rect, Image& into);
+    void ReadPixels(const RectInt& rect, Bitmap& into);
     /// Makes sure every command has been carried out.
     void Finish();
 

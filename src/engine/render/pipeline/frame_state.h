@@ -11,7 +11,7 @@
 #include "engine/math/matrix4x4.h"
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/render_stats.h"
-#include "engine/render/resources/image.h"
+#include "engine/render/resources/bitmap.h"
 #include "engine/render/resources/material_properties.h"
 
 namespace engine {
@@ -83,7 +83,7 @@ public:
     uint64_t frameNumber = 1;
 
     bool keepFrames = false;
-    Image lastFrame;
+    Bitmap lastFrame;
     std::filesystem::path saveNext;
 
 private:

@@ -9,12 +9,12 @@ namespace engine {
 
 void Screenshot::KeepFrames(bool keep) { FrameState::Get().keepFrames = keep; }
 
-const Image& Screenshot::LastFrame() { return FrameState::Get().lastFrame; }
+const Bitmap& Screenshot::LastFrame() { return FrameState::Get().lastFrame; }
 
 void Screenshot::SaveNextFrame(const std::filesystem::path& file) { FrameState::Get().saveNext = file; }
 
-Image Screenshot::ReadCurrentTarget() {
-    Image image;
+Bitmap Screenshot::ReadCurrentTarget() {
+    Bitmap image;
     GlRenderer* gl = FrameState::Get().Gpu();
     if (!gl) return image;
     RenderTexture* active = RenderTexture::Active();

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/render/resources/image.h"
+#include "engine/render/resources/bitmap.h"
 
 namespace engine {
 
@@ -12,11 +12,11 @@ public:
     /// While on, every frame is read back into memory (tests use it); off by default, as it costs.
     static void KeepFrames(bool keep);
     /// The last frame kept, row 0 at the bottom; empty before one was kept.
-    static const Image& LastFrame();
+    static const Bitmap& LastFrame();
     /// Writes the next frame drawn, upright, to a PNG file.
     static void SaveNextFrame(const std::filesystem::path& file);
     /// Reads the current target (the screen or the active render texture) now, mid-frame.
-    static Image ReadCurrentTarget();
+    static Bitmap ReadCurrentTarget();
 };
 
 } // namespace engine

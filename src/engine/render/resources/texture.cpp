@@ -63,7 +63,7 @@ Texture2D& Texture2D::Create(int width, int height, TextureFormat format, std::s
 }
 
 Texture2D* Texture2D::Load(const std::filesystem::path& file, int svgHeight) {
-    Image image = Image::Load(file, svgHeight);
+    Bitmap image = Bitmap::Load(file, svgHeight);
     if (image.Empty()) return nullptr;
     Texture2D& texture = Create(image.width, image.height, TextureFormat::RGBA32, file.stem().string());
     texture.SetPixels(image);
@@ -101,7 +101,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
     dirty = true;
 }
 
-void Texture2D::SetPixels(const Image& pixels) {
+void Texture2D::SetPixels(const Bitmap& pixels) {
     if (pixels.Empty()) return;
     width = pixels.width;
     height = pixels.height;

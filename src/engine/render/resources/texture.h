@@ -8,7 +8,7 @@
 #include "engine/content/asset.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
-#include "engine/render/resources/image.h"
+#include "engine/render/resources/bitmap.h"
 
 namespace engine {
 
@@ -59,8 +59,8 @@ public:
     void Resize(int width, int height);
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
-    const Image& Pixels() const { return image; }
-    void SetPixels(const Image& pixels);
+    const Bitmap& Pixels() const { return image; }
+    void SetPixels(const Bitmap& pixels);
     void SetPixels32(std::span<const Color32> pixels);
     /// Uploads the pixels to the GPU.
     void Apply();
@@ -73,7 +73,7 @@ public:
 
 private:
     TextureFormat format = TextureFormat::RGBA32;
-    Image image;
+    Bitmap image;
     bool dirty = true;
 };
 

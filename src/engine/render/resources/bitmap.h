@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Pixels in memory, row 0 at the bottom as the screen and textures keep them.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Color32> pixels; ///< width * height, row by row from the bottom.
@@ -21,7 +21,7 @@ struct Image {
     bool SavePng(const std::filesystem::path& file) const;
     /// Reads a PNG or an SVG; an SVG is rasterised to the given height in pixels (its own size when 0). Empty, with
     /// an error that names the file, when it cannot be read.
-    static Image Load(const std::filesystem::path& file, int svgHeight = 0);
+    static Bitmap Load(const std::filesystem::path& file, int svgHeight = 0);
 };
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/render/resources/image.h"
+#include "engine/render/resources/bitmap.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-bool Image::SavePng(const std::filesystem::path& file) const {
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
     if (Empty()) {
         Log::Error(fmt::format("An empty image cannot be saved to {}", file.string()));
         return false;
@@ -32,8 +32,8 @@ bool Image::SavePng(const std::filesystem::path& file) const {
     return saved;
 }
 
-Image Image::Load(const std::filesystem::path& file, int svgHeight) {
-    Image image;
+Bitmap Bitmap::Load(const std::filesystem::path& file, int svgHeight) {
+    Bitmap image;
     SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!stream) {
         Log::Error(fmt::format("The image {} cannot be read: {}", file.string(), SDL_GetError()));
