@@ -210,6 +210,34 @@ TEST_F(Particles, ShapesPlaceAndAimTheirParticles) {
     }
 }
 
+TEST_F(Particles, GravityAndTheChangesOverLifetimeShapeAParticle) {
+    ParticleSystem& system = MakeSystem();
+    system.Main().playOnAwake = false;
+    system.Main().startSpeed = 0.0f;
+    system.Main().startLifetime = 2.0f;
+    system.Main().gravityModifier = 1.0f;
+    system.Shape().enabled = false;
+    system.ColorOverLifetime().enabled = true;
+    system.ColorOverLifetime().color = Gradient::Between(Color::White(), Color(1, 0, 0, 0));
+    system.SizeOverLifetime().enabled = true;
+    system.SizeOverLifetime().size = Curve::Linear(0, 1, 1, 0);
+    system.VelocityOverLifetime().enabled = true;
+    system.VelocityOverLifetime().velocity = {1, 0, 0};
+    system.Emission().enabled = false;
+    system.Object().SetActive(true);
+    system.Play();
+    system.Emit(1);
+    system.Simulate(1.0f, false, false);
+
+    const Particle& particle = system.Particles()[0];
+    EXPECT_NEAR(particle.velocity.y, -9.81f, 1e-3f);
+    EXPECT_NEAR(particle.position.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(system.CurrentSize(particle), 0.5f, 1e-4f);
+    Color color = system.CurrentColor(particle);
+    EXPECT_NEAR(color.g, 0.5f, 1e-4f);
+    EXPECT_NEAR(color.a, 0.5f, 1e-4f);
+}
+
 TEST_F(Particles, WorldSpaceParticlesStayBehindWhenTheSystemMoves) {
     ParticleSystem& world = MakeSystem("world");
     ParticleSystem& local = MakeSystem("local");
