@@ -166,10 +166,12 @@ void Animator::SetLayerWeight(int layer, float weight) {
 bool Animator::HasState(int layer, int stateHash) const { return FindStateIndex(layer, stateHash) >= 0; }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    Play(StringToHash(state), layer, normalizedTime);
+    PlayNamed(StringToHash(state), state, layer, normalizedTime);
 }
 
-void Animator::Play(int stateHash, int layer, float normalizedTime) {
+void Animator::Play(int stateHash, int layer, float normalizedTime) { PlayNamed(stateHash, {}, layer, normalizedTime); }
+
+void Animator::PlayNamed(int stateHash, std::string_view name, int layer, float normalizedTime) {
     if (!initialized) Initialize();
     if (!initialized) {
         Log::Warning("The animator has no controller to play", this);
@@ -183,7 +185,8 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
         index = FindStateIndex(layer, stateHash);
     }
     if (index < 0) {
-        Log::Warning(fmt::format("The animator has no state of hash {}", stateHash), this);
+        std::string named = name.empty() ? fmt::format("of hash {}", stateHash) : fmt::format("\"{}\"", name);
+        Log::Warning(fmt::format("The animator has no state {}", named), this);
         return;
     }
     LayerState& state = layers[static_cast<size_t>(layer)];

@@ -127,6 +127,8 @@ private:
     };
 
     void Initialize();
+    /// Play, with the state's name for the warning when the hash finds none.
+    void PlayNamed(int stateHash, std::string_view name, int layer, float normalizedTime);
     void ResetLayers();
     const AnimatorState* StateAt(int layer, int state) const;
     int FindStateIndex(int layer, int hash) const;

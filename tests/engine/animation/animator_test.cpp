@@ -236,6 +236,7 @@ TEST_F(Animators, MissingStatesAndParametersAreWarnedAboutAndChangeNothing) {
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Show"));
     EXPECT_FALSE(animator.GetBool("Hide"));
     EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 3u);
+    EXPECT_TRUE(log.Contains("no state \"Nowhere\""));
     EXPECT_TRUE(log.Contains("no float parameter \"Hide\""));
     EXPECT_TRUE(log.Contains("no bool parameter \"Absent\""));
 }
