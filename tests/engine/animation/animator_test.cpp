@@ -207,6 +207,25 @@ TEST_F(Animators, ATransitionWithADurationBlendsAndReportsItself) {
     EXPECT_FLOAT_EQ(dial.level, 3.0f);
 }
 
+TEST_F(Animators, ALaterLayerBlendsOverTheBaseByItsWeight) {
+    AnimationClip& base = AnimationClip::Create("base");
+    base.SetCurve("", "Dial", "level", Curve::Constant(0, 1, 2));
+    AnimationClip& over = AnimationClip::Create("over");
+    over.SetCurve("", "Dial", "level", Curve::Constant(0, 1, 4));
+    AnimatorController& controller = SingleState("Base", base);
+    controller.AddLayer("Upper").defaultWeight = 0.5f;
+    controller.AddState(1, "Over", over);
+    Animator& animator = MakeScreen(controller);
+    Dial& dial = *animator.GetComponent<Dial>();
+
+    animator.Update(0.1f);
+    EXPECT_FLOAT_EQ(dial.level, 3.0f);
+    animator.SetLayerWeight(1, 1.0f);
+    animator.Update(0.1f);
+    EXPECT_FLOAT_EQ(dial.level, 4.0f);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(1).IsName("Upper.Over"));
+}
+
 TEST_F(Animators, PlayAtANormalisedTimeThenStepByHandAndWriteTheDefaultsBack) {
     AnimatorController& controller = LoadingScreen();
     Animator& animator = MakeScreen(controller, -5);
