@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/content/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/render/resources/asset_pool.h"
@@ -12,6 +13,15 @@
 namespace engine {
 
 REFLECT(AudioClip, Asset) {}
+
+namespace {
+
+const AssetLoaderRegistrar wavFiles{
+    {&TypeOf<AudioClip>(), {".wav"}, [](const AssetFile& file) -> std::unique_ptr<Asset> {
+         return AudioClip::ReadWav(file.file, file.displayName);
+     }}};
+
+} // namespace
 
 AudioClip& AudioClip::Create(std::string_view name, std::vector<float> samples, int channels, int frequency) {
     AudioClip& clip = AssetPool::Adopt(std::make_unique<AudioClip>());
@@ -22,12 +32,12 @@ AudioClip& AudioClip::Create(std::string_view name, std::vector<float> samples, 
     return clip;
 }
 
-AudioClip* AudioClip::LoadWav(const std::filesystem::path& file) {
+std::unique_ptr<AudioClip> AudioClip::ReadWav(const std::filesystem::path& file, std::string_view shownAs) {
     SDL_AudioSpec spec;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(file.string().c_str(), &spec, &bytes, &length)) {
-        Log::Error(fmt::format("The sound {} could not be read: {}", file.string(), SDL_GetError()));
+        Log::Error(fmt::format("The sound {} could not be read: {}", shownAs, SDL_GetError()));
         return nullptr;
     }
     SDL_AudioCVT convert;
@@ -39,13 +49,23 @@ AudioClip* AudioClip::LoadWav(const std::filesystem::path& file) {
     convert.buf = buffer.data();
     convert.len = static_cast<int>(length);
     if (built < 0 || (built > 0 && SDL_ConvertAudio(&convert) != 0)) {
-        Log::Error(fmt::format("The sound {} could not be converted: {}", file.string(), SDL_GetError()));
+        Log::Error(fmt::format("The sound {} could not be converted: {}", shownAs, SDL_GetError()));
         return nullptr;
     }
     size_t converted = built > 0 ? static_cast<size_t>(convert.len_cvt) : length;
-    std::vector<float> samples(converted / sizeof(float));
-    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
-    return &Create(file.stem().string(), std::move(samples), spec.channels, spec.freq);
+    auto clip = std::make_unique<AudioClip>();
+    clip->samples.resize(converted / sizeof(float));
+    std::memcpy(clip->samples.data(), buffer.data(), clip->samples.size() * sizeof(float));
+    clip->channels = std::max<int>(spec.channels, 1);
+    clip->frequency = std::max(spec.freq, 1);
+    return clip;
+}
+
+AudioClip* AudioClip::LoadWav(const std::filesystem::path& file) {
+    std::unique_ptr<AudioClip> clip = ReadWav(file, file.string());
+    if (!clip) return nullptr;
+    clip->SetName(file.stem().string());
+    return &AssetPool::Adopt(std::move(clip));
 }
 
 float AudioClip::SampleAt(double seconds, int channel) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,11 @@ class AudioClip : public Asset {
 public:
     /// A clip of the samples that the asset pool owns.
     static AudioClip& Create(std::string_view name, std::vector<float> samples, int channels, int frequency);
-    /// Reads a WAV file; nullptr, with an error that names the file, when it cannot.
+    /// Reads a WAV file into a clip named after it that the asset pool owns; nullptr, with an error that names the
+    /// file, when it cannot. The asset store loads "sounds/pop" from "sounds/pop.wav" the same way.
     static AudioClip* LoadWav(const std::filesystem::path& file);
+    /// The clip of a WAV file, owned by the caller; nullptr, with an error that names the file as shown.
+    static std::unique_ptr<AudioClip> ReadWav(const std::filesystem::path& file, std::string_view shownAs);
 
     int Channels() const { return channels; }
     /// Frames a second.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/content/assets.h"
+#include "engine/content/content.h"
 #include "engine/core/time.h"
 #include "engine/render/resources/asset_pool.h"
 #include "engine/scene/scene_object.h"
@@ -140,6 +142,17 @@ TEST_F(AudioSources, WavFilesLoadAsFloatClipsAndABadFileIsAnError) {
 
     ExpectError("could not be read");
     EXPECT_EQ(AudioClip::LoadWav(dataFolder / "missing.wav"), nullptr);
+}
+
+TEST_F(AudioSources, TheAssetStoreLoadsWavFilesByPath) {
+    std::filesystem::create_directories(dataFolder / "common" / "sounds");
+    WriteWav(dataFolder / "common" / "sounds" / "pop.wav", std::vector<int16_t>(800, -16384), 1, 8000);
+    Content::SetRoot(dataFolder);
+    Ref<AudioClip> clip = Assets::Load<AudioClip>("sounds/pop");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "pop");
+    EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
+    EXPECT_NEAR(clip->SampleAt(0.05, 0), -0.5f, 1e-3f);
 }
 
 } // namespace
