@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/content/assets.h"
+#include "engine/content/content.h"
 #include "engine/math/vector3.h"
 #include "engine/render/resources/asset_pool.h"
 #include "engine/scene/scene_object.h"
@@ -258,6 +262,30 @@ TEST_F(Animators, MissingStatesAndParametersAreWarnedAboutAndChangeNothing) {
     EXPECT_TRUE(log.Contains("no state \"Nowhere\""));
     EXPECT_TRUE(log.Contains("no float parameter \"Hide\""));
     EXPECT_TRUE(log.Contains("no bool parameter \"Absent\""));
+}
+
+TEST_F(Animators, AControllerLoadsFromAContentFile) {
+    std::filesystem::create_directories(dataFolder / "common" / "animators");
+    std::ofstream(dataFolder / "common" / "animators" / "loading.yaml") << R"(class: AnimatorController
+parameters:
+  - {name: Hide, type: Trigger}
+layers:
+  - name: Base Layer
+    states:
+      - name: Show
+        behaviours: [ExitListener]
+        transitions:
+          - {destination: Hide, hasExitTime: true, exitTime: 1, conditions: [{mode: If, parameter: Hide}]}
+      - name: Hide
+)";
+    Content::SetRoot(dataFolder);
+    Ref<AnimatorController> controller = Assets::Load<AnimatorController>("animators/loading");
+    ASSERT_TRUE(controller);
+    Animator& animator = MakeScreen(*controller);
+    animator.SetTrigger("Hide");
+    Step(61); // a state with no clip lasts a second
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Hide"));
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST(AnimatorHash, IsNeverZeroAndTellsNamesApart) {
