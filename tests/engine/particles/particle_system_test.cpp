@@ -3,6 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/content/assets.h"
+#include "engine/content/content_fixture.h"
+#include "engine/content/template.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/render/pipeline/graphics.h"
@@ -274,6 +277,26 @@ TEST_F(Particles, AreDrawnAsCameraFacingQuadsInOneDrawCall) {
     EXPECT_EQ(Graphics::Stats().triangles, empty.triangles + 40);
     Bounds bounds = system.GetComponent<ParticleSystemRenderer>()->GetBounds();
     EXPECT_GE(bounds.Size().x, 1.0f);
+}
+
+class ParticleContent : public testing::ContentTest {};
+
+TEST_F(ParticleContent, AnEffectLoadsFromATemplateBurstsAndDestroysItselfOnceItsParticlesHaveDied) {
+    Write("common/effects/sparks.yaml", R"(name: Sparks
+components:
+  - ParticleSystem:
+      main: {duration: 1, looping: false, startLifetime: [0.5, 1], startSpeed: [2, 4], stopAction: Destroy}
+      emission: {rateOverTime: 0, bursts: [{time: 0, count: [12, 12]}]}
+      shape: {shapeType: Sphere, radius: 0.5}
+  - ParticleSystemRenderer: {}
+)");
+    Ref<Template> sparks = Assets::Load<Template>("effects/sparks");
+    ASSERT_TRUE(sparks);
+    Ref<ParticleSystem> system = sparks->Instantiate<ParticleSystem>();
+    ASSERT_TRUE(system);
+    Step();
+    EXPECT_EQ(system->ParticleCount(), 12);
+    EXPECT_TRUE(StepUntil([&] { return !system; }, 120));
 }
 
 } // namespace
