@@ -43,9 +43,6 @@ Component* NthOfClass(const SceneObject& object, const TypeInfo& type, ptrdiff_t
     return nullptr;
 }
 
-// A component's reflected fields are laid out from the start of its most derived class.
-void* FieldBase(Component& component) { return dynamic_cast<void*>(&component); }
-
 } // namespace
 
 ObjectTreeBuilder::ObjectTreeBuilder(const YamlDocument& document, std::vector<std::string> templates)
@@ -340,7 +337,7 @@ void ObjectTreeBuilder::ApplyValues() {
         Component& component = *job.component;
         const TypeInfo& type = component.Type();
         reader.SetOwner(&component.Object());
-        reader.ReadFields(*job.values, type, FieldBase(component), ValuePlace{nullptr, type.Name()});
+        reader.ReadFields(*job.values, component, ValuePlace{nullptr, type.Name()});
         if (auto* transform = dynamic_cast<Transform*>(&component)) {
             // The fields were written directly; the setters normalise the rotation and mark the pose changed.
             transform->SetLocalPositionAndRotation(transform->LocalPosition(), transform->LocalRotation());

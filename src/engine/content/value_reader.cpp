@@ -159,6 +159,17 @@ bool ValueReader::ReadInline(const YamlNode& list, const TypeInfo& type, void* v
 
 void ValueReader::ReadFields(const YamlNode& map, const TypeInfo& type, void* object, const ValuePlace& place,
                              std::span<const std::string_view> reserved) {
+    ReadFieldsAt(map, type, [&](const FieldInfo& field) { return field.Address(object); }, place, reserved);
+}
+
+void ValueReader::ReadFields(const YamlNode& map, EngineObject& object, const ValuePlace& place,
+                             std::span<const std::string_view> reserved) {
+    ReadFieldsAt(map, object.Type(), [&](const FieldInfo& field) { return field.Address(object); }, place, reserved);
+}
+
+void ValueReader::ReadFieldsAt(const YamlNode& map, const TypeInfo& type,
+                               const std::function<void*(const FieldInfo&)>& addressOf, const ValuePlace& place,
+                               std::span<const std::string_view> reserved) {
     for (const YamlNode& entry : map.items) {
         if (std::find(reserved.begin(), reserved.end(), entry.key) != reserved.end()) continue;
         const FieldInfo* field = type.FindField(entry.key);
@@ -167,7 +178,7 @@ void ValueReader::ReadFields(const YamlNode& map, const TypeInfo& type, void* ob
             continue;
         }
         ValuePlace inner{&place, field->Name()};
-        Read(entry, field->Type(), field->Address(object), inner);
+        Read(entry, field->Type(), addressOf(*field), inner);
     }
 }
 

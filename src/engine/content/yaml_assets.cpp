@@ -21,7 +21,7 @@ std::unique_ptr<Asset> LoadDataAsset(const AssetFile& file, const YamlDocument& 
     std::vector<PendingReference> references;
     ValueReader reader(document.file, references);
     std::string_view reserved[] = {ClassKey};
-    reader.ReadFields(root, type, dynamic_cast<void*>(asset), ValuePlace{nullptr, type.Name()}, reserved);
+    reader.ReadFields(root, *asset, ValuePlace{nullptr, type.Name()}, reserved);
     for (const PendingReference& reference : references) {
         if (ValueReader::NamesAsset(reference))
             reader.ResolveAsset(reference);
