@@ -93,9 +93,10 @@ TEST_F(GameObjects, SiblingsAndReplacementsLandWhereTheObjectWas) {
     EXPECT_EQ(replacement.GetTransform().LocalRotation(), engine::Quaternion::Euler(0, 90, 0));
     EXPECT_EQ(replacement.GetTransform().LocalScale(), Vector3(3, 3, 3));
     EXPECT_NE(replacement.Name(), "Child");
-    EXPECT_TRUE(engine::Ref<SceneObject>(child));
+    engine::Ref<SceneObject> replaced(child);
+    EXPECT_TRUE(replaced);
     Step();
-    EXPECT_FALSE(engine::Ref<SceneObject>(child));
+    EXPECT_FALSE(replaced);
 }
 
 TEST_F(GameObjects, DestroyingSelfDetachesAtOnceAndMovingChildrenKeepsTheirOrder) {

@@ -55,6 +55,17 @@ public:
         }
     }
 
+    /// Raises like Raise, but a receiver's exception ends the raise and reaches the caller: for lists whose
+    /// receivers after a failure must wait for the next pass.
+    void RaiseUnguarded(Args... args) const {
+        std::shared_ptr<const List> snapshot = list;
+        if (!snapshot) return;
+        for (const Entry& entry : *snapshot) {
+            if (entry.isObject && !ObjectTable::Find(entry.handle)) continue;
+            entry.invoke(entry, args...);
+        }
+    }
+
     size_t Count() const { return list ? list->size() : 0; }
     bool Empty() const { return Count() == 0; }
     void Clear() { list.reset(); }

@@ -1,0 +1,94 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "app/scheduling/updateable_behaviour.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/run.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+std::atomic<int64_t> allocations{0};
+
+} // namespace
+
+void* operator new(size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+namespace octolane {
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60;
+
+/// Moves its own transform a little every frame.
+class Mover : public UpdateableBehaviour {
+protected:
+    void OnUpdate() override {
+        engine::Transform& transform = Object().GetTransform();
+        transform.SetLocalPosition(transform.LocalPosition() + step);
+    }
+
+private:
+    engine::Vector3 step{0.01f, 0, 0.02f};
+};
+REFLECT(Mover, UpdateableBehaviour) {}
+
+/// One run of the engine for the length of a benchmark.
+struct BenchRun {
+    BenchRun() { engine::Run::Begin(); }
+    ~BenchRun() {
+        engine::World::Teardown();
+        engine::Run::Begin();
+    }
+};
+
+void Movers10000(benchmark::State& state) {
+    BenchRun run;
+    for (int i = 0; i < 10000; ++i)
+        engine::SceneObject::Create("mover").AddComponent<Mover>();
+    engine::FrameLoop::Step(FrameSeconds);
+    int64_t before = allocations.load();
+    for (auto _ : state)
+        engine::FrameLoop::Step(FrameSeconds);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(Movers10000)->Unit(benchmark::kMillisecond);
+
+void Enable10000Updateables(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchRun run;
+        for (int i = 0; i < 10000; ++i)
+            engine::SceneObject::Create("mover").AddComponent<Mover>();
+    }
+}
+BENCHMARK(Enable10000Updateables)->Unit(benchmark::kMillisecond);
+
+void Spawn1000x10(benchmark::State& state) {
+    BenchRun run;
+    std::unique_ptr<engine::SceneObject> templateRoot = engine::SceneObject::CreateDormant("template");
+    for (int i = 0; i < 9; ++i)
+        templateRoot->AddDormantChild("part");
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            engine::SceneObject& copy = engine::Instantiate(*templateRoot);
+            engine::DestroyImmediate(copy);
+        }
+        engine::World::ReleaseGraveyard();
+    }
+}
+BENCHMARK(Spawn1000x10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace octolane

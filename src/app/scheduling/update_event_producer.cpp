@@ -1,0 +1,12 @@
+#include "app/scheduling/update_event_producer.h"
+
+namespace octolane {
+
+void UpdateEventProducer::CallOnUpdatedEvent() {
+    if (!silentNextCallOnUpdatedEvent && !Updated.Empty()) Updated.Raise(*this);
+    silentNextCallOnUpdatedEvent = false;
+}
+
+REFLECT(UpdateEventProducer, engine::Component) {}
+
+} // namespace octolane
