@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,13 @@ enum class IndexCyclingOption : int32_t {
 /// Operations on lists: random picks, cycling indices, add-once, swap-with-last removal, shuffles, guarded access.
 /// A list is a std::vector; picks draw from the generator passed in, else from the shared ones.
 namespace ListAndArrayExtensions {
+
+/// Called with an element, its index in the collection and its rank among the calls of one visit.
+template <class T>
+using ForEachRandomElementAction = std::function<void(const T& element, int index, int rank)>;
+/// Whether the item already in a list (x) counts as equal to a candidate (y).
+template <class T>
+using Equals = std::function<bool(const T& x, const T& y)>;
 
 namespace detail {
 inline int Count(const auto& list) { return static_cast<int>(list.size()); }
