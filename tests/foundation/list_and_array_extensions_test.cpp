@@ -119,7 +119,7 @@ TEST_F(ListHelpers, EditsAndGuardedAccess) {
     EXPECT_EQ(PopLast(single), "");
     EXPECT_EQ(Last(list), "b");
     EXPECT_EQ(BeforeBeforeLast(list), "");
-    EXPECT_TRUE(AddOnlyOnce(list, std::string("z")));
+    EXPECT_TRUE(AddOnlyOnce(list, "z"));
     EXPECT_FALSE(AddOnlyOnce(list, std::string("z")));
     AddOrRemove(list, std::string("c"));
     EXPECT_EQ(list, (Texts{"b", "z"}));
