@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/reflection.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +50,9 @@ public:
     /// Reads each entry of a map into the field of that name, skipping the reserved keys.
     void ReadFields(const YamlNode& map, const TypeInfo& type, void* object, const ValuePlace& place,
                     std::span<const std::string_view> reserved = {});
+    /// Reads the fields of an engine object, each at the place its own class gives it.
+    void ReadFields(const YamlNode& map, EngineObject& object, const ValuePlace& place,
+                    std::span<const std::string_view> reserved = {});
 
     void Error(int line, std::string_view what) const;
 
@@ -55,10 +62,15 @@ public:
     static bool NamesAsset(const PendingReference& reference);
 
 private:
+    void ReadFieldsAt(const YamlNode& map, const TypeInfo& type,
+                      const std::function<void*(const FieldInfo&)>& addressOf, const ValuePlace& place,
+                      std::span<const std::string_view> reserved);
+
     bool ReadPrimitive(const YamlNode& node, const TypeInfo& type, void* value, const ValuePlace& place);
     bool ReadEnum(const YamlNode& node, const TypeInfo& type, void* value, const ValuePlace& place);
     bool ReadStruct(const YamlNode& node, const TypeInfo& type, void* value, const ValuePlace& place);
     bool ReadSequence(const YamlNode& node, const TypeInfo& type, void* value, const ValuePlace& place);
+    bool ReadBits(const YamlNode& list, std::vector<bool>& bits, const ValuePlace& place);
     bool ReadReference(const YamlNode& node, const TypeInfo& type, void* value, const ValuePlace& place);
     bool ReadInline(const YamlNode& list, const TypeInfo& type, void* value, const ValuePlace& place);
     bool Fail(const YamlNode& node, const ValuePlace& place, std::string_view what) const;

@@ -232,6 +232,12 @@ double TypeInfo::Priority() const {
     return priority;
 }
 
+void* FieldInfo::Address(EngineObject& object) const { return Address(owner->PartOf(object)); }
+
+const void* FieldInfo::Address(const EngineObject& object) const {
+    return Address(owner->PartOf(const_cast<EngineObject&>(object)));
+}
+
 std::any FieldInfo::Get(const void* object) const {
     if (type->Kind() == TypeKind::Class || !type->toAny) return {};
     return type->ToAny(Address(object));

@@ -44,8 +44,12 @@ public:
     const TypeInfo& Type() const { return *type; }
     const TypeInfo& Owner() const { return *owner; }
 
+    /// The field in a value of its owner type (a struct, or an object already cast to the owner class).
     void* Address(void* object) const { return static_cast<char*>(object) + offset; }
     const void* Address(const void* object) const { return static_cast<const char*>(object) + offset; }
+    /// The field in an engine object of the owner class or a subclass, wherever the owner's part of it lies.
+    void* Address(EngineObject& object) const;
+    const void* Address(const EngineObject& object) const;
 
     std::any Get(const void* object) const;
     /// Converts the value to the field's type where it can (numbers between numeric types, text and numbers); false
@@ -163,10 +167,12 @@ public:
     // Sequences.
     size_t SequenceSize(const void* sequence) const { return sequenceSize(sequence); }
     void SequenceResize(void* sequence, size_t count) const { sequenceResize(sequence, count); }
-    void* SequenceAt(void* sequence, size_t index) const { return sequenceAt(sequence, index); }
+    /// The address of an element; nullptr for lists of bools, whose elements have none.
+    void* SequenceAt(void* sequence, size_t index) const { return sequenceAt ? sequenceAt(sequence, index) : nullptr; }
     const void* SequenceAt(const void* sequence, size_t index) const {
-        return sequenceAt(const_cast<void*>(sequence), index);
+        return SequenceAt(const_cast<void*>(sequence), index);
     }
+    bool HasElementAddresses() const { return sequenceAt != nullptr; }
 
     // References.
     ObjectHandle GetReference(const void* reference) const { return getReference(reference); }
@@ -191,6 +197,11 @@ private:
     friend std::any ConvertValue(const std::any& value, const TypeInfo& target);
     friend class FieldInfo;
 
+public:
+    /// The part of the object that belongs to this class: where its fields' offsets count from.
+    void* PartOf(EngineObject& object) const { return partOf ? partOf(object) : &object; }
+
+private:
     std::string name;
     TypeKind kind = TypeKind::Opaque;
     PrimitiveKind primitive = PrimitiveKind::None;
@@ -219,6 +230,7 @@ private:
     ObjectHandle (*getReference)(const void*) = nullptr;
     bool (*setReference)(void*, EngineObject*) = nullptr;
     bool (*accepts)(const EngineObject&) = nullptr;
+    void* (*partOf)(EngineObject&) = nullptr;
 };
 
 /// Reflected classes, structs and enumerations by name, for content files.
@@ -281,6 +293,15 @@ constexpr PrimitiveKind PrimitiveKindOf() {
 }
 
 std::string ReadableTypeName(const std::type_info& type);
+
+// A vector claims == whatever its elements have, so look at the elements.
+template <class T>
+constexpr bool IsEqualityComparable() {
+    if constexpr (IsVector<T>::value)
+        return IsEqualityComparable<typename IsVector<T>::Element>();
+    else
+        return requires(const T& a, const T& b) { a == b; };
+}
 
 template <class M>
 struct MemberTraits;
@@ -459,6 +480,7 @@ TypeInfo TypeSlot<T>::Build() {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.create = [] { return std::unique_ptr<EngineObject>(std::make_unique<T>()); };
         info.accepts = [](const EngineObject& object) { return dynamic_cast<const T*>(&object) != nullptr; };
+        info.partOf = [](EngineObject& object) -> void* { return static_cast<void*>(dynamic_cast<T*>(&object)); };
     } else {
         if constexpr (std::is_arithmetic_v<T>) {
             info.kind = TypeKind::Primitive;
@@ -500,7 +522,7 @@ TypeInfo TypeSlot<T>::Build() {
                 return false;
             };
         }
-        if constexpr (requires(const T& a, const T& b) { a == b; })
+        if constexpr (detail::IsEqualityComparable<T>())
             info.equal = [](const void* a, const void* b) {
                 return *static_cast<const T*>(a) == *static_cast<const T*>(b);
             };

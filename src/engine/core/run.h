@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -18,14 +19,25 @@ public:
     /// Ends the current run's static state: every RunLocal is rebuilt on its next access. The calling thread becomes
     /// the run's main thread.
     static void Begin() {
+        for (void (*hook)() : EndHooks())
+            hook();
         ++id;
         mainThread = std::this_thread::get_id();
     }
+
+    /// A function that ends what is left of a run before the next begins (the world tears its scenes down), so that
+    /// nothing of one run is destroyed inside the next. Registered once, at program start.
+    static void AddEndHook(void (*hook)()) { EndHooks().push_back(hook); }
 
     /// The thread that began the run: the one that runs its frames.
     static std::thread::id MainThread() { return mainThread; }
 
 private:
+    static std::vector<void (*)()>& EndHooks() {
+        static std::vector<void (*)()> hooks;
+        return hooks;
+    }
+
     static inline uint64_t id = 0;
     static inline std::thread::id mainThread = std::this_thread::get_id();
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 
+#include "engine/content/content.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/run.h"
@@ -24,7 +25,7 @@ std::atomic<bool> signalled{false};
 
 void OnSignal(int) { signalled = true; }
 
-std::filesystem::path ContentRoot() { return std::filesystem::path(OCTOLANE_SOURCE_DIR) / "content"; }
+std::filesystem::path ContentRoot() { return Content::Root(); }
 
 uint32_t SeedFromClock() {
     auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -67,6 +68,7 @@ int Host::Run(const HostOptions& options) {
     Run::Begin();
     Random::InitState(options.seed.value_or(SeedFromClock()));
     Application::SetGameName(options.game);
+    Content::SetGame(options.game);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 

@@ -28,7 +28,8 @@ void CopyFields(const Component& source, Component& destination) {
     for (const FieldInfo* field : source.Type().Fields()) {
         const TypeInfo& type = field->Type();
         if (type.Kind() == TypeKind::Class) continue;
-        CopyValue(type, field->Address(&destination), field->Address(&source));
+        CopyValue(type, field->Address(static_cast<EngineObject&>(destination)),
+                  field->Address(static_cast<const EngineObject&>(source)));
     }
 }
 
@@ -45,6 +46,7 @@ void Remap(const TypeInfo& type, void* value, const CopyMap& copies) {
         if (element.Kind() != TypeKind::Reference && element.Kind() != TypeKind::Struct &&
             element.Kind() != TypeKind::Sequence)
             return;
+        if (!type.HasElementAddresses()) return;
         for (size_t i = 0; i < type.SequenceSize(value); ++i)
             Remap(element, type.SequenceAt(value, i), copies);
         return;
@@ -89,7 +91,7 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool wo
         CopyFields(*source, *destination);
     for (auto [source, destination] : pairs)
         for (const FieldInfo* field : destination->Type().Fields())
-            Remap(field->Type(), field->Address(destination), copies);
+            Remap(field->Type(), field->Address(static_cast<EngineObject&>(*destination)), copies);
     return World::Adopt(std::move(copy), parent, worldPositionStays ? &original.GetTransform() : nullptr);
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 RunLocal<WorldState> world;
 
+const bool endsWithTheRun = (Run::AddEndHook(&World::Teardown), true);
+
 double PriorityOf(const Component& component) { return component.Type().Priority(); }
 
 template <class F>

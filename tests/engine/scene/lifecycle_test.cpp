@@ -267,3 +267,39 @@ TEST_F(Lifecycle, ASceneCanUnloadItselfFromItsOwnRoutineWhileItIsActive) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    virtual int Volume() const = 0;
+};
+
+class Loud : public Component {
+public:
+    int decibels = 0;
+};
+REFLECT(Loud, Component) { FIELDS(decibels); }
+
+/// Lists an interface before its component base, so its parts do not start at its own address.
+class LoudSpeaker : public Speaker, public Loud {
+public:
+    int Volume() const override { return decibels + boost; }
+    int boost = 0;
+};
+REFLECT(LoudSpeaker, Loud) { FIELDS(boost); }
+
+TEST_F(Lifecycle, ACopyFindsEachClassesFieldsWhereverItsPartLies) {
+    LoudSpeaker& original = SceneObject::Create("speaker").AddComponent<LoudSpeaker>();
+    original.decibels = 90;
+    original.boost = 5;
+    LoudSpeaker& copy = Instantiate(original);
+    EXPECT_EQ(copy.decibels, 90);
+    EXPECT_EQ(copy.boost, 5);
+    EXPECT_EQ(Ref<Speaker>(copy)->Volume(), 95);
+}
+
+} // namespace
+} // namespace engine
