@@ -135,6 +135,22 @@ SceneObject& InstantiateUnder(const SceneObject& object, SceneObject& other, Nam
     return InstantiateUnder(object, other, Vector3::Zero(), PositionSpace::Local, name);
 }
 
+engine::SpriteRenderer& InstantiateSprite(engine::Sprite* sprite, Vector3 position, Transform* parent,
+                                          PositionSpace positionSpace, Name name) {
+    SceneObject& object = SceneObject::Create("Object", parent);
+    Place(object.GetTransform(), position, parent ? positionSpace : PositionSpace::World);
+    Named(object, name);
+    auto& renderer = GetOrCreateComponent<engine::SpriteRenderer>(object);
+    renderer.SetSprite(sprite);
+    if (!sprite) engine::Log::Warning("InstantiateSprite : Sprite parameter is null");
+    return renderer;
+}
+
+engine::SpriteRenderer& InstantiateSprite(SceneObject& object, engine::Sprite* sprite, Vector3 position,
+                                          PositionSpace positionSpace, Name name) {
+    return InstantiateSprite(sprite, position, &object.GetTransform(), positionSpace, name);
+}
+
 SceneObject& InstantiateReplace(SceneObject& object, const SceneObject& original, bool inheritPosition,
                                 bool inheritRotation, bool inheritScale, bool inheritName, bool destroySelf,
                                 bool immediateDestroy) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/reflection.h"
+
+namespace octolane {
+
+/// An object seen through its reflected type: an engine object with its run-time class, or a reflected record.
+struct Reflected {
+    void* address = nullptr;
+    const engine::TypeInfo* type = nullptr;
+
+    Reflected(engine::EngineObject& object) : address(&object), type(&object.Type()) {}
+    template <class T>
+        requires(!std::is_base_of_v<engine::EngineObject, T> && !std::is_same_v<std::remove_cv_t<T>, Reflected>)
+    Reflected(T& record) : address(&record), type(&engine::TypeOf<T>()) {}
+    Reflected(void* address, const engine::TypeInfo& type) : address(address), type(&type) {}
+
+    /// The object's text form in log lines: an engine object's path and class, a record's type name.
+    std::string Text() const;
+};
+
+} // namespace octolane
