@@ -1,0 +1,43 @@
+#include "app/utilities/screen_util.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/run.h"
+
+namespace octolane {
+namespace {
+
+constexpr std::array<float, 3> Ratios{0.462f, 0.562f, 0.666f};
+
+struct Cache {
+    ScreenSizeSetting screenSize = ScreenSizeSetting::Unknown;
+};
+engine::RunLocal<Cache> cache;
+
+} // namespace
+
+float ScreenUtil::ClosestRatio(std::span<const float> collection, float target) {
+    float best = collection.empty() ? 0 : collection.front();
+    for (float candidate : collection)
+        if (std::abs(candidate - target) < std::abs(best - target)) best = candidate;
+    return best;
+}
+
+ScreenSizeSetting ScreenUtil::ScreenSize(int width, int height) {
+    ScreenSizeSetting& known = cache->screenSize;
+    if (known != ScreenSizeSetting::Unknown) return known;
+    float closest = ClosestRatio(Ratios, static_cast<float>(width) / static_cast<float>(height));
+    if (closest == Ratios[0])
+        known = ScreenSizeSetting::Tall;
+    else if (closest == Ratios[1])
+        known = ScreenSizeSetting::Medium;
+    else if (closest == Ratios[2])
+        known = ScreenSizeSetting::Short;
+    else
+        engine::Log::Info("Unknown Error setting Screen Size Value");
+    return known;
+}
+
+} // namespace octolane
