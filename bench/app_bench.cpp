@@ -92,5 +92,3 @@ BENCHMARK(Spawn1000x10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace octolane
-
-BENCHMARK_MAIN();

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     auto* seedOption = app.add_option("--seed", seed, "The seed of the random sources");
     app.add_option("--size", size, "The window's size in pixels, WxH (540x960 by default)");
     app.add_flag("--headless", options.headless, "No window: a virtual clock of 60 frames a second, as fast as it can");
-    auto* framesOption = app.add_option("--frames", frames, "Quit cleanly after N frames")->check(CLI::NonNegativeNumber);
+    auto* framesOption =
+        app.add_option("--frames", frames, "Quit cleanly after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE, also when headless");
     try {
         app.parse(argc, argv);
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> names = engine::Host::GameNames();
     if (list) {
-        for (const std::string& name : names) std::printf("%s\n", name.c_str());
+        for (const std::string& name : names)
+            std::printf("%s\n", name.c_str());
         return 0;
     }
     if (std::find(names.begin(), names.end(), game) == names.end()) {

@@ -8,15 +8,15 @@ constexpr int32_t PreUpdatePriority = -999;
 constexpr int32_t UpdatePriority = 0;
 constexpr int32_t PostUpdatePriority = 999;
 
-void PreUpdateScheduler::OnFrame() { OnUpdate.Raise(); }
+void PreUpdateScheduler::OnFrame() { OnUpdate.RaiseUnguarded(); }
 
-void UpdateScheduler::OnFrame() { OnUpdate.Raise(); }
+void UpdateScheduler::OnFrame() { OnUpdate.RaiseUnguarded(); }
 
-void UpdateScheduler::OnLateFrame() { OnLateUpdate.Raise(); }
+void UpdateScheduler::OnLateFrame() { OnLateUpdate.RaiseUnguarded(); }
 
-void FixedUpdateScheduler::OnPhysicsStep() { OnFixedUpdate.Raise(); }
+void FixedUpdateScheduler::OnPhysicsStep() { OnFixedUpdate.RaiseUnguarded(); }
 
-void PostUpdateScheduler::OnFrame() { OnUpdate.Raise(); }
+void PostUpdateScheduler::OnFrame() { OnUpdate.RaiseUnguarded(); }
 
 REFLECT(PreUpdateScheduler, engine::Component) { ExecutionOrderAttribute::Mark(type, PreUpdatePriority); }
 REFLECT(UpdateScheduler, engine::Component) { ExecutionOrderAttribute::Mark(type, UpdatePriority); }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "engine/core/engine_object.h"
 
 namespace engine {
+
+/// Logs an exception that a receiver of an event threw, with the receiver's path when it is an engine object.
+void ReportReceiverException(ObjectHandle receiver, const char* what);
 
 /// The one callback list: `event.Add(this, &Class::Method)`, and `Remove` of the last match. Raising walks the list
 /// as it stood when the raise began, allocates nothing, may nest, and skips receivers that are destroyed. The list is
@@ -38,6 +42,22 @@ public:
     bool Remove(void (*function)(Args...)) { return RemoveLast(MakeEntry(function)); }
 
     void Raise(Args... args) const {
+        std::shared_ptr<const List> snapshot = list;
+        if (!snapshot) return;
+        for (const Entry& entry : *snapshot) {
+            if (entry.isObject && !ObjectTable::Find(entry.handle)) continue;
+            // A receiver that throws costs itself only: the rest still hear the event.
+            try {
+                entry.invoke(entry, args...);
+            } catch (const std::exception& error) {
+                ReportReceiverException(entry.isObject ? entry.handle : ObjectHandle{}, error.what());
+            }
+        }
+    }
+
+    /// Raises like Raise, but a receiver's exception ends the raise and reaches the caller: for lists whose
+    /// receivers after a failure must wait for the next pass.
+    void RaiseUnguarded(Args... args) const {
         std::shared_ptr<const List> snapshot = list;
         if (!snapshot) return;
         for (const Entry& entry : *snapshot) {

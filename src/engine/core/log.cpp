@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/engine_object.h"
+#include "engine/core/event.h"
 #include "engine/core/object_path.h"
 
 namespace engine::Log {
@@ -66,3 +68,11 @@ void SetEcho(bool echo) { State().echo = echo; }
 uint64_t ErrorCount() { return State().errors; }
 
 } // namespace engine::Log
+
+namespace engine {
+
+void ReportReceiverException(ObjectHandle receiver, const char* what) {
+    Log::Error(fmt::format("Exception in an event's receiver: {}", what), ObjectTable::Find(receiver));
+}
+
+} // namespace engine

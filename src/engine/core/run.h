@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -14,11 +15,19 @@ public:
     /// Counts up by one at each new run; 0 before the first.
     static uint64_t Id() { return id; }
 
-    /// Ends the current run's static state: every RunLocal is rebuilt on its next access.
-    static void Begin() { ++id; }
+    /// Ends the current run's static state: every RunLocal is rebuilt on its next access. The calling thread becomes
+    /// the run's main thread.
+    static void Begin() {
+        ++id;
+        mainThread = std::this_thread::get_id();
+    }
+
+    /// The thread that began the run: the one that runs its frames.
+    static std::thread::id MainThread() { return mainThread; }
 
 private:
     static inline uint64_t id = 0;
+    static inline std::thread::id mainThread = std::this_thread::get_id();
 };
 
 /// A static value that belongs to a run: built on first access in a run, from the arguments given here.

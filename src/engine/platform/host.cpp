@@ -12,6 +12,8 @@
 #include "engine/math/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/data_folder.h"
+#include "engine/render/pipeline/screenshot.h"
+#include "engine/render/window/window.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
 
@@ -30,6 +32,23 @@ uint32_t SeedFromClock() {
 }
 
 bool FramesDone(const HostOptions& options, int64_t frame) { return options.frames && frame >= *options.frames; }
+
+/// Hands what the window reports to the application.
+class HostWindowEvents final : public WindowEvents {
+public:
+    void OnFocusChanged(bool hasFocus) override { Application::NotifyFocus(hasFocus); }
+    void OnQuitRequested() override { Application::Quit(); }
+};
+
+// A headless run draws only when a picture of it is wanted: the software context costs start-up time.
+WindowOptions WindowFor(const HostOptions& options) {
+    WindowOptions window;
+    window.title = "Octolane: " + options.game;
+    window.width = options.width;
+    window.height = options.height;
+    if (options.headless) window.mode = options.screenshot.empty() ? WindowMode::NoGraphics : WindowMode::Offscreen;
+    return window;
+}
 
 } // namespace
 
@@ -56,6 +75,12 @@ int Host::Run(const HostOptions& options) {
     Clock& clock = options.headless ? static_cast<Clock&>(virtualClock) : static_cast<Clock&>(realClock);
     TimeControl::SetRealClock(&realClock);
 
+    if (!Window::Open(WindowFor(options))) {
+        Run::Begin();
+        return 1;
+    }
+    HostWindowEvents windowEvents;
+
     Application::RunStartHooks(StartPoint::BeforeFirstScene);
     if (SceneLoading::Exists(StartupScene)) {
         if (Scene* scene = SceneLoading::LoadNow(StartupScene)) World::SetActiveScene(*scene);
@@ -66,7 +91,10 @@ int Host::Run(const HostOptions& options) {
 
     double last = clock.Now();
     for (int64_t frame = 0; !FramesDone(options, frame); ++frame) {
+        Window::PollEvents(windowEvents);
         if (signalled || Application::IsQuitting()) break;
+        if (!options.screenshot.empty() && options.frames && frame + 1 == *options.frames)
+            Screenshot::SaveNextFrame(options.screenshot);
         if (options.headless) virtualClock.Advance(virtualClock.FrameSeconds());
         double now = clock.Now();
         FrameLoop::Step(now - last);
@@ -75,8 +103,14 @@ int Host::Run(const HostOptions& options) {
         if (!options.headless && target > 0) clock.SleepUntil(now + 1.0 / target);
     }
 
+    if (!options.screenshot.empty() && !options.frames) {
+        // The loop ended by a quit: draw the picture with one more frame.
+        Screenshot::SaveNextFrame(options.screenshot);
+        FrameLoop::Step(0);
+    }
     Application::NotifyQuit();
     World::Teardown();
+    Window::Close();
     TimeControl::SetRealClock(nullptr);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

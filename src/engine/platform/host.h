@@ -10,14 +10,14 @@ namespace engine {
 
 /// How the program was asked to run. Only the host reads these; no framework or game code sees them.
 struct HostOptions {
-    std::string game = "mirlow";           ///< The content to play: a folder under content/games.
-    std::filesystem::path dataFolder;      ///< Empty: the usual data folder.
-    std::optional<uint32_t> seed;          ///< Empty: a seed from the clock.
-    int width = 540;                       ///< Pixels of the window, or of the frame when headless.
+    std::string game = "mirlow";      ///< The content to play: a folder under content/games.
+    std::filesystem::path dataFolder; ///< Empty: the usual data folder.
+    std::optional<uint32_t> seed;     ///< Empty: a seed from the clock.
+    int width = 540;                  ///< Pixels of the window, or of the frame when headless.
     int height = 960;
-    bool headless = false;                 ///< No window; a virtual clock of 60 frames a second, as fast as it can.
-    std::optional<int64_t> frames;         ///< Quit cleanly after this many frames.
-    std::filesystem::path screenshot;      ///< A PNG of the last frame, written at the end; empty for none.
+    bool headless = false;            ///< No window; a virtual clock of 60 frames a second, as fast as it can.
+    std::optional<int64_t> frames;    ///< Quit cleanly after this many frames.
+    std::filesystem::path screenshot; ///< A PNG of the last frame, written at the end; empty for none.
 };
 
 /// Runs the engine for the host program: one run from start-up to teardown.

@@ -554,6 +554,27 @@ void World::Teardown() {
     w.graveyard.clear();
 }
 
+void World::WillRenderCallbacks() {
+    world->willRender.Walk([](Component& c) { Guard(c, [&] { c.OnWillRender(); }); });
+}
+
+void World::ForEachObject(bool includeInactive, const std::function<void(SceneObject&)>& visit) {
+    // Depth first, parents before children, in the order of the scenes and of each tree.
+    std::vector<SceneObject*> stack;
+    for (auto scene = world->scenes.rbegin(); scene != world->scenes.rend(); ++scene)
+        for (auto root = (*scene)->roots.rbegin(); root != (*scene)->roots.rend(); ++root)
+            stack.push_back(root->get());
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        if (object->IsDestroying() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+        visit(*object);
+        auto children = object->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(it->get());
+    }
+}
+
 void World::ReleaseGraveyard() { world->graveyard.clear(); }
 
 size_t World::ObjectCount() { return ObjectTable::LiveCount(); }

@@ -74,6 +74,25 @@ public:
     /// Destroys every scene and runs the teardown hooks; the run is over.
     static void Teardown();
 
+    /// Calls OnWillRender of every enabled component that overrides it; the renderer calls it before it reads meshes.
+    static void WillRenderCallbacks();
+
+    /// Every component of the class (or interface) in the loaded scenes, including the kept one, in scene and tree
+    /// order; inactive ones only when asked.
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> found;
+        ForEachObject(includeInactive, [&](SceneObject& object) { AppendComponents(object, found); });
+        return found;
+    }
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        std::vector<T*> found = FindObjectsOfType<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
+    /// Calls the visitor for every live scene object, parents before children.
+    static void ForEachObject(bool includeInactive, const std::function<void(SceneObject&)>& visit);
+
     /// Frees the memory of what was destroyed; the loop calls it between frames.
     static void ReleaseGraveyard();
 
@@ -101,6 +120,9 @@ private:
     friend class Transform;
     friend class Lifecycle;
 
+    template <class T>
+    static void AppendComponents(SceneObject& object, std::vector<T*>& found);
+
     static void ComponentAttached(Component& component);
     static void ActivationChanged(SceneObject& object);
     static void EnabledChanged(Component& component);
@@ -108,3 +130,12 @@ private:
 };
 
 } // namespace engine
+
+#include "engine/scene/scene_object.h"
+
+template <class T>
+void engine::World::AppendComponents(SceneObject& object, std::vector<T*>& found) {
+    for (const auto& component : object.Components())
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying())
+            found.push_back(typed);
+}

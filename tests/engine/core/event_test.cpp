@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,31 @@ TEST(Event, RaisesMayNestAndACopiedEventHasNoSubscribers) {
     EXPECT_TRUE(copy.Empty());
     EXPECT_TRUE(nested.Remove(&Recurse));
     EXPECT_TRUE(nested.Empty());
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+struct Thrower {
+    int heard = 0;
+    void Throw(int) { throw std::runtime_error("receiver failed"); }
+    void Count(int) { ++heard; }
+};
+
+class Events : public testing::EngineTest {};
+
+TEST_F(Events, AReceiverThatThrowsCostsOnlyItself) {
+    ExpectError("receiver failed");
+    Event<int> event;
+    Thrower thrower;
+    event.Add(&thrower, &Thrower::Throw);
+    event.Add(&thrower, &Thrower::Count);
+    event.Raise(1);
+    EXPECT_EQ(thrower.heard, 1);
+    EXPECT_TRUE(log.Contains("receiver failed"));
 }
 
 } // namespace

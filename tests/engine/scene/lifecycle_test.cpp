@@ -236,3 +236,34 @@ TEST_F(Lifecycle, DestroyWaitsForTheFramesEndAndDeactivationStopsRoutinesButDisa
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+Routine UnloadOwnScene(std::string name, int* reached) {
+    co_await NextFrame();
+    SceneLoading::UnloadAsync(name);
+    ++*reached;
+    co_await NextFrame();
+    ++*reached; // never: the scene and the routine's host are gone
+}
+
+TEST_F(Lifecycle, ASceneCanUnloadItselfFromItsOwnRoutineWhileItIsActive) {
+    SceneLoading::Register("Self", [](std::vector<std::unique_ptr<SceneObject>>& roots) {
+        roots.push_back(SceneObject::CreateDormant("host"));
+        roots.back()->AddComponent<Tracer>();
+    });
+    Scene* scene = SceneLoading::LoadNow("Self");
+    ASSERT_TRUE(scene);
+    World::SetActiveScene(*scene);
+    int reached = 0;
+    World::FindObjectOfType<Tracer>()->StartRoutine(UnloadOwnScene("Self", &reached));
+    Step(4);
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(World::FindScene("Self"), nullptr);
+    EXPECT_EQ(World::FindObjectOfType<Tracer>(), nullptr);
+    EXPECT_NE(World::ActiveScene(), nullptr);
+}
+
+} // namespace
+} // namespace engine

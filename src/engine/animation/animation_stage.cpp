@@ -1,0 +1,44 @@
+#include "engine/animation/animation_stage.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/run.h"
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+struct StageState {
+    std::vector<Ref<Component>> members;
+
+    StageState() {
+        World::AddStageHook(Stage::Animation, [] { Advance(); });
+    }
+
+    static void Advance();
+};
+
+RunLocal<StageState> stage;
+
+void StageState::Advance() {
+    std::vector<Ref<Component>> members = stage->members; // a member may enable or disable others
+    for (const Ref<Component>& ref : members) {
+        Component* component = ref.Get();
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        World::Guard(*component, [&] { dynamic_cast<AnimationStage::Member&>(*component).OnAnimationStage(); });
+    }
+}
+
+} // namespace
+
+void AnimationStage::Add(Component& member) {
+    Ref<Component> ref(member);
+    auto& members = stage->members;
+    if (std::find(members.begin(), members.end(), ref) == members.end()) members.push_back(ref);
+}
+
+void AnimationStage::Remove(Component& member) { std::erase(stage->members, Ref<Component>(member)); }
+
+} // namespace engine

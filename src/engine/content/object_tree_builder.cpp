@@ -1,0 +1,379 @@
+#include "engine/content/object_tree_builder.h"
+
+#include "engine/content/assets.h"
+#include "engine/content/content.h"
+#include "engine/content/template.h"
+#include "engine/core/reflection.h"
+#include "engine/math/quaternion.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view DefaultName = "Object";
+constexpr int MaximumLayer = 31;
+constexpr int64_t MaximumCopies = 10000; ///< More than any level needs; a typo in a count should not hang the load.
+
+std::string_view TextOf(const YamlNode* node, std::string_view fallback) {
+    return node && node->IsScalar() && !node->IsNull() ? std::string_view(node->text) : fallback;
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> segments;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view segment = path.substr(0, slash);
+        if (!segment.empty()) segments.push_back(segment);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return segments;
+}
+
+SceneObject* ChildNamed(SceneObject& parent, std::string_view name) {
+    for (const auto& child : parent.Children())
+        if (child->Name() == name) return child.get();
+    return nullptr;
+}
+
+// A component's reflected fields are laid out from the start of its most derived class.
+void* FieldBase(Component& component) { return dynamic_cast<void*>(&component); }
+
+} // namespace
+
+ObjectTreeBuilder::ObjectTreeBuilder(const YamlDocument& document, std::vector<std::string> templates)
+    : document(document), templates(std::move(templates)), reader(this->document.file, references) {}
+
+void ObjectTreeBuilder::Error(int line, std::string_view what) const {
+    Content::ReportError(document.file, line, what);
+}
+
+std::vector<std::unique_ptr<SceneObject>> ObjectTreeBuilder::BuildScene() {
+    std::vector<std::unique_ptr<SceneObject>> built;
+    top = {nullptr, &built};
+    const YamlNode& file = *document.root;
+    if (file.IsSequence()) {
+        for (const YamlNode& item : file.items)
+            BuildRepeated(item, top);
+    } else if (file.IsMap()) {
+        BuildRepeated(file, top);
+    } else if (!file.IsNull()) {
+        Error(file.line, "a scene file is a list of objects, not " + file.Describe());
+    }
+    Finish();
+    return built;
+}
+
+std::unique_ptr<SceneObject> ObjectTreeBuilder::BuildTemplate() {
+    std::vector<std::unique_ptr<SceneObject>> built;
+    BuildInstance({nullptr, &built});
+    if (built.empty()) return nullptr;
+    return std::move(built.front());
+}
+
+SceneObject* ObjectTreeBuilder::BuildInstance(Placement placement) {
+    top = placement;
+    const YamlNode& file = *document.root;
+    if (!file.IsMap()) {
+        Error(file.line, "a template file is one object, a map, not " + file.Describe());
+        return nullptr;
+    }
+    if (const YamlNode* repeat = file.Find("repeat")) Error(repeat->keyLine, "a template's root cannot repeat");
+    SceneObject* root = BuildObject(file, placement, {});
+    Finish();
+    return root;
+}
+
+void ObjectTreeBuilder::BuildRepeated(const YamlNode& node, Placement placement) {
+    if (!node.IsMap()) {
+        Error(node.line, "an object is a map, not " + node.Describe());
+        return;
+    }
+    const YamlNode* repeat = node.Find("repeat");
+    if (!repeat) {
+        BuildObject(node, placement, {});
+        return;
+    }
+    const YamlNode* count = repeat->Find("count");
+    const YamlNode* step = repeat->Find("step");
+    if (!repeat->IsMap() || !count) {
+        Error(repeat->line,
+              "repeat needs a count: {count: 3, step: [1, 0, 0]} or {count: [3, 2], step: [[...], [...]]}");
+        return;
+    }
+    std::vector<int> counts(1);
+    std::vector<Vector3> steps(1);
+    ValuePlace countPlace{nullptr, "repeat.count"};
+    ValuePlace stepPlace{nullptr, "repeat.step"};
+    if (count->IsSequence()) {
+        if (!reader.Read(*count, TypeOf<std::vector<int>>(), &counts, countPlace)) return;
+        if (step && !reader.Read(*step, TypeOf<std::vector<Vector3>>(), &steps, stepPlace)) return;
+    } else {
+        if (!reader.Read(*count, TypeOf<int>(), &counts[0], countPlace)) return;
+        if (step && !reader.Read(*step, TypeOf<Vector3>(), &steps[0], stepPlace)) return;
+    }
+    steps.resize(counts.size());
+    int64_t total = 1;
+    for (int n : counts)
+        total *= std::max(n, 0);
+    if (counts.empty() || total > MaximumCopies ||
+        std::any_of(counts.begin(), counts.end(), [](int n) { return n < 0; })) {
+        Error(count->line, fmt::format("a repeat makes between 0 and {} copies", MaximumCopies));
+        return;
+    }
+    // The first axis varies fastest, so a grid is built row by row in reading order.
+    std::vector<int> index(counts.size(), 0);
+    for (int64_t copy = 0; copy < total; ++copy) {
+        Vector3 offset;
+        for (size_t axis = 0; axis < counts.size(); ++axis)
+            offset += steps[axis] * static_cast<float>(index[axis]);
+        BuildObject(node, placement, offset);
+        for (size_t axis = 0; axis < counts.size() && ++index[axis] == counts[axis]; ++axis)
+            index[axis] = 0;
+    }
+}
+
+SceneObject* ObjectTreeBuilder::BuildObject(const YamlNode& node, Placement placement, Vector3 offset) {
+    SceneObject* object = nullptr;
+    if (node.Find("use")) {
+        object = BuildUse(node, placement);
+        if (!object) return nullptr;
+    } else if (placement.parent) {
+        object = &placement.parent->AddDormantChild(TextOf(node.Find("name"), DefaultName));
+    } else {
+        placement.roots->push_back(SceneObject::CreateDormant(TextOf(node.Find("name"), DefaultName)));
+        object = placement.roots->back().get();
+    }
+    if (placement.parent == top.parent && placement.roots == top.roots) roots.push_back(object);
+    ApplyObjectKeys(node, *object, offset, node.Find("use") != nullptr);
+    return object;
+}
+
+SceneObject* ObjectTreeBuilder::BuildUse(const YamlNode& node, Placement placement) {
+    const YamlNode& use = *node.Find("use");
+    if (!use.IsScalar() || use.IsNull()) {
+        Error(use.line, "use names a template: use: props/cone");
+        return nullptr;
+    }
+    if (std::find(templates.begin(), templates.end(), use.text) != templates.end()) {
+        std::string chain;
+        for (const std::string& name : templates)
+            chain += name + " -> ";
+        Error(use.line, fmt::format("the template '{}' uses itself ({}{})", use.text, chain, use.text));
+        return nullptr;
+    }
+    std::string problem;
+    auto* used = static_cast<Template*>(Assets::TryLoad(use.text, TypeOf<Template>(), problem));
+    if (!used) {
+        if (!problem.empty()) Error(use.line, problem);
+        return nullptr;
+    }
+    // A malformed template file was reported when it was read.
+    if (!used->Document() || !used->Document()->root) return nullptr;
+    std::vector<std::string> inner = templates;
+    inner.push_back(use.text);
+    return ObjectTreeBuilder(*used->Document(), std::move(inner)).BuildInstance(placement);
+}
+
+void ObjectTreeBuilder::ApplyObjectKeys(const YamlNode& node, SceneObject& object, Vector3 offset, bool overriding) {
+    Transform& transform = object.GetTransform();
+    std::optional<Vector3> position;
+    for (const YamlNode& entry : node.items) {
+        ValuePlace place{nullptr, entry.key};
+        const std::string& key = entry.key;
+        if (key == "name") {
+            std::string name;
+            if (reader.Read(entry, TypeOf<std::string>(), &name, place) && !name.empty()) object.SetName(name);
+        } else if (key == "active") {
+            bool active = true;
+            if (reader.Read(entry, TypeOf<bool>(), &active, place)) object.SetActive(active);
+        } else if (key == "layer") {
+            int layer = 0;
+            if (!reader.Read(entry, TypeOf<int>(), &layer, place)) continue;
+            if (layer < 0 || layer > MaximumLayer)
+                Error(entry.line, fmt::format("layer: a layer is from 0 to {}, not {}", MaximumLayer, layer));
+            else
+                object.SetLayer(layer);
+        } else if (key == "tag") {
+            std::string tag;
+            if (reader.Read(entry, TypeOf<std::string>(), &tag, place)) object.SetTag(tag);
+        } else if (key == "at") {
+            Vector3 at;
+            if (reader.Read(entry, TypeOf<Vector3>(), &at, place)) position = at;
+        } else if (key == "rotation") {
+            Quaternion rotation;
+            if (reader.Read(entry, TypeOf<Quaternion>(), &rotation, place)) transform.SetLocalRotation(rotation);
+        } else if (key == "scale") {
+            // A single number scales evenly.
+            Vector3 scale;
+            float uniform = 1;
+            if (!entry.IsScalar() && reader.Read(entry, TypeOf<Vector3>(), &scale, place))
+                transform.SetLocalScale(scale);
+            else if (entry.IsScalar() && reader.Read(entry, TypeOf<float>(), &uniform, place))
+                transform.SetLocalScale(Vector3::One() * uniform);
+        } else if (key == "components") {
+            AddComponents(entry, object, overriding);
+        } else if (key == "children") {
+            AddChildren(entry, object, overriding);
+        } else if (key != "use" && key != "repeat" && key != "path") {
+            Error(entry.keyLine, fmt::format("unknown key '{}' of an object (name, active, layer, tag, at, rotation, "
+                                             "scale, components, children, use, repeat)",
+                                             key));
+        }
+    }
+    if (position || offset != Vector3::Zero())
+        transform.SetLocalPosition(position.value_or(transform.LocalPosition()) + offset);
+}
+
+void ObjectTreeBuilder::AddComponents(const YamlNode& list, SceneObject& object, bool overriding) {
+    if (!list.IsSequence()) {
+        Error(list.line, "components is a list: - ClassName: {field: value}");
+        return;
+    }
+    for (const YamlNode& item : list.items) {
+        const YamlNode* values = nullptr;
+        std::string_view className;
+        int line = item.line;
+        if (item.IsMap() && item.items.size() == 1) {
+            values = &item.items.front();
+            className = values->key;
+            line = values->keyLine;
+        } else if (item.IsScalar()) {
+            className = item.text;
+        } else {
+            Error(item.line, "a component is written - ClassName: {field: value}");
+            continue;
+        }
+        const TypeInfo* type = TypeRegistry::Find(className);
+        if (!type || !type->IsA<Component>()) {
+            Error(line, type ? fmt::format("'{}' is not a component", className)
+                             : fmt::format("unknown class '{}'", className));
+            continue;
+        }
+        if (type->IsAbstract()) {
+            Error(line, fmt::format("the class '{}' is abstract", className));
+            continue;
+        }
+        Component* component = nullptr;
+        if (type->IsA<Transform>()) {
+            component = &object.GetTransform();
+        } else if (overriding) {
+            for (const auto& existing : object.Components())
+                if (&existing->Type() == type) {
+                    component = existing.get();
+                    break;
+                }
+        }
+        if (!component) {
+            component = object.AddComponent(*type);
+            if (!component) continue;
+            World::Guard(*component, [&] { component->OnAuthored(); });
+        }
+        if (values && values->IsMap())
+            jobs.push_back({component, values});
+        else if (values && !values->IsNull())
+            Error(values->line, fmt::format("the fields of {} are a map, not {}", className, values->Describe()));
+    }
+}
+
+void ObjectTreeBuilder::AddChildren(const YamlNode& list, SceneObject& object, bool overriding) {
+    if (!list.IsSequence()) {
+        Error(list.line, "children is a list of objects");
+        return;
+    }
+    for (const YamlNode& item : list.items) {
+        const YamlNode* path = item.Find("path");
+        if (overriding && path)
+            Override(item, object);
+        else if (path)
+            Error(path->keyLine, "path overrides an object of a template, and stands only under a use");
+        else
+            BuildRepeated(item, {&object, nullptr});
+    }
+}
+
+void ObjectTreeBuilder::Override(const YamlNode& node, SceneObject& instance) {
+    const YamlNode& path = *node.Find("path");
+    SceneObject* target = path.IsScalar() ? FindObject(path.text, &instance) : nullptr;
+    if (target && !target->GetTransform().IsChildOf(instance.GetTransform())) target = nullptr;
+    if (!target || target == &instance) {
+        Error(path.line, fmt::format("the template has no object at '{}' to override", path.text));
+        return;
+    }
+    if (const YamlNode* use = node.Find("use")) Error(use->keyLine, "an override cannot use another template");
+    ApplyObjectKeys(node, *target, {}, true);
+}
+
+void ObjectTreeBuilder::Finish() {
+    ApplyValues();
+    ResolveReferences();
+}
+
+void ObjectTreeBuilder::ApplyValues() {
+    std::vector<ValueJob> due;
+    due.swap(jobs);
+    for (const ValueJob& job : due) {
+        Component& component = *job.component;
+        const TypeInfo& type = component.Type();
+        reader.SetOwner(&component.Object());
+        reader.ReadFields(*job.values, type, FieldBase(component), ValuePlace{nullptr, type.Name()});
+        if (auto* transform = dynamic_cast<Transform*>(&component)) {
+            // The fields were written directly; the setters normalise the rotation and mark the pose changed.
+            transform->SetLocalPositionAndRotation(transform->LocalPosition(), transform->LocalRotation());
+            transform->SetLocalScale(transform->LocalScale());
+        }
+    }
+    reader.SetOwner(nullptr);
+}
+
+void ObjectTreeBuilder::ResolveReferences() {
+    std::vector<PendingReference> due;
+    due.swap(references);
+    for (const PendingReference& reference : due) {
+        if (ValueReader::NamesAsset(reference))
+            reader.ResolveAsset(reference);
+        else
+            ResolveObjectReference(reference);
+    }
+}
+
+bool ObjectTreeBuilder::ResolveObjectReference(const PendingReference& reference) {
+    const TypeInfo& wanted = *reference.type->Element();
+    SceneObject* target = FindObject(reference.path, reference.from);
+    if (!target) {
+        Error(reference.line, fmt::format("unknown reference '{}': no such object from '{}'", reference.path,
+                                          reference.from ? reference.from->Path() : std::string()));
+        return false;
+    }
+    if (reference.type->Accepts(*target)) return reference.type->SetReference(reference.address, target);
+    for (const auto& component : target->Components())
+        if (reference.type->Accepts(*component))
+            return reference.type->SetReference(reference.address, component.get());
+    Error(reference.line,
+          fmt::format("unknown reference '{}': '{}' has no {}", reference.path, target->Path(), wanted.Name()));
+    return false;
+}
+
+SceneObject* ObjectTreeBuilder::FindObject(std::string_view path, SceneObject* from) const {
+    std::vector<std::string_view> segments = SplitPath(path);
+    SceneObject* current = from;
+    size_t first = 0;
+    if (path.starts_with('/')) {
+        current = nullptr;
+        if (segments.empty()) return nullptr;
+        for (SceneObject* root : roots)
+            if (root->Name() == segments[0]) {
+                current = root;
+                break;
+            }
+        first = 1;
+    }
+    for (size_t i = first; i < segments.size() && current; ++i) {
+        if (segments[i] == ".") continue;
+        current = segments[i] == ".." ? current->Parent() : ChildNamed(*current, segments[i]);
+    }
+    return current;
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/content/assets.h"
+#include "engine/content/content.h"
+#include "engine/content/template.h"
+#include "engine/content/value_reader.h"
+#include "engine/content/yaml_node.h"
+
+// Content's own YAML files: templates (an object tree) and data assets (`class: ClassName` and a map of its fields).
+namespace engine {
+namespace {
+
+constexpr std::string_view ClassKey = "class";
+
+std::unique_ptr<Asset> LoadDataAsset(const YamlDocument& document, const TypeInfo& type) {
+    const YamlNode& root = *document.root;
+    std::unique_ptr<EngineObject> created = type.Create();
+    auto* asset = dynamic_cast<Asset*>(created.get());
+    if (!asset) return nullptr;
+    created.release();
+    std::unique_ptr<Asset> owned(asset);
+    std::vector<PendingReference> references;
+    ValueReader reader(document.file, references);
+    std::string_view reserved[] = {ClassKey};
+    reader.ReadFields(root, type, dynamic_cast<void*>(asset), ValuePlace{nullptr, type.Name()}, reserved);
+    for (const PendingReference& reference : references) {
+        if (ValueReader::NamesAsset(reference))
+            reader.ResolveAsset(reference);
+        else
+            reader.Error(reference.line,
+                         fmt::format("unknown reference '{}': a data asset names assets, not objects", reference.path));
+    }
+    return owned;
+}
+
+std::unique_ptr<Asset> LoadYaml(const AssetFile& file) {
+    std::optional<std::string> text = Content::ReadText(file.file);
+    if (!text) {
+        Content::ReportError(file.displayName, 0, "the file cannot be read");
+        return nullptr;
+    }
+    std::shared_ptr<const YamlDocument> document = ParseYaml(*text, file.displayName);
+    if (!document->error.empty()) {
+        Content::ReportError(file.displayName, document->errorLine, "malformed YAML: " + document->error);
+        return nullptr;
+    }
+    const TypeInfo& requested = *file.requested;
+    const YamlNode* named = document->root ? document->root->Find(ClassKey) : nullptr;
+    if (named) {
+        const TypeInfo* type = named->IsScalar() ? TypeRegistry::Find(named->text) : nullptr;
+        if (!type || !type->IsA<Asset>() || type->IsAbstract()) {
+            Content::ReportError(file.displayName, named->line,
+                                 type ? fmt::format("'{}' is not an asset class that can be made", named->text)
+                                      : fmt::format("unknown class '{}'", named->text));
+            return nullptr;
+        }
+        return LoadDataAsset(*document, *type);
+    }
+    if (&requested == &TypeOf<Asset>() || requested.IsA<Template>()) return std::make_unique<Template>(document);
+    if (!requested.IsAbstract() && document->root && document->root->IsMap())
+        return LoadDataAsset(*document, requested);
+    Content::ReportError(file.displayName, 1, "the file names no class: class: ClassName");
+    return nullptr;
+}
+
+const AssetLoaderRegistrar yamlFiles{{&TypeOf<Asset>(), {".yaml"}, &LoadYaml}};
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/physics/physic_material.h"
+
+#include <algorithm>
+
+#include "engine/core/reflection.h"
+
+namespace engine {
+
+REFLECT_ENUM(PhysicMaterialCombine, Average, Minimum, Multiply, Maximum)
+REFLECT(PhysicMaterial, Asset) { FIELDS(dynamicFriction, staticFriction, bounciness, frictionCombine, bounceCombine); }
+
+float PhysicMaterial::Combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB) {
+    switch (std::max(modeA, modeB)) {
+    case PhysicMaterialCombine::Minimum: return std::min(a, b);
+    case PhysicMaterialCombine::Multiply: return a * b;
+    case PhysicMaterialCombine::Maximum: return std::max(a, b);
+    case PhysicMaterialCombine::Average: break;
+    }
+    return (a + b) * 0.5f;
+}
+
+} // namespace engine

@@ -1,0 +1,477 @@
+#include "engine/render/gl/gl_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/render/gl/gpu.h"
+#include "engine/render/gl/shader_sources.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/resources/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int FloatsPerVertex = 12; ///< Position 3, normal 3, UV 2, colour 4.
+constexpr int FloatsPerInstance = 16;
+constexpr GLuint MainTextureUnit = 0;
+constexpr GLuint ShadowTextureUnit = 1;
+constexpr float ShadowDepthBias = 2.0f;
+constexpr float ShadowSlopeBias = 2.5f;
+constexpr float NormalOffsetTexels = 1.5f; ///< How far receivers look up the map off their surface, in texels.
+
+/// The uniforms of one program, found once.
+struct MeshProgram {
+    GLuint program = 0;
+    GLint viewProjection = -1, shadowMatrix = -1, uvTransform = -1, normalOffset = -1;
+    GLint color = -1, emission = -1, metallic = -1, glossiness = -1, mainTex = -1, shadowMap = -1;
+    GLint cameraPosition = -1, towardSun = -1, sunColor = -1, ambientSky = -1, ambientEquator = -1, ambientGround = -1,
+          ambientFlat = -1, fogMode = -1, fogColor = -1, fogParams = -1, shadows = -1, softShadows = -1,
+          shadowStrength = -1, shadowTexel = -1;
+    uint64_t passApplied = 0;
+};
+
+GLuint Compile(GLenum stage, const std::string& source) {
+    GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        Log::Error(fmt::format("A built-in shader did not compile: {}", log));
+    }
+    return shader;
+}
+
+GLuint Link(const std::string& defines, const char* vertex, const char* fragment) {
+    std::string header = "#version 300 es\n" + defines;
+    GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+        Log::Error(fmt::format("A built-in shader did not link: {}", log));
+    }
+    return program;
+}
+
+MeshProgram MakeMeshProgram(const char* defines) {
+    MeshProgram p;
+    p.program = Link(defines, shader_sources::MeshVertex, shader_sources::MeshFragment);
+    auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };
+    p.viewProjection = at("uViewProjection");
+    p.shadowMatrix = at("uShadowMatrix");
+    p.uvTransform = at("uUvTransform");
+    p.normalOffset = at("uNormalOffset");
+    p.color = at("uColor");
+    p.emission = at("uEmission");
+    p.metallic = at("uMetallic");
+    p.glossiness = at("uGlossiness");
+    p.mainTex = at("uMainTex");
+    p.shadowMap = at("uShadowMap");
+    p.cameraPosition = at("uCameraPosition");
+    p.towardSun = at("uTowardSun");
+    p.sunColor = at("uSunColor");
+    p.ambientSky = at("uAmbientSky");
+    p.ambientEquator = at("uAmbientEquator");
+    p.ambientGround = at("uAmbientGround");
+    p.ambientFlat = at("uAmbientFlat");
+    p.fogMode = at("uFogMode");
+    p.fogColor = at("uFogColor");
+    p.fogParams = at("uFogParams");
+    p.shadows = at("uShadows");
+    p.softShadows = at("uSoftShadows");
+    p.shadowStrength = at("uShadowStrength");
+    p.shadowTexel = at("uShadowTexel");
+    glUseProgram(p.program);
+    glUniform1i(p.mainTex, MainTextureUnit);
+    glUniform1i(p.shadowMap, ShadowTextureUnit);
+    return p;
+}
+
+void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+
+} // namespace
+
+struct GlRenderer::Programs {
+    MeshProgram lit, unlit, sprite;
+    GLuint depth = 0, sky = 0, blit = 0;
+    GLint depthViewProjection = -1;
+    GLint skyInverse = -1, skyTop = -1, skyHorizon = -1, skyGround = -1, skyFogColor = -1, skyFog = -1;
+    GLint blitSource = -1, blitColor = -1;
+    uint64_t passVersion = 1;
+
+    Programs() {
+        lit = MakeMeshProgram("#define LIT\n");
+        unlit = MakeMeshProgram("#define UNLIT\n");
+        sprite = MakeMeshProgram("#define SPRITE\n");
+        depth = Link("", shader_sources::DepthVertex, shader_sources::DepthFragment);
+        depthViewProjection = glGetUniformLocation(depth, "uViewProjection");
+        sky = Link("", shader_sources::FullscreenVertex, shader_sources::SkyFragment);
+        skyInverse = glGetUniformLocation(sky, "uInverseViewProjection");
+        skyTop = glGetUniformLocation(sky, "uSkyColor");
+        skyHorizon = glGetUniformLocation(sky, "uHorizonColor");
+        skyGround = glGetUniformLocation(sky, "uGroundColor");
+        skyFogColor = glGetUniformLocation(sky, "uFogColor");
+        skyFog = glGetUniformLocation(sky, "uFog");
+        blit = Link("", shader_sources::FullscreenVertex, shader_sources::BlitFragment);
+        blitSource = glGetUniformLocation(blit, "uSource");
+        blitColor = glGetUniformLocation(blit, "uColor");
+    }
+
+    ~Programs() {
+        for (GLuint program : {lit.program, unlit.program, sprite.program, depth, sky, blit})
+            glDeleteProgram(program);
+    }
+
+    MeshProgram& For(ShaderKind kind) {
+        switch (kind) {
+        case ShaderKind::Sprite: return sprite;
+        case ShaderKind::Unlit: return unlit;
+        default: return lit;
+        }
+    }
+};
+
+GlRenderer::GlRenderer() : programs(std::make_unique<Programs>()) {
+    context = gpu::ContextId();
+    instanceBuffer = gpu::NewBuffer();
+    emptyVertexArray = gpu::NewVertexArray();
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+}
+
+GlRenderer::~GlRenderer() {
+    if (!gpu::Ready() || context != gpu::ContextId()) return;
+    programs.reset();
+    gpu::FreeBuffer(instanceBuffer, context);
+    gpu::FreeVertexArray(emptyVertexArray, context);
+    gpu::FreeTexture(shadowTexture, context);
+    gpu::FreeFramebuffer(shadowFramebuffer, context);
+}
+
+void GlRenderer::BindTarget(uint32_t target, const RectInt& rect) {
+    framebuffer = target;
+    viewport = rect;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(rect.x, rect.y, rect.width, rect.height);
+}
+
+void GlRenderer::Clear(bool color, bool depth, Color clearColor) {
+    if (!color && !depth) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::SetPass(const PassSetup& value) {
+    pass = value;
+    ++programs->passVersion;
+}
+
+void GlRenderer::DrawSky(Material& sky) {
+    Programs& p = *programs;
+    glUseProgram(p.sky);
+    Matrix4x4 inverse = (pass.projection * pass.view).Inverse();
+    glUniformMatrix4fv(p.skyInverse, 1, GL_FALSE, inverse.m);
+    SetColor3(p.skyTop, sky.GetColor(ShaderProperty::SkyColor()));
+    SetColor3(p.skyHorizon, sky.GetColor(ShaderProperty::HorizonColor()));
+    SetColor3(p.skyGround, sky.GetColor(ShaderProperty::GroundColor()));
+    SetColor3(p.skyFogColor, pass.fogColor);
+    glUniform1i(p.skyFog, pass.fog ? 1 : 0);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::BeginShadows(int resolution, const Matrix4x4& lightViewProjection) {
+    if (shadowResolution != resolution) {
+        gpu::FreeTexture(shadowTexture, context);
+        gpu::FreeFramebuffer(shadowFramebuffer, context);
+        shadowResolution = resolution;
+    }
+    if (!shadowTexture) {
+        shadowTexture = gpu::NewTexture();
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        shadowFramebuffer = gpu::NewFramebuffer();
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, resolution, resolution);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(ShadowSlopeBias, ShadowDepthBias);
+    glUseProgram(programs->depth);
+    glUniformMatrix4fv(programs->depthViewProjection, 1, GL_FALSE, lightViewProjection.m);
+}
+
+void GlRenderer::DrawShadowBatch(std::span<const DrawItem* const> items) {
+    Mesh& mesh = *items[0]->mesh;
+    if (!Upload(mesh)) return;
+    Mesh::GpuBuffers& buffers = mesh.Gpu();
+    size_t submesh = static_cast<size_t>(items[0]->submesh);
+    if (submesh >= buffers.submeshCount.size() || buffers.submeshCount[submesh] == 0) return;
+    glBindVertexArray(buffers.vertexArray);
+    BindInstances(items, 4);
+    glDrawElementsInstanced(GL_TRIANGLES, buffers.submeshCount[submesh], GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(static_cast<uintptr_t>(buffers.submeshStart[submesh]) * 4),
+                            static_cast<GLsizei>(items.size()));
+}
+
+void GlRenderer::EndShadows() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    BindTarget(framebuffer, viewport);
+}
+
+bool GlRenderer::Upload(Mesh& mesh) {
+    Mesh::GpuBuffers& buffers = mesh.Gpu();
+    if (buffers.context != context) buffers = {};
+    if (buffers.version == mesh.Version()) return buffers.valid;
+    if (!buffers.vertexArray) {
+        buffers.context = context;
+        buffers.vertexArray = gpu::NewVertexArray();
+        buffers.vertexBuffer = gpu::NewBuffer();
+        buffers.indexBuffer = gpu::NewBuffer();
+    }
+    buffers.version = mesh.Version();
+    buffers.valid = mesh.IndicesInRange();
+    if (!buffers.valid) return false;
+
+    const auto& vertices = mesh.Vertices();
+    const auto& normals = mesh.Normals();
+    const auto& uvs = mesh.Uvs();
+    const auto& colors = mesh.Colors();
+    size_t count = vertices.size();
+    // Arrays refilled one at a time may disagree for a while; a short one is left out rather than misread.
+    bool hasNormals = normals.size() == count, hasUvs = uvs.size() == count, hasColors = colors.size() == count;
+    vertexScratch.resize(count * FloatsPerVertex);
+    for (size_t i = 0; i < count; ++i) {
+        float* v = &vertexScratch[i * FloatsPerVertex];
+        Vector3 n = hasNormals ? normals[i] : Vector3::Up();
+        Vector2 uv = hasUvs ? uvs[i] : Vector2::Zero();
+        Color c = hasColors ? colors[i] : Color::White();
+        float values[FloatsPerVertex] = {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z,
+                                         uv.x,          uv.y,          c.r,           c.g, c.b, c.a};
+        std::copy(values, values + FloatsPerVertex, v);
+    }
+    indexScratch.clear();
+    buffers.submeshStart.clear();
+    buffers.submeshCount.clear();
+    for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+        const std::vector<int>& indices = mesh.GetTriangles(s);
+        buffers.submeshStart.push_back(static_cast<int>(indexScratch.size()));
+        size_t whole = indices.size() / 3 * 3;
+        buffers.submeshCount.push_back(static_cast<int>(whole));
+        for (size_t i = 0; i < whole; ++i)
+            indexScratch.push_back(static_cast<uint32_t>(indices[i]));
+    }
+    GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(buffers.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexScratch.size() * sizeof(float)), vertexScratch.data(),
+                 usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexScratch.size() * sizeof(uint32_t)),
+                 indexScratch.data(), usage);
+    GLsizei stride = FloatsPerVertex * sizeof(float);
+    const GLint sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint location = 0; location < 4; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, sizes[location], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<size_t>(sizes[location]);
+    }
+    return true;
+}
+
+void GlRenderer::BindInstances(std::span<const DrawItem* const> items, int firstLocation) {
+    instanceData.resize(items.size() * FloatsPerInstance);
+    for (size_t i = 0; i < items.size(); ++i)
+        std::copy(items[i]->localToWorld.m, items[i]->localToWorld.m + FloatsPerInstance,
+                  &instanceData[i * FloatsPerInstance]);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    // A fresh store each draw, so that the driver never waits for the previous draw to read the old one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
+                 GL_STREAM_DRAW);
+    for (int column = 0; column < 4; ++column) {
+        GLuint location = static_cast<GLuint>(firstLocation + column);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, FloatsPerInstance * sizeof(float),
+                              reinterpret_cast<const void*>(static_cast<uintptr_t>(column) * 4 * sizeof(float)));
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
+void GlRenderer::UseMaterial(Material& material, const MaterialProperties* block, bool receiveShadows, bool blended) {
+    Shader* shader = material.GetShader();
+    ShaderKind kind = shader ? shader->Kind() : ShaderKind::Lit;
+    MeshProgram& p = programs->For(kind);
+    glUseProgram(p.program);
+    if (p.passApplied != programs->passVersion) {
+        p.passApplied = programs->passVersion;
+        Matrix4x4 viewProjection = pass.projection * pass.view;
+        glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
+        glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, pass.shadowMatrix.m);
+        glUniform3f(p.cameraPosition, pass.cameraPosition.x, pass.cameraPosition.y, pass.cameraPosition.z);
+        glUniform3f(p.towardSun, pass.towardSun.x, pass.towardSun.y, pass.towardSun.z);
+        SetColor3(p.sunColor, pass.hasSun ? pass.sunColor : Color::Black());
+        SetColor3(p.ambientSky, pass.ambientSky);
+        SetColor3(p.ambientEquator, pass.ambientEquator);
+        SetColor3(p.ambientGround, pass.ambientGround);
+        glUniform1i(p.ambientFlat, pass.ambientMode == AmbientMode::Flat ? 1 : 0);
+        glUniform1i(p.fogMode, pass.fog ? static_cast<int>(pass.fogMode) : 0);
+        SetColor3(p.fogColor, pass.fogColor);
+        glUniform3f(p.fogParams, pass.fogDensity, pass.fogStart, pass.fogEnd);
+        glUniform1i(p.softShadows, pass.softShadows ? 1 : 0);
+        glUniform1f(p.shadowStrength, pass.shadowStrength);
+        float texel = shadowResolution > 0 ? 1.0f / static_cast<float>(shadowResolution) : 0.0f;
+        glUniform1f(p.shadowTexel, texel);
+        // The map spans 2 x its radius; the world size of one texel is read from the matrix's x scale.
+        float worldTexel = pass.shadowMatrix(0, 0) != 0.0f && shadowResolution > 0
+                               ? 1.0f / (std::fabs(pass.shadowMatrix(0, 0)) * static_cast<float>(shadowResolution))
+                               : 0.0f;
+        glUniform1f(p.normalOffset, worldTexel * NormalOffsetTexels);
+    }
+    bool shadows = pass.shadows && receiveShadows && shadowTexture;
+    glUniform1i(p.shadows, shadows ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
+
+    auto color = [&](int id) {
+        Color base = material.GetColor(id);
+        return block ? block->GetColor(id, base) : base;
+    };
+    auto number = [&](int id) {
+        float base = material.GetFloat(id);
+        return block ? block->GetFloat(id, base) : base;
+    };
+    Color main = color(ShaderProperty::Color());
+    Color emission = color(ShaderProperty::EmissionColor());
+    glUniform4f(p.color, main.r, main.g, main.b, main.a);
+    glUniform3f(p.emission, emission.r, emission.g, emission.b);
+    glUniform1f(p.metallic, number(ShaderProperty::Metallic()));
+    glUniform1f(p.glossiness, number(ShaderProperty::Glossiness()));
+    Vector2 scale = material.MainTextureScale(), offset = material.MainTextureOffset();
+    glUniform4f(p.uvTransform, scale.x, scale.y, offset.x, offset.y);
+    Texture* texture = block ? block->GetTexture(ShaderProperty::MainTex()) : nullptr;
+    if (!texture) texture = material.MainTexture();
+    uint32_t name = texture ? texture->GpuTexture() : 0;
+    if (!name) name = Texture2D::White().GpuTexture();
+    glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, name);
+
+    if (pass.depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(blended ? GL_FALSE : GL_TRUE);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    if (kind == ShaderKind::Sprite)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawBatch(std::span<const DrawItem* const> items, bool blended) {
+    const DrawItem& first = *items[0];
+    Mesh& mesh = *first.mesh;
+    if (!Upload(mesh)) return;
+    Mesh::GpuBuffers& buffers = mesh.Gpu();
+    size_t submesh = static_cast<size_t>(first.submesh);
+    if (submesh >= buffers.submeshCount.size() || buffers.submeshCount[submesh] == 0) return;
+    UseMaterial(*first.material, first.block, first.receiveShadows, blended);
+    glBindVertexArray(buffers.vertexArray);
+    BindInstances(items, 4);
+    glDrawElementsInstanced(GL_TRIANGLES, buffers.submeshCount[submesh], GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(static_cast<uintptr_t>(buffers.submeshStart[submesh]) * 4),
+                            static_cast<GLsizei>(items.size()));
+}
+
+void GlRenderer::DrawNow(Mesh& mesh, const Matrix4x4& localToWorld, Material& material, int submesh,
+                         const MaterialProperties* block) {
+    DrawItem item;
+    item.mesh = &mesh;
+    item.submesh = submesh;
+    item.material = &material;
+    item.block = block;
+    item.localToWorld = localToWorld;
+    item.receiveShadows = false;
+    const DrawItem* items[1] = {&item};
+    DrawBatch(items, material.IsBlended());
+}
+
+void GlRenderer::Blit(Texture& source, uint32_t target, const RectInt& rect, Material* material) {
+    uint32_t name = source.GpuTexture();
+    BindTarget(target, rect);
+    glUseProgram(programs->blit);
+    glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glUniform1i(programs->blitSource, MainTextureUnit);
+    Color tint = material ? material->GetColor() : Color::White();
+    glUniform4f(programs->blitColor, tint.r, tint.g, tint.b, tint.a);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::ReadPixels(const RectInt& rect, Bitmap& into) {
+    into.width = rect.width;
+    into.height = rect.height;
+    into.pixels.resize(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
+}
+
+void GlRenderer::Finish() { glFinish(); }
+
+} // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/render/gl/shader_sources.h"
+
+namespace engine::shader_sources {
+
+const char* const MeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec4 uUvTransform;
+uniform float uNormalOffset;
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    // The cofactor matrix: the inverse transpose up to scale, so normals survive any scale.
+    mat3 normalMatrix = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vec3 normal = normalMatrix * aNormal;
+    float length2 = dot(normal, normal);
+    vNormal = length2 > 1e-20 ? normal * inversesqrt(length2) : vec3(0.0, 1.0, 0.0);
+    vWorld = world.xyz;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    vShadow = uShadowMatrix * vec4(world.xyz + vNormal * uNormalOffset, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const MeshFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow;
+out vec4 fragColor;
+
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uMetallic;
+uniform float uGlossiness;
+uniform sampler2D uMainTex;
+uniform sampler2DShadow uShadowMap;
+
+uniform vec3 uCameraPosition;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform int uAmbientFlat;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+uniform int uShadows;
+uniform int uSoftShadows;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+
+float SunVisibility() {
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    if (uSoftShadows == 0) return texture(uShadowMap, p);
+    // Each tap compares four texels and blends them, so a 3 x 3 grid gives a soft edge some texels wide.
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            lit += texture(uShadowMap, p + vec3(float(x), float(y), 0.0) * uShadowTexel * 1.5);
+    return lit / 9.0;
+}
+
+vec3 Ambient(vec3 n) {
+    if (uAmbientFlat == 1) return uAmbientSky;
+    return n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+}
+
+vec3 Fog(vec3 color) {
+    if (uFogMode == 0) return color;
+    float distance = length(vWorld - uCameraPosition);
+    float clear;
+    if (uFogMode == 1)
+        clear = (uFogParams.z - distance) / max(uFogParams.z - uFogParams.y, 1e-4);
+    else if (uFogMode == 2)
+        clear = exp(-uFogParams.x * distance);
+    else
+        clear = exp(-(uFogParams.x * distance) * (uFogParams.x * distance));
+    return mix(uFogColor, color, clamp(clear, 0.0, 1.0));
+}
+
+void main() {
+    vec4 albedo = uColor * texture(uMainTex, vUv) * vColor;
+#if defined(LIT)
+    vec3 n = normalize(vNormal);
+    float facing = max(dot(n, uTowardSun), 0.0);
+    float sun = facing;
+    if (uShadows == 1 && facing > 0.0) sun *= mix(1.0, SunVisibility(), uShadowStrength);
+    vec3 diffuse = albedo.rgb * (1.0 - uMetallic);
+    vec3 specularColor = mix(vec3(0.04), albedo.rgb, uMetallic);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 halfway = normalize(uTowardSun + toEye);
+    float power = exp2(10.0 * uGlossiness + 1.0);
+    float highlight = pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 25.1327;
+    vec3 ambient = Ambient(n);
+    vec3 color = diffuse * (ambient + uSunColor * sun) + specularColor * (uSunColor * highlight * sun + ambient * uMetallic)
+                 + uEmission;
+    color = Fog(color);
+#elif defined(UNLIT)
+    vec3 color = Fog(albedo.rgb);
+#else
+    vec3 color = albedo.rgb;
+#endif
+    fragColor = vec4(color, albedo.a);
+}
+)";
+
+const char* const DepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const DepthFragment = R"(
+precision mediump float;
+void main() {}
+)";
+
+const char* const FullscreenVertex = R"(
+out vec2 vNdc;
+void main() {
+    // One triangle that covers the screen.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vNdc = corner * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+const char* const SkyFragment = R"(
+precision highp float;
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uGroundColor;
+uniform vec3 uFogColor;
+uniform int uFog;
+void main() {
+    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float up = direction.y;
+    vec3 color = up >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(clamp(up, 0.0, 1.0), 0.6))
+                           : mix(uHorizonColor, uGroundColor, pow(clamp(-up, 0.0, 1.0), 0.4));
+    // Fog melts into the sky at the horizon, so that no edge of the world shows.
+    if (uFog == 1) color = mix(uFogColor, color, smoothstep(0.0, 0.35, abs(up)));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+const char* const BlitFragment = R"(
+precision highp float;
+in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec4 uColor;
+void main() {
+    fragColor = texture(uSource, vNdc * 0.5 + 0.5) * uColor;
+}
+)";
+
+} // namespace engine::shader_sources

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/render_stats.h"
+#include "engine/render/resources/bitmap.h"
+#include "engine/render/resources/material_properties.h"
+
+namespace engine {
+
+class Camera;
+class GlRenderer;
+class Light;
+class Material;
+class Mesh;
+class Renderer;
+
+/// The drawing state of a run: what there is to draw (renderers, cameras, lights, meshes queued for the frame,
+/// overlays), the frame's counters, and the scratch lists that the passes reuse. It hooks the frame's draw stage the
+/// first time it is used in a run.
+class FrameState {
+public:
+    FrameState();
+    ~FrameState();
+
+    static FrameState& Get();
+    /// Frees what the pipeline keeps on the GPU, before the context goes.
+    static void ReleaseGpu();
+
+    template <class T>
+    void Register(std::vector<T*>& list, T* item) {
+        if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    }
+    template <class T>
+    void Unregister(std::vector<T*>& list, T* item) {
+        auto found = std::find(list.begin(), list.end(), item);
+        if (found != list.end()) list.erase(found);
+    }
+
+    /// Enabled cameras by depth, ties in the order in which they were enabled.
+    void SortedCameras(std::vector<Camera*>& result) const;
+
+    void RenderFrame();
+    void RenderCamera(Camera& camera);
+    void RenderOverlays();
+    /// The GPU side, made when there is a context; nullptr without one.
+    GlRenderer* Gpu();
+
+    struct QueuedMesh {
+        Ref<Mesh> mesh;
+        Ref<Material> material;
+        Matrix4x4 localToWorld;
+        MaterialProperties block;
+        int layer = 0;
+        int submesh = 0;
+        bool hasBlock = false;
+        bool castShadows = true;
+    };
+    struct Overlay {
+        int id = 0;
+        int order = 0;
+        std::function<void()> draw;
+    };
+
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    std::vector<QueuedMesh> queued;
+    size_t queuedCount = 0; ///< Entries of `queued` in use this frame; the rest are kept for reuse.
+    std::vector<Overlay> overlays;
+    int nextOverlayId = 1;
+
+    RenderStats stats; ///< The last frame's.
+    RenderStats frame; ///< The frame under way.
+    uint64_t frameNumber = 1;
+
+    bool keepFrames = false;
+    Bitmap lastFrame;
+    std::filesystem::path saveNext;
+
+private:
+    void Collect(Camera& camera, DrawList& list);
+    void Cull(const Matrix4x4& viewProjection, DrawList& list, std::vector<const DrawItem*>& visible);
+    void DrawShadows(Camera& camera, Light& sun, const std::vector<const DrawItem*>& visible);
+    void DrawOpaque(std::vector<const DrawItem*>& items);
+    void DrawTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition);
+    void ReadBackFrame();
+
+    std::unique_ptr<GlRenderer> gpu;
+    bool inFrame = false; ///< Within RenderFrame, whose will-render callbacks have been called.
+    int passDepth = 0;    ///< Camera passes under way: a camera may render another from its callbacks.
+    std::vector<std::unique_ptr<DrawList>> lists;
+    std::vector<std::vector<const DrawItem*>> visibleLists, opaqueLists, transparentLists, casterLists;
+    std::vector<Camera*> cameraScratch;
+    Matrix4x4 shadowMatrix;
+    bool shadowsReady = false;
+};
+
+} // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+/// Triangles to draw: vertex arrays (positions, normals, UVs, colours) and, per submesh, indices in threes. Clockwise
+/// seen from the front; UV (0, 0) is the bottom left of a texture. Arrays are refilled in place, one at a time, so
+/// they may disagree in length for a while: drawing uses what is consistent and says what is not.
+class Mesh : public Asset {
+public:
+    ~Mesh() override;
+
+    static Mesh& Create(std::string_view name = "Mesh");
+    /// A copy of the arrays and bounds of another mesh.
+    static Mesh& Create(const Mesh& source);
+
+    /// Empties every array; with keepLayout the submesh count stays.
+    void Clear(bool keepLayout = true);
+
+    const std::vector<Vector3>& Vertices() const { return vertices; }
+    void SetVertices(std::span<const Vector3> values);
+    const std::vector<Vector3>& Normals() const { return normals; }
+    void SetNormals(std::span<const Vector3> values);
+    const std::vector<Vector2>& Uvs() const { return uvs; }
+    void SetUvs(std::span<const Vector2> values);
+    const std::vector<Color>& Colors() const { return colors; }
+    void SetColors(std::span<const Color> values);
+    void SetColors(std::span<const Color32> values);
+
+    int SubMeshCount() const { return static_cast<int>(submeshes.size()); }
+    void SetSubMeshCount(int count);
+    /// The indices of every submesh, one after the other.
+    std::vector<int> Triangles() const;
+    /// Makes the mesh one submesh of these indices.
+    void SetTriangles(std::span<const int> indices) { SetTriangles(indices, 0); }
+    /// Sets one submesh's indices (the count grows to hold it); with calculateBounds the bounds follow the vertices.
+    void SetTriangles(std::span<const int> indices, int submesh, bool calculateBounds = true);
+    const std::vector<int>& GetTriangles(int submesh) const { return submeshes.at(static_cast<size_t>(submesh)); }
+
+    int VertexCount() const { return static_cast<int>(vertices.size()); }
+    /// Triangles of all submeshes.
+    int TriangleCount() const;
+
+    /// In the mesh's own space; kept up to date by SetVertices.
+    const Bounds& GetBounds() const { return bounds; }
+    void SetBounds(const Bounds& value) { bounds = value; }
+    void RecalculateBounds();
+    /// Smooth normals from the triangles, each weighted by its area.
+    void RecalculateNormals();
+
+    /// Counts every change, so that the copy on the GPU knows when to refresh.
+    uint64_t Version() const { return version; }
+    /// Whether it is refilled often; its GPU buffers are then made for that.
+    void MarkDynamic() { dynamic = true; }
+    bool IsDynamic() const { return dynamic; }
+
+    /// Whether every index of every submesh points at a vertex; the first bad index otherwise.
+    bool IndicesInRange(int* badIndex = nullptr) const;
+
+    /// The GPU's copy of the mesh, kept by the renderer.
+    struct GpuBuffers {
+        uint32_t vertexArray = 0;
+        uint32_t vertexBuffer = 0;
+        uint32_t indexBuffer = 0;
+        uint64_t version = 0; ///< The mesh version it holds; 0 for none.
+        size_t vertexCapacity = 0;
+        size_t indexCapacity = 0;
+        uint32_t context = 0;          ///< The GL context they belong to.
+        bool dynamic = false;          ///< Made for frequent refills.
+        std::vector<int> submeshStart; ///< First index of each submesh in the index buffer.
+        std::vector<int> submeshCount; ///< Indices of each submesh that are drawn.
+        bool valid = false;            ///< Whether the arrays were consistent when uploaded.
+    };
+    GpuBuffers& Gpu() { return gpu; }
+
+private:
+    void Changed() { ++version; }
+
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    std::vector<std::vector<int>> submeshes{1};
+    Bounds bounds;
+    uint64_t version = 1;
+    bool dynamic = false;
+    GpuBuffers gpu;
+};
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/render/scene/renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/render/pipeline/frame_state.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+REFLECT(Renderer, Component) { FIELDS(materials, castShadows, receiveShadows, sortingOrder); }
+
+Material* Renderer::SharedMaterial(int slot) const {
+    return slot >= 0 && static_cast<size_t>(slot) < materials.size() ? materials[static_cast<size_t>(slot)].Get()
+                                                                     : nullptr;
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
+    if (materials.empty()) materials.resize(1);
+    materials[0] = material;
+}
+
+std::vector<Material*> Renderer::SharedMaterials() const {
+    std::vector<Material*> result;
+    for (const Ref<Material>& material : materials)
+        result.push_back(material.Get());
+    return result;
+}
+
+void Renderer::SetSharedMaterials(std::span<Material* const> values) { materials.assign(values.begin(), values.end()); }
+
+Material* Renderer::GetMaterial(int slot) {
+    if (slot < 0 || static_cast<size_t>(slot) >= materials.size()) return nullptr;
+    Material* shared = materials[static_cast<size_t>(slot)].Get();
+    if (!shared) return nullptr;
+    if (ownMaterials.size() < materials.size()) ownMaterials.resize(materials.size());
+    Ref<Material>& own = ownMaterials[static_cast<size_t>(slot)];
+    if (own && own.Get() == shared) return shared;
+    Material& clone = Material::Create(*shared);
+    clone.SetName(shared->Name() + " (Instance)");
+    own = clone;
+    materials[static_cast<size_t>(slot)] = clone;
+    return &clone;
+}
+
+std::vector<Material*> Renderer::GetMaterials() {
+    std::vector<Material*> result;
+    for (int slot = 0; slot < MaterialCount(); ++slot)
+        result.push_back(GetMaterial(slot));
+    return result;
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { SetPropertyBlock(block, -1); }
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
+    size_t index = static_cast<size_t>(slot + 1);
+    if (blocks.size() <= index) blocks.resize(index + 1);
+    blocks[index] = block.Properties();
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { GetPropertyBlock(block, -1); }
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int slot) const {
+    block.Clear();
+    size_t index = static_cast<size_t>(slot + 1);
+    if (index >= blocks.size()) return;
+    const_cast<MaterialProperties&>(block.Properties()).Overlay(blocks[index]);
+}
+
+bool Renderer::HasPropertyBlock() const {
+    return std::any_of(blocks.begin(), blocks.end(), [](const MaterialProperties& b) { return !b.Empty(); });
+}
+
+const MaterialProperties* Renderer::BlockFor(int slot) const {
+    size_t index = static_cast<size_t>(slot + 1);
+    if (index < blocks.size() && !blocks[index].Empty()) return &blocks[index];
+    if (!blocks.empty() && !blocks[0].Empty()) return &blocks[0];
+    return nullptr;
+}
+
+DrawItem Renderer::MakeItem(Mesh& mesh, int submesh, Material* material, const Matrix4x4& localToWorld,
+                            const Bounds& worldBounds) const {
+    DrawItem item;
+    item.mesh = &mesh;
+    item.submesh = submesh;
+    item.material = material;
+    item.block = BlockFor(submesh);
+    item.localToWorld = localToWorld;
+    item.worldBounds = worldBounds;
+    item.renderer = this;
+    item.sortingOrder = sortingOrder;
+    item.sequence = Sequence();
+    item.castShadows = castShadows;
+    item.receiveShadows = receiveShadows;
+    return item;
+}
+
+uint64_t Renderer::currentFrame() { return FrameState::Get().frameNumber; }
+
+void Renderer::MarkVisible() { visibleFrame = FrameState::Get().frameNumber; }
+
+void Renderer::OnEnable() { FrameState::Get().Register(FrameState::Get().renderers, this); }
+
+void Renderer::OnDisable() { FrameState::Get().Unregister(FrameState::Get().renderers, this); }
+
+void Renderer::OnDestroy() {
+    for (Ref<Material>& own : ownMaterials)
+        if (Material* clone = own.Get()) Destroy(*clone);
+}
+
+Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix) {
+    Vector3 center = matrix.MultiplyPoint3x4(local.center);
+    Vector3 extents;
+    for (int row = 0; row < 3; ++row)
+        extents[row] = std::fabs(matrix(row, 0)) * local.extents.x + std::fabs(matrix(row, 1)) * local.extents.y +
+                       std::fabs(matrix(row, 2)) * local.extents.z;
+    return {center, extents};
+}
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/reflection.h"
+#include "engine/math/bounds.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// The base of what the frame draws: materials by slot, property blocks per renderer and per slot, shadow flags and
+/// sorting order. Subclasses hand their submeshes to the frame in Collect.
+class Renderer : public Component {
+public:
+    /// The material of slot 0 that others share; assigning does not copy.
+    Material* SharedMaterial() const { return SharedMaterial(0); }
+    /// The material of a slot; nullptr past the list.
+    Material* SharedMaterial(int slot) const;
+    void SetSharedMaterial(Material* material);
+    std::vector<Material*> SharedMaterials() const;
+    void SetSharedMaterials(std::span<Material* const> values);
+    int MaterialCount() const { return static_cast<int>(materials.size()); }
+
+    /// This renderer's own copy of slot 0's material, cloned from the shared one on first read; later reads give the
+    /// same copy. nullptr when the slot is empty.
+    Material* GetMaterial() { return GetMaterial(0); }
+    Material* GetMaterial(int slot);
+    /// Assigning does not copy: the renderer draws with this very material.
+    void SetMaterial(Material* material) { SetSharedMaterial(material); }
+    std::vector<Material*> GetMaterials();
+
+    /// Overrides for every slot, or for one slot; an empty block removes them.
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int slot);
+    void GetPropertyBlock(MaterialPropertyBlock& block) const;
+    void GetPropertyBlock(MaterialPropertyBlock& block, int slot) const;
+    bool HasPropertyBlock() const;
+
+    bool CastShadows() const { return castShadows; }
+    void SetCastShadows(bool value) { castShadows = value; }
+    bool ReceiveShadows() const { return receiveShadows; }
+    void SetReceiveShadows(bool value) { receiveShadows = value; }
+    /// Among transparent things at the same queue, higher orders draw later, over lower ones.
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+
+    /// The box around what it draws, in world space; empty when it draws nothing.
+    virtual Bounds GetBounds() const { return {}; }
+    /// Whether some camera drew it in the last frame.
+    bool IsVisible() const { return visibleFrame != 0 && visibleFrame + 1 >= currentFrame(); }
+
+    /// Hands what to draw to a camera's pass; the frame culls and sorts it.
+    virtual void Collect(DrawList& list) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    /// Called by the frame when a camera drew it.
+    void MarkVisible();
+
+protected:
+    /// The block that applies to a slot: its own, else the whole renderer's, else nullptr.
+    const MaterialProperties* BlockFor(int slot) const;
+    /// A draw item with this renderer's pose, flags and order filled in.
+    DrawItem MakeItem(Mesh& mesh, int submesh, Material* material, const Matrix4x4& localToWorld,
+                      const Bounds& worldBounds) const;
+    static uint64_t currentFrame();
+
+private:
+    REFLECT_FRIEND(Renderer);
+
+    std::vector<Ref<Material>> materials;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    int sortingOrder = 0;
+
+    std::vector<Ref<Material>> ownMaterials; ///< The clones made for GetMaterial, by slot.
+    std::vector<MaterialProperties> blocks;  ///< [0] for every slot, [1 + slot] for one slot.
+    uint64_t visibleFrame = 0;
+};
+
+/// Transforms a box by a matrix into the box around the result.
+Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix);
+
+} // namespace engine

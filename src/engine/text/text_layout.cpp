@@ -1,0 +1,190 @@
+#include "engine/text/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/reflection.h"
+#include "engine/text/font.h"
+#include "engine/text/rich_text.h"
+
+namespace engine {
+
+REFLECT_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+             LowerCenter, LowerRight);
+REFLECT_ENUM(VerticalOverflow, Overflow, Truncate);
+REFLECT_STRUCT(TextSettings) {
+    FIELDS(font, fontSize, bold, alignment, wrap, verticalOverflow, lineSpacing, richText, edgeColor, edgeSize);
+}
+
+namespace TextLayout {
+
+namespace {
+
+constexpr int LargestPixelSize = 512;
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\t'; }
+bool IsBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
+
+/// What the layout needs of one character: its style, and its glyph's metrics in units.
+struct Placed {
+    StyledCharacter styled;
+    CharacterInfo glyph;
+    bool hasGlyph = false;
+    float scale = 1; ///< Units a glyph pixel.
+    float Advance() const { return hasGlyph ? static_cast<float>(glyph.advance) * scale : 0; }
+};
+
+FontStyle StyleOf(const StyledCharacter& c) { return c.bold ? FontStyle::Bold : FontStyle::Normal; }
+
+std::vector<Placed> Measure(const std::vector<StyledCharacter>& styled, Font& font, float pixelsPerUnit) {
+    std::vector<Placed> placed(styled.size());
+    // Ask for all glyphs before reading any, so that a rebuild during the requests leaves no stale UVs behind.
+    for (const StyledCharacter& c : styled)
+        if (!IsBreak(c.character))
+            font.RequestCharacters(std::u32string_view(&c.character, 1), PixelSize(c.size, pixelsPerUnit), StyleOf(c));
+    for (size_t i = 0; i < styled.size(); ++i) {
+        Placed& p = placed[i];
+        p.styled = styled[i];
+        int pixels = PixelSize(p.styled.size, pixelsPerUnit);
+        p.scale = p.styled.size / static_cast<float>(pixels);
+        p.hasGlyph = !IsBreak(p.styled.character) &&
+                     font.GetCharacterInfo(p.styled.character, p.glyph, pixels, StyleOf(p.styled));
+    }
+    return placed;
+}
+
+/// Splits the characters into lines of [first, end) at breaks, and at the width when wrapping.
+std::vector<std::pair<int, int>> BreakLines(const std::vector<Placed>& placed, bool wrap, float width) {
+    std::vector<std::pair<int, int>> lines;
+    int first = 0;
+    int lastSpace = -1;
+    float x = 0;
+    int count = static_cast<int>(placed.size());
+    for (int i = 0; i < count; ++i) {
+        const Placed& p = placed[static_cast<size_t>(i)];
+        char32_t c = p.styled.character;
+        if (IsBreak(c)) {
+            lines.emplace_back(first, i + 1);
+            // "\r\n" is one break.
+            if (c == U'\r' && i + 1 < count && placed[static_cast<size_t>(i + 1)].styled.character == U'\n') ++i;
+            lines.back().second = i + 1;
+            first = i + 1;
+            lastSpace = -1;
+            x = 0;
+            continue;
+        }
+        if (IsSpace(c)) {
+            lastSpace = i;
+            x += p.Advance();
+            continue;
+        }
+        float right = x + (p.hasGlyph ? static_cast<float>(p.glyph.maxX) * p.scale : 0);
+        if (wrap && i > first && right > width + 1e-3f) {
+            int end = lastSpace > first ? lastSpace + 1 : i;
+            lines.emplace_back(first, end);
+            first = end;
+            lastSpace = -1;
+            x = 0;
+            for (int j = first; j < i; ++j)
+                x += placed[static_cast<size_t>(j)].Advance();
+        }
+        x += p.Advance();
+    }
+    lines.emplace_back(first, count);
+    return lines;
+}
+
+float HorizontalFactor(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
+float VerticalFactor(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
+
+} // namespace
+
+int PixelSize(float size, float pixelsPerUnit) {
+    float pixels = size * pixelsPerUnit;
+    if (!(pixels >= 1)) return 1;
+    return std::min(LargestPixelSize, static_cast<int>(std::lround(pixels)));
+}
+
+TextGeometry Build(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,
+                   float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1;
+    TextGeometry geometry;
+    std::vector<Placed> placed =
+        Measure(RichText::Parse(text, color, settings.fontSize, settings.bold, settings.richText), font, pixelsPerUnit);
+    std::vector<std::pair<int, int>> ranges = BreakLines(placed, settings.wrap, rect.width);
+
+    // Line heights come from the largest size on each line.
+    float totalHeight = 0;
+    for (const auto& [first, end] : ranges) {
+        float size = settings.fontSize;
+        for (int i = first; i < end; ++i)
+            size = std::max(size, placed[static_cast<size_t>(i)].styled.size);
+        int pixels = PixelSize(size, pixelsPerUnit);
+        float unitsPerPixel = size / static_cast<float>(pixels);
+        TextLine line;
+        line.firstCharacter = first;
+        line.characterCount = end - first;
+        line.height = font.LineHeight(pixels) * unitsPerPixel * settings.lineSpacing;
+        line.baseline = font.Ascender(pixels) * unitsPerPixel; // below the line's top, for now
+        float width = 0;
+        float pen = 0;
+        for (int i = first; i < end; ++i) {
+            const Placed& p = placed[static_cast<size_t>(i)];
+            pen += p.Advance();
+            if (!IsSpace(p.styled.character) && !IsBreak(p.styled.character)) width = pen;
+        }
+        line.width = width;
+        totalHeight += line.height;
+        geometry.lines.push_back(line);
+    }
+
+    float vertical = VerticalFactor(settings.alignment);
+    float top = rect.YMax() - (rect.height - totalHeight) * vertical;
+    float horizontal = HorizontalFactor(settings.alignment);
+    geometry.characters.resize(placed.size());
+    geometry.vertices.resize(placed.size() * 4);
+    for (size_t l = 0; l < geometry.lines.size(); ++l) {
+        TextLine& line = geometry.lines[l];
+        float ascent = line.baseline;
+        line.baseline = top - ascent;
+        bool cutOff =
+            settings.verticalOverflow == VerticalOverflow::Truncate && l > 0 && top - line.height < rect.y - 1e-3f;
+        top -= line.height;
+        float pen = rect.x + (rect.width - line.width) * horizontal;
+        for (int i = line.firstCharacter; i < line.firstCharacter + line.characterCount; ++i) {
+            const Placed& p = placed[static_cast<size_t>(i)];
+            TextCharacter& character = geometry.characters[static_cast<size_t>(i)];
+            character.character = p.styled.character;
+            character.line = static_cast<int>(l);
+            character.vertexIndex = i * 4;
+            character.size = p.styled.size;
+            character.color = Color32(p.styled.color);
+            bool drawn = p.hasGlyph && p.glyph.maxX > p.glyph.minX && p.glyph.maxY > p.glyph.minY;
+            character.isVisible = drawn && !cutOff;
+            Vector2 min{pen, line.baseline};
+            Vector2 max = min;
+            if (drawn) {
+                min = {pen + static_cast<float>(p.glyph.minX) * p.scale,
+                       line.baseline + static_cast<float>(p.glyph.minY) * p.scale};
+                max = {pen + static_cast<float>(p.glyph.maxX) * p.scale,
+                       line.baseline + static_cast<float>(p.glyph.maxY) * p.scale};
+            }
+            TextVertex* quad = &geometry.vertices[static_cast<size_t>(i) * 4];
+            quad[0] = {{min.x, min.y, 0}, p.glyph.uvBottomLeft, character.color};
+            quad[1] = {{min.x, max.y, 0}, p.glyph.uvTopLeft, character.color};
+            quad[2] = {{max.x, max.y, 0}, p.glyph.uvTopRight, character.color};
+            quad[3] = {{max.x, min.y, 0}, p.glyph.uvBottomRight, character.color};
+            pen += p.Advance();
+        }
+    }
+    float widest = 0;
+    for (const TextLine& line : geometry.lines)
+        widest = std::max(widest, line.width);
+    geometry.preferredSize = {widest, totalHeight};
+    geometry.edgeColor = settings.edgeColor;
+    geometry.edgeWidth = settings.edgeColor.a > 0 ? std::max(0.0f, settings.edgeSize) * settings.fontSize : 0;
+    return geometry;
+}
+
+} // namespace TextLayout
+} // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/text/text_mesh.h"
+
+#include "engine/core/run.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+namespace {
+RunLocal<Event<Component&>> anyTextChanged;
+}
+
+Event<Component&>& TextMesh::AnyTextChanged() { return *anyTextChanged; }
+
+bool TextMesh::Update(std::string_view text, const TextSettings& settings, Color color, const Rect& rect,
+                      float pixelsPerUnit, bool force) {
+    Font& font = Font::Load(settings.font);
+    bool same = !dirty && text == builtText && settings == builtSettings && color == builtColor && rect == builtRect &&
+                pixelsPerUnit == builtPixelsPerUnit && &font == builtFont;
+    // Glyphs move when the atlas grows; other changes to it only add glyphs.
+    uint64_t atlas = static_cast<uint64_t>(font.Atlas().width) * 4096 + static_cast<uint64_t>(font.Atlas().height);
+    bool atlasMoved = builtAtlas != 0 && atlas != builtAtlas;
+    if (same && !atlasMoved && !force) return false;
+    geometry = TextLayout::Build(text, settings, color, font, rect, pixelsPerUnit);
+    builtText = text;
+    builtSettings = settings;
+    builtColor = color;
+    builtRect = rect;
+    builtPixelsPerUnit = pixelsPerUnit;
+    builtFont = &font;
+    builtAtlas = atlas;
+    dirty = false;
+    ++version;
+    return true;
+}
+
+} // namespace engine

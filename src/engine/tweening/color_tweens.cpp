@@ -1,0 +1,73 @@
+#include "engine/tweening/color_tweens.h"
+
+#include <deque>
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+// Registrations describe classes, as reflection does, so they are made once per process and never change.
+std::deque<TweenColorAccess>& Registry() {
+    static std::deque<TweenColorAccess> registry;
+    return registry;
+}
+
+const TweenColorAccess* AccessOf(const EngineObject& object) {
+    for (const TweenColorAccess& access : Registry())
+        if (access.matches(object)) return &access;
+    return nullptr;
+}
+
+} // namespace
+
+void TweenColors::Register(TweenColorAccess access) { Registry().push_back(std::move(access)); }
+
+const TweenColorAccess* TweenColors::Find(EngineObject& target, EngineObject*& holder) {
+    holder = &target;
+    if (const TweenColorAccess* own = AccessOf(target)) return own;
+    auto* object = dynamic_cast<SceneObject*>(&target);
+    if (!object) return nullptr;
+    for (Component* component : object->GetComponents<Component>()) {
+        if (const TweenColorAccess* access = AccessOf(*component)) {
+            holder = component;
+            return access;
+        }
+    }
+    return nullptr;
+}
+
+TargetColorTween::TargetColorTween(Color end, bool isRelative, bool alphaOnly)
+    : TweenProperty(isRelative), givenEnd(end), alphaOnly(alphaOnly) {}
+
+bool TargetColorTween::ValidateTarget(EngineObject* target) {
+    if (!target) return false;
+    EngineObject* found = nullptr;
+    access = TweenColors::Find(*target, found);
+    holder = found;
+    return access != nullptr;
+}
+
+void TargetColorTween::PrepareForUse() {
+    EngineObject* object = holder.Get();
+    if (!object) return;
+    Color present = access->get(*object);
+    Color given = givenEnd;
+    if (alphaOnly) given = Color(present.r, present.g, present.b, givenEnd.a);
+    if (alphaOnly && IsRelative()) given = Color(0, 0, 0, givenEnd.a);
+    span = SpanFrom(present, given);
+}
+
+void TargetColorTween::Tick(float elapsed) {
+    EngineObject* object = holder.Get();
+    if (!object) return;
+    Color value = Blend(span, elapsed);
+    // Only the alpha moves: the other channels are read afresh, so that another tween may change them meanwhile.
+    if (alphaOnly) {
+        Color present = access->get(*object);
+        value = Color(present.r, present.g, present.b, value.a);
+    }
+    access->set(*object, value);
+}
+
+} // namespace engine

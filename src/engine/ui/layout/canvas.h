@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+/// The root of a tree of UI elements. A screen-space canvas covers the screen, sized through its scaler; a world-space
+/// canvas keeps the size its rectangle is given and stands in the level. A canvas never depth-tests against the level.
+class Canvas : public Component {
+public:
+    RenderMode GetRenderMode() const { return renderMode; }
+    void SetRenderMode(RenderMode value) { renderMode = value; }
+    /// Canvases with a higher order are drawn over and hit before those with a lower one.
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+    float PlaneDistance() const { return planeDistance; }
+    void SetPlaneDistance(float value) { planeDistance = value; }
+
+    /// Canvas units to screen pixels, from its scaler (1 without one).
+    float ScaleFactor() const { return scaleFactor; }
+    bool IsScreenSpace() const { return renderMode != RenderMode::WorldSpace; }
+
+    RectTransform& GetRectTransform() const;
+    /// The canvas whose tree holds the object, nearest first; nullptr when there is none.
+    static Canvas* Of(const SceneObject& object);
+    /// Enabled canvases, from the one drawn first to the one drawn last.
+    static std::vector<Canvas*> InDrawOrder();
+
+    /// Sizes a screen-space canvas to the screen; the UI does this before events and drawing each frame.
+    void FitScreen();
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    REFLECT_FRIEND(Canvas);
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    float planeDistance = 100; ///< World units in front of the camera, for a camera-space canvas.
+    float scaleFactor = 1;
+};
+
+} // namespace engine

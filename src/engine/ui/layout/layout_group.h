@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+class RectTransform;
+
+/// Space kept free inside the edges of a rectangle, in its units.
+struct RectOffset {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+    bool operator==(const RectOffset&) const = default;
+};
+
+/// Places the active children of its rectangle one after another along an axis, with padding and spacing, aligned
+/// as a block within what is left. Children keep their own size unless the group controls it: along the axis they
+/// then share the length, across it they fill the group.
+class LayoutGroup : public Component {
+public:
+    RectOffset padding;
+    float spacing = 0;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+
+    /// Places the children now.
+    void Rebuild();
+    /// Rebuilds every enabled group under the object, parents before their children.
+    static void RebuildUnder(const SceneObject& root);
+
+protected:
+    /// 0 lays the children out left to right, 1 top to bottom.
+    virtual int Axis() const = 0;
+};
+
+class HorizontalLayoutGroup : public LayoutGroup {
+protected:
+    int Axis() const override { return 0; }
+};
+
+class VerticalLayoutGroup : public LayoutGroup {
+protected:
+    int Axis() const override { return 1; }
+};
+
+} // namespace engine

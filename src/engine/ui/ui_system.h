@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+
+/// What the UI does each frame, at the input stage, before the frame callbacks: canvases fit the screen, layouts
+/// settle, then the event systems deliver pointer events. Its state belongs to a run.
+class UISystem {
+public:
+    static void Register(Canvas& canvas);
+    static void Unregister(Canvas& canvas);
+    /// Enabled canvases, in the order they were enabled.
+    static std::vector<Canvas*> Canvases();
+
+    /// Work that the input stage does after the layout: the event systems add themselves here.
+    static void AddInputStep(std::function<void()> step);
+
+    /// Fits every canvas to the screen and settles their layouts; the input stage calls it, and so may a test.
+    static void UpdateLayout();
+};
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/scene/component.h"
+#include "engine/ui/widgets/ui_mesh.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+/// A UI element that draws into its canvas and that the pointer can hit: a colour, the switch for being hit, and the
+/// geometry it makes over its rectangle. An element that draws nothing, or draws at alpha 0, is still hit.
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color; }
+    void SetColor(Color value);
+    bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
+
+    RectTransform& GetRectTransform() const;
+    Canvas* GetCanvas() const;
+
+    /// The colour it is drawn with: its own, times the tint of a button's state, with the alpha of its groups.
+    Color DrawnColor() const;
+    /// A multiplier that selectables set for their states.
+    Color Tint() const { return tint; }
+    void SetTint(Color value);
+
+    /// Its geometry in its own space, coloured with DrawnColor.
+    virtual void PopulateMesh(UIMesh& mesh) const;
+    /// Whether a point of the rectangle, in its own space, counts as a hit.
+    virtual bool IsRaycastLocationValid(Vector2 /*localPoint*/) const { return true; }
+
+    /// Counts changes of its geometry, so that its canvas rebuilds what changed.
+    uint64_t Version() const { return version; }
+    void SetVerticesDirty() { ++version; }
+
+    void OnWake() override;
+    void OnEnable() override { SetVerticesDirty(); }
+    void OnDisable() override { SetVerticesDirty(); }
+
+private:
+    REFLECT_FRIEND(Graphic);
+
+    Color color = Color::White();
+    bool raycastTarget = true;
+    Color tint = Color::White();
+    uint64_t version = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/physics/rigidbody.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_fixture.h"
+
+namespace engine {
+namespace {
+
+class RigidbodyTest : public testing::PhysicsTest {};
+
+/// Counts its physics steps.
+class StepCounter : public Component {
+public:
+    void OnPhysicsStep() override { ++steps; }
+    int steps = 0;
+};
+REFLECT(StepCounter, Component) {}
+
+TEST_F(RigidbodyTest, FallsFreelyByTheSemiImplicitEulerLaw) {
+    Rigidbody& body = Body<SphereCollider>("ball", {0, 100, 0});
+    StepCounter& counter = body.Object().AddComponent<StepCounter>();
+    const int n = 50;
+    Steps(n);
+    ASSERT_EQ(counter.steps, n);
+    float g = -9.81f;
+    EXPECT_NEAR(body.Velocity().y, n * g * Dt, 1e-3f);
+    // v(k) = k·g·dt, and each step moves by the new velocity.
+    EXPECT_NEAR(body.GetTransform().Position().y, 100 + g * Dt * Dt * n * (n + 1) / 2.0f, 1e-3f);
+    EXPECT_NEAR(body.Velocity().x, 0, 1e-6f);
+}
+
+TEST_F(RigidbodyTest, DragTakesItsShareOfTheVelocityEachStep) {
+    Rigidbody& body = Body<SphereCollider>("ball", {0, 0, 0}, false);
+    body.SetDrag(2);
+    body.SetVelocity({10, 0, 0});
+    Steps(25);
+    EXPECT_NEAR(body.Velocity().x, 10 * std::pow(1 - 2 * Dt, 25.0f), 1e-3f);
+    body.SetDrag(100); // drag × dt beyond 1 stops the body in one step, never reverses it
+    Steps(1);
+    EXPECT_NEAR(body.Velocity().x, 0, 1e-6f);
+}
+
+TEST_F(RigidbodyTest, EachForceModeChangesVelocityAndSpinByItsLaw) {
+    const float mass = 2, f = 4;
+    // A ball of radius 0.5 and mass 2 has the moment 2/5·m·r² = 0.2 about any axis.
+    const float inertia = 0.2f;
+    struct Case {
+        ForceMode mode;
+        float linear, angular;
+    } cases[] = {
+        {ForceMode::Force, f / mass * Dt, f / inertia * Dt},
+        {ForceMode::Impulse, f / mass, f / inertia},
+        {ForceMode::VelocityChange, f, f},
+        {ForceMode::Acceleration, f * Dt, f * Dt},
+    };
+    for (const Case& c : cases) {
+        Rigidbody& body = Body<SphereCollider>("ball", {0, 0, 0}, false);
+        body.SetMass(mass);
+        body.SetAngularDrag(0);
+        body.SetMaxAngularVelocity(1000);
+        body.AddForce({f, 0, 0}, c.mode);
+        body.AddTorque({0, f, 0}, c.mode);
+        Steps(1);
+        EXPECT_NEAR(body.Velocity().x, c.linear, 1e-4f) << static_cast<int>(c.mode);
+        EXPECT_NEAR(body.AngularVelocity().y, c.angular, 1e-3f) << static_cast<int>(c.mode);
+        DestroyImmediate(body.Object());
+    }
+}
+
+TEST_F(RigidbodyTest, ForceAtAPointAlsoTurnsAndSpinIsLimited) {
+    Rigidbody& body = Body<SphereCollider>("ball", {0, 0, 0}, false);
+    body.SetAngularDrag(0);
+    body.AddForceAtPosition({0, 0, 1}, {1, 0, 0}, ForceMode::VelocityChange);
+    EXPECT_NEAR(body.Velocity().z, 1, 1e-5f);
+    // (1, 0, 0) × (0, 0, 1) = (0, −1, 0)
+    EXPECT_NEAR(body.AngularVelocity().y, -1, 1e-5f);
+    body.SetAngularVelocity({0, 100, 0});
+    Steps(1);
+    EXPECT_NEAR(body.AngularVelocity().Magnitude(), 7, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodiesIgnoreForcesAndVelocityAndFollowTheirTransform) {
+    Rigidbody& body = Body("crate", {0, 5, 0});
+    body.SetIsKinematic(true);
+    body.AddForce({100, 0, 0}, ForceMode::VelocityChange);
+    body.SetVelocity({0, 10, 0});
+    Steps(10);
+    EXPECT_EQ(body.GetTransform().Position(), Vector3(0, 5, 0));
+    body.GetTransform().SetPosition({3, 5, 0});
+    EXPECT_EQ(body.Position(), Vector3(3, 5, 0));
+    body.SetIsKinematic(false);
+    Steps(1);
+    EXPECT_LT(body.GetTransform().Position().y, 5);
+}
+
+TEST_F(RigidbodyTest, BodyAndTransformPosesAreWrittenApartUntilTheStep) {
+    Rigidbody& body = Body("crate", {0, 0, 0}, false);
+    body.SetPosition({2, 0, 0});
+    EXPECT_EQ(body.GetTransform().Position(), Vector3(0, 0, 0));
+    EXPECT_EQ(body.Position(), Vector3(2, 0, 0));
+    Steps(1);
+    EXPECT_EQ(body.GetTransform().Position(), Vector3(2, 0, 0));
+    body.GetTransform().SetPosition({-1, 0, 0});
+    EXPECT_EQ(body.Position(), Vector3(-1, 0, 0));
+}
+
+TEST_F(RigidbodyTest, WritesWakeASleepingBody) {
+    Ground();
+    Rigidbody& body = Body("crate", {0, 0.5f, 0});
+    body.Sleep();
+    Steps(1);
+    EXPECT_TRUE(body.IsSleeping());
+    body.SetVelocity({0, 5, 0});
+    EXPECT_FALSE(body.IsSleeping());
+    Steps(5);
+    EXPECT_GT(body.GetTransform().Position().y, 0.6f);
+}
+
+TEST_F(RigidbodyTest, ValuesThatAreNotFiniteAreRefusedWithTheObjectsName) {
+    Rigidbody& body = Body("crate", {0, 0, 0}, false);
+    ExpectError("not finite");
+    float nan = std::nanf("");
+    body.SetVelocity({nan, 0, 0});
+    body.AddForce({0, INFINITY, 0});
+    body.SetPosition({0, 0, nan});
+    body.MoveRotation({nan, 0, 0, 1});
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 4u);
+    EXPECT_TRUE(log.Contains("crate"));
+    body.SetVelocity({1, 0, 0});
+    Steps(5);
+    EXPECT_NEAR(body.GetTransform().Position().x, 0.1f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, AxisLocksHoldFrozenMotion) {
+    Rigidbody& body = Body<SphereCollider>("ball", {0, 10, 0});
+    body.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    body.AddForce({5, 5, 0}, ForceMode::Impulse);
+    body.AddTorque({0, 3, 0}, ForceMode::Impulse);
+    Steps(10);
+    EXPECT_NEAR(body.GetTransform().Position().y, 10, 1e-5f);
+    EXPECT_GT(body.GetTransform().Position().x, 0.5f);
+    EXPECT_EQ(body.AngularVelocity(), Vector3::Zero());
+}
+
+TEST_F(RigidbodyTest, CentreOfMassAndInertiaComeFromTheColliders) {
+    SceneObject& object = SceneObject::Create("dumbbell");
+    for (float x : {-1.0f, 1.0f}) {
+        SceneObject& end = SceneObject::Create("end", &object.GetTransform());
+        end.GetTransform().SetLocalPosition({x + 0.5f, 0, 0});
+        end.AddComponent<SphereCollider>();
+    }
+    object.GetTransform().SetPosition({10, 0, 0});
+    Rigidbody& body = object.AddComponent<Rigidbody>();
+    body.SetMass(2);
+    EXPECT_EQ(body.WorldCenterOfMass(), Vector3(10.5f, 0, 0));
+    EXPECT_EQ(body.CenterOfMass(), Vector3(0.5f, 0, 0));
+    // Two balls of mass 1 at ±1 from the centre: about the bar's axis only their own moments remain.
+    Vector3 inertia = body.InertiaTensor();
+    float smallest = std::min({inertia.x, inertia.y, inertia.z});
+    float largest = std::max({inertia.x, inertia.y, inertia.z});
+    EXPECT_NEAR(smallest, 2 * 0.4f * 0.25f, 1e-3f);
+    EXPECT_NEAR(largest, 2 * 0.4f * 0.25f + 2, 1e-3f);
+}
+
+} // namespace
+} // namespace engine

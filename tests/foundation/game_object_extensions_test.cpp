@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "foundation/scene/game_object_extensions.h"
+#include "support/engine_test.h"
+
+namespace octolane {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+/// Answers a message by name.
+class Bell : public engine::Component {
+public:
+    void Ring() { ++rings; }
+    int rings = 0;
+};
+REFLECT(Bell, engine::Component) { METHODS(Ring); }
+
+class GameObjects : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        rootObject = &SceneObject::Create("Root");
+    }
+    SceneObject& Root() { return *rootObject; }
+
+    SceneObject& Child(SceneObject& parent, const char* name) {
+        return SceneObject::Create(name, &parent.GetTransform());
+    }
+    static std::vector<std::string> Names(const std::vector<SceneObject*>& objects) {
+        std::vector<std::string> names;
+        for (SceneObject* o : objects)
+            names.push_back(o->Name());
+        return names;
+    }
+
+    SceneObject* rootObject = nullptr;
+};
+
+TEST_F(GameObjects, GetOrCreateAddsOnlyWhenMissingOrGoing) {
+    Bell& bell = GameObjectExtensions::GetOrCreateComponent<Bell>(Root());
+    EXPECT_EQ(&GameObjectExtensions::GetOrCreateComponent<Bell>(Root()), &bell);
+    engine::DestroyImmediate(bell);
+    EXPECT_NE(&GameObjectExtensions::GetOrCreateComponent<Bell>(Root()), &bell);
+}
+
+TEST_F(GameObjects, ChildListsWalkTheHierarchyAndSkipBranchesWithoutTheComponent) {
+    SceneObject& a = Child(Root(), "A");
+    Child(a, "A1").AddComponent<Bell>();
+    Child(Root(), "B").AddComponent<Bell>();
+    EXPECT_EQ(Names(GameObjectExtensions::GetChilds(Root(), GetChildOption::FullHierarchy)),
+              (std::vector<std::string>{"A", "A1", "B"}));
+    EXPECT_EQ(Names(GameObjectExtensions::GetChilds<Bell>(Root(), GetChildOption::FullHierarchy)),
+              (std::vector<std::string>{"B"}));
+    EXPECT_EQ(GameObjectExtensions::FindComponentInChildren<Bell>(Root(), true), a.Children()[0]->GetComponent<Bell>());
+    EXPECT_EQ(GameObjectExtensions::GetComponentInParentHierarchy<Bell>(Root()), nullptr);
+}
+
+TEST_F(GameObjects, MessagesReachTheNamedChild) {
+    Bell& bell = Child(Child(Root(), "Tower"), "Top").AddComponent<Bell>();
+    EXPECT_TRUE(GameObjectExtensions::SendMessageToChild(Root(), "Tower/Top", "Ring"));
+    EXPECT_EQ(bell.rings, 1);
+    EXPECT_FALSE(GameObjectExtensions::SendMessageToChild(Root(), "Nowhere", "Ring"));
+    ExpectError("SendMessage Ring has no receiver!");
+    EXPECT_TRUE(GameObjectExtensions::SendMessageToChild(Root(), "Tower", "Ring"));
+}
+
+TEST_F(GameObjects, SiblingsAndReplacementsLandWhereTheObjectWas) {
+    SceneObject& model = SceneObject::Create("Model");
+    model.GetTransform().SetLocalScale({3, 3, 3});
+    Root().GetTransform().SetPosition({10, 0, 0});
+    SceneObject& rootSibling = GameObjectExtensions::InstantiateSibling(Root(), model);
+    EXPECT_EQ(rootSibling.Parent(), nullptr);
+    EXPECT_EQ(rootSibling.GetTransform().Position(), Vector3(10, 0, 0));
+
+    SceneObject& child = Child(Root(), "Child");
+    child.GetTransform().SetLocalPosition({0, 1, 0});
+    SceneObject& sibling = GameObjectExtensions::InstantiateSibling(child, model, "Sibling");
+    EXPECT_EQ(sibling.Parent(), &Root());
+    EXPECT_EQ(sibling.Name(), "Sibling");
+    EXPECT_EQ(sibling.GetTransform().Position(), Vector3(10, 1, 0));
+
+    child.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+    SceneObject& replacement = GameObjectExtensions::InstantiateReplace(child, model);
+    EXPECT_EQ(replacement.GetTransform().LocalPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(replacement.GetTransform().LocalRotation(), engine::Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(replacement.GetTransform().LocalScale(), Vector3(3, 3, 3));
+    EXPECT_NE(replacement.Name(), "Child");
+    engine::Ref<SceneObject> replaced(child);
+    EXPECT_TRUE(replaced);
+    Step();
+    EXPECT_FALSE(replaced);
+}
+
+TEST_F(GameObjects, DestroyingSelfDetachesAtOnceAndMovingChildrenKeepsTheirOrder) {
+    SceneObject& doomed = Child(Root(), "Doomed");
+    GameObjectExtensions::DestroySelf(doomed);
+    EXPECT_EQ(Root().Children().size(), 0u);
+    for (const char* name : {"1", "2", "3"})
+        Child(Root(), name);
+    SceneObject& to = SceneObject::Create("To");
+    GameObjectExtensions::MoveChildTo(Root(), to);
+    EXPECT_EQ(Root().Children().size(), 0u);
+    EXPECT_EQ(Names(GameObjectExtensions::GetChilds(to)), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_DOUBLE_EQ(GameObjectExtensions::DistanceTo(to, Vector3(3, 4, 0)), 5.0);
+    Step();
+}
+
+} // namespace
+} // namespace octolane

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "foundation/scene/game_object_extensions.h"
+#include "foundation/scene/transform_bounds.h"
+#include "foundation/scene/transform_editing.h"
+#include "foundation/scene/transform_placement.h"
+#include "support/engine_test.h"
+
+namespace octolane {
+namespace {
+
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector3;
+
+/// A panel of which one is shown at a time.
+class Panel : public engine::Component {};
+REFLECT(Panel, engine::Component) {}
+class Badge : public engine::Component {};
+REFLECT(Badge, engine::Component) {}
+
+class TransformEditing : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        rootObject = &SceneObject::Create("Root").GetTransform();
+    }
+    Transform& Root() { return *rootObject; }
+
+    Transform& Child(Transform& parent, const char* name) { return SceneObject::Create(name, &parent).GetTransform(); }
+
+    Transform* rootObject = nullptr;
+};
+
+TEST_F(TransformEditing, DestroysChildrenAtOnceByDefaultOrAtTheFramesEnd) {
+    Child(Root(), "A");
+    Child(Root(), "B");
+    TransformExtensions::DestroyAllChilds(Root(), true, false);
+    EXPECT_EQ(Root().ChildCount(), 2);
+    Step();
+    EXPECT_EQ(Root().ChildCount(), 0);
+    Child(Root(), "A");
+    Child(Root(), "B");
+    TransformExtensions::DestroyAllChildsImmediate(Root(), true, [](Transform& t) { return t.Object().Name() == "A"; });
+    EXPECT_EQ(Root().ChildCount(), 1);
+    TransformExtensions::DestroyAllChilds(Root());
+    EXPECT_EQ(Root().ChildCount(), 0);
+}
+
+TEST_F(TransformEditing, DestroysChildrenByNameAndByPath) {
+    Child(Root(), "Twin");
+    Child(Root(), "Twin");
+    Child(Child(Root(), "Outer"), "Inner");
+    EXPECT_FALSE(TransformExtensions::DestroyChilds(Root(), "Nobody"));
+    EXPECT_TRUE(TransformExtensions::DestroyChilds(Root(), "Twin"));
+    EXPECT_TRUE(TransformExtensions::DestroyChild(Root(), "Outer/Inner"));
+    Step();
+    EXPECT_EQ(Root().ChildCount(), 1);
+    EXPECT_EQ(Root().GetChild(0).ChildCount(), 0);
+}
+
+TEST_F(TransformEditing, ActivationByPathFindsInactiveObjectsAndIgnoresMissingOnes) {
+    Transform& graphic = Child(Root(), "Graphic");
+    Transform& active = Child(graphic, "Active");
+    active.Object().SetActive(false);
+    TransformExtensions::SetActive(Root(), "Graphic.Active", true);
+    EXPECT_TRUE(active.Object().ActiveSelf());
+    TransformExtensions::SetActive(Root(), "Graphic.Missing", false);
+    TransformExtensions::InactiveAllChilds(Root());
+    EXPECT_FALSE(graphic.Object().ActiveSelf());
+}
+
+TEST_F(TransformEditing, SiblingsGoDarkButTheChosenObjectStaysOn) {
+    Panel& chosen = Child(Root(), "Chosen").Object().AddComponent<Panel>();
+    chosen.Object().AddComponent<Badge>();
+    Panel& other = Child(Root(), "Other").Object().AddComponent<Panel>();
+    Transform& plain = Child(Root(), "Plain");
+    chosen.Object().SetActive(false);
+    TransformExtensions::SetActiveAndDisableSiblings(chosen);
+    EXPECT_TRUE(chosen.Object().ActiveSelf());
+    EXPECT_FALSE(other.Object().ActiveSelf());
+    EXPECT_TRUE(plain.Object().ActiveSelf());
+
+    // A second component on the chosen object does not switch it off again.
+    Badge& badge = *chosen.Object().GetComponent<Badge>();
+    TransformExtensions::SetActiveAndDisableOther<Badge>(badge, std::vector<Badge*>{&badge, &badge});
+    std::vector<Panel*> both{&chosen, &other};
+    other.Object().SetActive(true);
+    TransformExtensions::SetActiveAndDisableOther(chosen, both);
+    EXPECT_TRUE(chosen.Object().ActiveSelf());
+    EXPECT_FALSE(other.Object().ActiveSelf());
+
+    TransformExtensions::SetActiveAndDisableSiblings(chosen.GetTransform());
+    EXPECT_FALSE(plain.Object().ActiveSelf());
+    TransformExtensions::SetActiveAndDisableSiblings(Root());
+    EXPECT_TRUE(Root().Object().ActiveSelf());
+}
+
+TEST_F(TransformEditing, InPlaceCopiesTakeTheIndexPlacementAndNameOfTheObjectCopied) {
+    Child(Root(), "First");
+    Transform& second = Child(Root(), "Second");
+    Child(Root(), "Third");
+    Root().SetLocalScale({2, 2, 2});
+    second.SetPosition({1, 2, 3});
+    second.SetRotation(Quaternion::Euler(0, 45, 0));
+    second.SetLocalScale({3, 1, 1});
+    SceneObject& template_ = SceneObject::Create("Template");
+    SceneObject& copy = TransformExtensions::InstantiateInplace(second, template_);
+    EXPECT_EQ(copy.GetTransform().SiblingIndex(), 1);
+    EXPECT_EQ(second.SiblingIndex(), 2);
+    EXPECT_EQ(copy.Name(), "Second");
+    EXPECT_EQ(copy.GetTransform().Position(), second.Position());
+    EXPECT_EQ(copy.GetTransform().Rotation(), second.Rotation());
+    EXPECT_EQ(copy.GetTransform().LossyScale(), second.LossyScale());
+    EXPECT_EQ(GameObjectExtensions::Clone(second.Object()).GetTransform().SiblingIndex(), 2);
+}
+
+TEST_F(TransformEditing, StatesRestoreLocalPlacementOrPutAChildAtAWorldPosition) {
+    Transform& child = Child(Root(), "Child");
+    child.SetLocalPosition({1, 2, 3});
+    child.SetLocalEulerAngles({0, 30, 0});
+    child.SetLocalScale({2, 2, 2});
+    TransformState saved = TransformExtensions::ToState(child);
+    child.SetLocalPosition({9, 9, 9});
+    child.SetLocalEulerAngles({10, 0, 0});
+    child.SetLocalScale({1, 1, 1});
+    TransformExtensions::CopyFromState(child, saved);
+    EXPECT_EQ(child.LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(child.LocalRotation(), Quaternion::Euler(0, 30, 0));
+    EXPECT_EQ(child.LocalScale(), Vector3(2, 2, 2));
+
+    TransformExtensions::CopyFromState(child, TransformState{});
+    EXPECT_EQ(child.LocalScale(), Vector3::Zero());
+    Root().SetPosition({5, 0, 0});
+    TransformExtensions::CopyFromState(child, {TransformStateSpace::Global, {1, 1, 1}, {}, {1, 1, 1}});
+    EXPECT_EQ(child.Position(), Vector3(1, 1, 1));
+}
+
+TEST_F(TransformEditing, MovesScalesAndUnscaledPoints) {
+    Transform& t = Child(Root(), "Mover");
+    TransformExtensions::MoveTowards(t, {3, 0, 0}, 1);
+    EXPECT_EQ(t.Position(), Vector3(1, 0, 0));
+    TransformExtensions::MoveTowards(t, {3, 0, 0}, 5);
+    EXPECT_EQ(t.Position(), Vector3(3, 0, 0));
+    EXPECT_EQ(TransformExtensions::DeltaTo(t, {4, 0, 0}, engine::Space::Self), Vector3(1, 0, 0));
+
+    Root().SetLocalScale({4, 4, 4});
+    TransformExtensions::SetGlobalScale(t, {2, 2, 2});
+    EXPECT_EQ(t.LocalScale(), Vector3(0.5f, 0.5f, 0.5f));
+
+    Transform& turned = SceneObject::Create("Turned").GetTransform();
+    turned.SetPosition({5, 0, 0});
+    turned.SetRotation(Quaternion::Euler(0, 90, 0));
+    turned.SetLocalScale({3, 3, 3});
+    EXPECT_EQ(TransformExtensions::TransformPointUnscaled(turned, {0, 0, 1}), Vector3(6, 0, 0));
+    EXPECT_EQ(TransformExtensions::InverseTransformPointUnscaled(turned, {6, 0, 0}), Vector3(0, 0, 1));
+    EXPECT_THROW(TransformExtensions::LookTowards(turned, t, 1), std::logic_error);
+}
+
+TEST_F(TransformEditing, HierarchyCopiesStopWhereTheChildCountsDiffer) {
+    Transform& source = SceneObject::Create("Source").GetTransform();
+    Child(source, "S1").SetLocalPosition({1, 0, 0});
+    Child(source, "S2");
+    source.SetPosition({7, 0, 0});
+    Transform& target = SceneObject::Create("Target").GetTransform();
+    Transform& kept = Child(target, "T1");
+    Child(target, "T2");
+    Child(target, "T3");
+    ExpectError("Copy transform hierarchy error : source and target transforms have different child count");
+    TransformExtensions::CopyTransformHierarchyFrom(target, source);
+    EXPECT_EQ(target.Position(), Vector3(7, 0, 0));
+    EXPECT_EQ(kept.LocalPosition(), Vector3::Zero());
+    target.GetChild(2).SetParent(nullptr);
+    TransformExtensions::CopyTransformHierarchyFrom(target, source);
+    EXPECT_EQ(kept.LocalPosition(), Vector3(1, 0, 0));
+}
+
+TEST_F(TransformEditing, BoxesThroughTransformsAndOfChildPositions) {
+    Transform& t = Child(Root(), "Box");
+    t.SetPosition({1, 2, 3});
+    t.SetRotation(Quaternion::Euler(0, 45, 0));
+    t.SetLocalScale({2, 2, 2});
+    engine::Bounds world = TransformExtensions::TransformLocalBounds(t, {{}, {0.5f, 0.5f, 0.5f}});
+    EXPECT_EQ(world.center, Vector3(1, 2, 3));
+    EXPECT_NEAR(world.Size().x, 2.828f, 1e-3f);
+    EXPECT_NEAR(world.Size().y, 2, 1e-5f);
+    EXPECT_EQ(TransformExtensions::AxisAlignWorldBounds(t, world).center, world.center);
+
+    Child(t, "A");
+    Child(t, "B").SetLocalPosition({2, 4, 0});
+    engine::Bounds local = TransformExtensions::ComputeBoundsFromChildLocalPositions(t);
+    EXPECT_EQ(local.center, Vector3(1, 2, 0));
+    EXPECT_EQ(local.Size(), Vector3(2, 4, 0));
+    std::vector<Vector3> positions = TransformExtensions::GetChildsLocalPositions(t);
+    t.GetChild(1).SetLocalPosition({});
+    TransformExtensions::SetChildsLocalPositions(t, positions);
+    EXPECT_EQ(t.GetChild(1).LocalPosition(), Vector3(2, 4, 0));
+    EXPECT_THROW(TransformExtensions::SetChildsLocalPositions(t, {Vector3()}), std::out_of_range);
+}
+
+TEST_F(TransformEditing, PivotsMoveWithoutTheirChildrenAndSelectionsKeepTheirTops) {
+    Transform& a = Child(Root(), "A");
+    Transform& b = Child(a, "B");
+    b.SetPosition({1, 1, 1});
+    TransformUtility::SetPivotPosition(a, {0, 5, 0});
+    EXPECT_EQ(a.Position(), Vector3(0, 5, 0));
+    EXPECT_EQ(b.Position(), Vector3(1, 1, 1));
+    Transform& c = SceneObject::Create("C").GetTransform();
+    EXPECT_EQ(TransformUtility::DedupChildren({&a, &b, &c}), (std::vector<Transform*>{&a, &c}));
+    EXPECT_EQ(TransformUtility::GetMedianPosition({&a, &c}), Vector3(0, 2.5f, 0));
+}
+
+} // namespace
+} // namespace octolane

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "foundation/scene/transform_search.h"
+#include "support/engine_test.h"
+
+namespace octolane {
+namespace {
+
+using engine::SceneObject;
+using engine::Transform;
+
+/// A mark that some children carry.
+class Marker : public engine::Component {
+public:
+    int value = 0;
+};
+REFLECT(Marker, engine::Component) { FIELDS(value); }
+
+class TransformSearch : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        rootObject = &SceneObject::Create("Root").GetTransform();
+    }
+    Transform& Root() { return *rootObject; }
+
+    Transform& Child(Transform& parent, const char* name, bool active = true) {
+        SceneObject& object = SceneObject::Create(name, &parent);
+        object.SetActive(active);
+        return object.GetTransform();
+    }
+    std::vector<std::string> Names(const std::vector<Transform*>& transforms) {
+        std::vector<std::string> names;
+        for (Transform* t : transforms)
+            names.push_back(t->Object().Name());
+        return names;
+    }
+
+    Transform* rootObject = nullptr;
+};
+
+TEST_F(TransformSearch, PathsMatchWholeNamesBacktrackAndReportTheirBestMatch) {
+    Child(Root(), "Z Pivot");
+    Transform& sync = Child(Root(), "Z Pivot (player sync)");
+    Transform& grandchild = Child(sync, "Z Pivot", false);
+    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "Z Pivot (player sync).Z Pivot", false), &grandchild);
+
+    Transform& level1 = Child(Root(), "Level1");
+    Transform& level10 = Child(Root(), "Level10");
+    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "Level10"), &level10);
+    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "Level1"), &level1);
+    Transform& graphic = Child(Root(), "Graphic");
+    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "Graphic."), &graphic);
+    Transform& dotted = Child(graphic, "v1.2");
+    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "Graphic.v1.2"), &dotted);
+
+    Transform* best = nullptr;
+    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "", best), &Root());
+    EXPECT_EQ(best, &Root());
+    Transform& a = Child(Root(), "A");
+    Transform& b = Child(a, "B");
+    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "A.B.C", best), nullptr);
+    EXPECT_EQ(best, &b);
+}
+
+TEST_F(TransformSearch, FindSkipsInactiveCandidatesButSearchesBelowThem) {
+    Transform& hidden = Child(Root(), "Target", false);
+    Transform& below = Child(hidden, "Target");
+    EXPECT_EQ(TransformExtensions::Find(Root(), "Target", false, true), &below);
+    EXPECT_EQ(TransformExtensions::Find(Root(), "Target"), &hidden);
+    EXPECT_EQ(TransformExtensions::Find(Root(), "Nothing", true, true), nullptr);
+}
+
+TEST_F(TransformSearch, NamedComponentSearchWarnsAboutANamedChildWithoutTheComponent) {
+    Child(Root(), "Slot");
+    Transform& second = Child(Root(), "Slot");
+    Marker& marker = second.Object().AddComponent<Marker>();
+    EXPECT_EQ(TransformExtensions::Find<Marker>(Root(), "Slot"), &marker);
+    EXPECT_TRUE(log.Contains("Child Slot found, but no component with given type"));
+    marker.value = 3;
+    EXPECT_EQ(TransformExtensions::Find<Marker>(Root(), [](Marker& m) { return m.value == 3; }), &marker);
+}
+
+TEST_F(TransformSearch, ComponentListsSkipInactiveSubtreesAndWalksPrune) {
+    Transform& off = Child(Root(), "Off", false);
+    Child(off, "OffChild").Object().AddComponent<Marker>();
+    Transform& on = Child(Root(), "On");
+    Marker& onMarker = on.Object().AddComponent<Marker>();
+    Marker& deep = Child(on, "Deep").Object().AddComponent<Marker>();
+    EXPECT_EQ(TransformExtensions::GetChilds<Marker>(Root(), false, true), (std::vector<Marker*>{&onMarker, &deep}));
+    EXPECT_EQ(TransformExtensions::GetChilds<Marker>(Root(), true, true).size(), 3u);
+    EXPECT_EQ(TransformExtensions::GetAllComponentsInChildren<Marker>(on).size(), 2u);
+
+    std::vector<std::string> visited;
+    TransformExtensions::TraverseChilds(Root(), [&](TraverseChildsParameters& p) {
+        visited.push_back(p.transform->Object().Name());
+        if (p.transform == &off) p.recurseInto = false;
+    });
+    EXPECT_EQ(visited, (std::vector<std::string>{"Off", "On", "Deep"}));
+    EXPECT_EQ(Names(TransformExtensions::GetAllChilds(Root())),
+              (std::vector<std::string>{"Off", "OffChild", "On", "Deep"}));
+}
+
+TEST_F(TransformSearch, SiblingsAfterAChildAndTheErrorForAStranger) {
+    Marker& first = Child(Root(), "First").Object().AddComponent<Marker>();
+    Marker& last = Child(Root(), "Last").Object().AddComponent<Marker>();
+    Child(Root(), "Plain");
+    EXPECT_EQ(TransformExtensions::GetNextChildAfter<Marker>(Root(), first.GetTransform()), &last);
+    EXPECT_TRUE(TransformExtensions::IsLastChild<Marker>(Root(), last));
+    EXPECT_EQ(TransformExtensions::GetLastChild<Marker>(Root()), &last);
+    Transform& stranger = SceneObject::Create("Stranger").GetTransform();
+    ExpectError("The transform 'Stranger' is not a child of transform Root");
+    EXPECT_EQ(TransformExtensions::GetNextChildAfter<Marker>(Root(), stranger), nullptr);
+}
+
+TEST_F(TransformSearch, AncestryLevelsAndPaths) {
+    Transform& b = Child(Root(), "B");
+    Transform& c = Child(b, "C");
+    EXPECT_EQ(TransformExtensions::GetHierarchyLevel(Root()), 0);
+    EXPECT_EQ(TransformExtensions::GetHierarchyLevel(c), 2);
+    EXPECT_EQ(TransformExtensions::GetHierarchyPath(c), "Root.B.C");
+    EXPECT_EQ(TransformExtensions::GetHierarchyPathRelativeTo(c, &Root()), "B.C");
+    EXPECT_EQ(TransformExtensions::GetHierarchyPathRelativeTo(c, &c), "");
+    EXPECT_TRUE(TransformExtensions::IsParentOf(Root(), c));
+    EXPECT_FALSE(TransformExtensions::IsParentOf(c, c));
+    EXPECT_EQ(TransformExtensions::GetRootParent(c), &Root());
+    EXPECT_EQ(TransformExtensions::GetRootParent(Root()), nullptr);
+}
+
+} // namespace
+} // namespace octolane
