@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/scene/transform_editing.h"
 
 namespace octolane {
 namespace {
@@ -31,7 +32,9 @@ engine::RoutineHandle BehaviourExtensions::WaitNextFrameAndDo(engine::Component&
     return self.StartRoutine(DoNextFrame(std::move(action)));
 }
 
-void BehaviourExtensions::SetActive(engine::Component& self, bool isActive) { self.Object().SetActive(isActive); }
+void BehaviourExtensions::SetActive(engine::Component& self, bool isActive) {
+    TransformExtensions::SetActive(self.GetTransform(), isActive);
+}
 
 void BehaviourExtensions::SetInactive(engine::Component& self) { SetActive(self, false); }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/application/data_json.h"
+#include "engine/content/json.h"
 
 namespace octolane {
 
@@ -31,7 +31,7 @@ T LoadData(std::string_view pathname, const std::function<T()>& onNew = {},
            const std::function<void(T&)>& onLoaded = {}) {
     std::string text;
     T record{};
-    if (TryLoadContent(pathname, text) && DataJson::Read(text, record)) {
+    if (TryLoadContent(pathname, text) && engine::Json::Read(text, record)) {
         if (onLoaded) onLoaded(record);
         return record;
     }
@@ -40,7 +40,7 @@ T LoadData(std::string_view pathname, const std::function<T()>& onNew = {},
 
 template <class T>
 bool SaveData(std::string_view pathname, const T& data) {
-    return SaveContent(pathname, DataJson::Write(data));
+    return SaveContent(pathname, engine::Json::Write(data));
 }
 
 } // namespace ProjectUtil
