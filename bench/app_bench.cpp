@@ -1,9 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "app/scheduling/updateable_behaviour.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/run.h"
@@ -11,20 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-} // namespace
-
-void* operator new(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#include "support/allocation_counter.h"
 
 namespace octolane {
 namespace {
@@ -58,11 +41,11 @@ void Movers10000(benchmark::State& state) {
     for (int i = 0; i < 10000; ++i)
         engine::SceneObject::Create("mover").AddComponent<Mover>();
     engine::FrameLoop::Step(FrameSeconds);
-    int64_t before = allocations.load();
+    engine::testing::CountedAllocations allocations;
     for (auto _ : state)
         engine::FrameLoop::Step(FrameSeconds);
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(Movers10000)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Something that content files and code share by path: a material, a mesh, a texture, a clip, a data asset.
-/// Loading one path twice gives the same asset. The asset store owns every asset.
+/// Loading one path twice gives the same asset, which the asset store owns (Assets in assets.h).
 class Asset : public EngineObject {
 public:
     /// The content path it was loaded from ("materials/road"), empty for assets made by code.

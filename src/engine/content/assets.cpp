@@ -17,24 +17,42 @@ std::vector<AssetLoader>& Loaders() {
     return loaders;
 }
 
+bool IsLive(const Asset& asset) { return ObjectTable::Find(asset.Handle()) == &asset; }
+
 struct Store {
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> byPath;
-    std::vector<std::unique_ptr<Asset>> unnamed; ///< Made by code, and destroyed assets whose path loaded anew.
-    std::set<std::string, std::less<>> loading;
-    std::set<std::string, std::less<>> failed; ///< Paths whose file was faulty: reported once, not again.
+    std::vector<std::unique_ptr<Asset>> retired;        ///< Destroyed, and no longer under their path.
+    std::vector<std::unique_ptr<Asset>> dying;          ///< Destroyed before the last release; freed at the next.
+    std::map<std::string, Asset*, std::less<>> loading; ///< Paths under way, and what their loaders published.
+    std::set<std::string, std::less<>> failed;          ///< Paths whose file was faulty: reported once, not again.
 
     Store() {
+        World::AddStageHook(Stage::Draw, [this] { ReleaseDestroyed(); });
         // Assets die with the run, while the object table that their handles point into is still the run's own.
         World::AddStageHook(Stage::Teardown, [this] {
             byPath.clear();
-            unnamed.clear();
+            retired.clear();
+            dying.clear();
         });
+    }
+
+    // A destroyed asset is freed a frame after it went, so that nothing of the frame in which it went still
+    // points at it.
+    void ReleaseDestroyed() {
+        dying = std::move(retired);
+        retired.clear();
+        for (auto entry = byPath.begin(); entry != byPath.end();) {
+            if (IsLive(*entry->second)) {
+                ++entry;
+                continue;
+            }
+            dying.push_back(std::move(entry->second));
+            entry = byPath.erase(entry);
+        }
     }
 };
 
 RunLocal<Store> store;
-
-bool IsLive(const Asset& asset) { return ObjectTable::Find(asset.Handle()) == &asset; }
 
 bool Related(const TypeInfo& a, const TypeInfo& b) { return a.IsA(b) || b.IsA(a); }
 
@@ -72,11 +90,6 @@ AssetLoaderRegistrar::AssetLoaderRegistrar(AssetLoader loader) { Assets::AddLoad
 
 void Assets::AddLoader(AssetLoader loader) { Loaders().push_back(std::move(loader)); }
 
-Asset& Assets::Keep(std::unique_ptr<Asset> asset) {
-    store->unnamed.push_back(std::move(asset));
-    return *store->unnamed.back();
-}
-
 bool Assets::IsLoaded(std::string_view path) {
     auto found = store->byPath.find(WithoutExtension(path));
     return found != store->byPath.end() && IsLive(*found->second);
@@ -85,43 +98,56 @@ bool Assets::IsLoaded(std::string_view path) {
 Asset* Assets::TryLoad(std::string_view rawPath, const TypeInfo& type, std::string& problem) {
     Store& s = *store;
     std::string path = WithoutExtension(rawPath);
+    Asset* asset = nullptr;
     if (auto found = s.byPath.find(path); found != s.byPath.end()) {
-        Asset& asset = *found->second;
-        if (IsLive(asset)) {
-            if (asset.Type().IsA(type)) return &asset;
-            problem = fmt::format("the asset '{}' is a {}, not a {}", path, asset.Type().Name(), type.Name());
-            return nullptr;
+        if (IsLive(*found->second)) {
+            asset = found->second.get();
+        } else {
+            s.retired.push_back(std::move(found->second));
+            s.byPath.erase(found);
         }
-        s.unnamed.push_back(std::move(found->second));
-        s.byPath.erase(found);
     }
-    if (s.failed.contains(path)) return nullptr;
-    if (s.loading.contains(path)) {
-        problem = fmt::format("the asset '{}' refers back to itself while it loads", path);
-        return nullptr;
+    // An asset that refers back to one still loading gets it as far as its loader has published it.
+    if (auto loading = s.loading.find(path); !asset && loading != s.loading.end()) {
+        asset = loading->second;
+        if (!asset) problem = fmt::format("the asset '{}' refers back to itself while it loads", path);
     }
+    if (!asset && problem.empty() && !s.failed.contains(path)) asset = LoadFile(path, type, problem);
+    if (!asset || asset->Type().IsA(type)) return asset;
+    problem = fmt::format("the asset '{}' is a {}, not a {}", path, asset->Type().Name(), type.Name());
+    return nullptr;
+}
+
+Asset* Assets::LoadFile(const std::string& path, const TypeInfo& type, std::string& problem) {
+    Store& s = *store;
     for (const AssetLoader* loader : LoadersFor(type)) {
         for (const std::string& extension : loader->extensions) {
             std::optional<std::filesystem::path> file = Content::Find(path + extension);
             if (!file) continue;
-            s.loading.insert(path);
+            s.loading[path] = nullptr;
             std::unique_ptr<Asset> asset = loader->load({path, *file, Content::DisplayName(*file), &type});
             s.loading.erase(path);
             if (!asset) {
                 s.failed.insert(path);
                 return nullptr;
             }
-            asset->path = path;
-            if (asset->Name().empty()) asset->SetName(std::filesystem::path(path).filename().string());
-            Asset& kept = *asset;
-            s.byPath[path] = std::move(asset);
-            if (kept.Type().IsA(type)) return &kept;
-            problem = fmt::format("the asset '{}' is a {}, not a {}", path, kept.Type().Name(), type.Name());
-            return nullptr;
+            Name(*asset, path);
+            return (s.byPath[path] = std::move(asset)).get();
         }
     }
     problem = fmt::format("unknown asset '{}'", path);
     return nullptr;
+}
+
+// A loaded asset is named after its file, whatever its constructor called it.
+void Assets::Name(Asset& asset, const std::string& path) {
+    asset.path = path;
+    asset.SetName(std::filesystem::path(path).filename().string());
+}
+
+void AssetFile::Publish(Asset& asset) const {
+    Assets::Name(asset, path);
+    store->loading[path] = &asset;
 }
 
 Asset* Assets::Load(std::string_view path, const TypeInfo& type) {
@@ -132,7 +158,7 @@ Asset* Assets::Load(std::string_view path, const TypeInfo& type) {
 }
 
 std::vector<Asset*> Assets::LoadAll(std::string_view folder, const TypeInfo& type) {
-    std::map<std::string, bool> names; // sorted by file name, the game's folder first
+    std::set<std::string> paths; // sorted by file name; a game's file and common's of one name are one path
     std::vector<const AssetLoader*> loaders = LoadersFor(type);
     for (const std::filesystem::path& searched : Content::SearchFolders()) {
         std::error_code error;
@@ -143,11 +169,11 @@ std::vector<Asset*> Assets::LoadAll(std::string_view folder, const TypeInfo& typ
                 return std::find(loader->extensions.begin(), loader->extensions.end(), extension) !=
                        loader->extensions.end();
             });
-            if (known) names.emplace((std::filesystem::path(folder) / entry.path().stem()).generic_string(), true);
+            if (known) paths.insert((std::filesystem::path(folder) / entry.path().stem()).generic_string());
         }
     }
     std::vector<Asset*> assets;
-    for (const auto& [path, unused] : names) {
+    for (const std::string& path : paths) {
         // Ask for any asset, so that files of other classes in the folder are skipped rather than misread.
         std::string problem;
         Asset* asset = TryLoad(path, TypeOf<Asset>(), problem);

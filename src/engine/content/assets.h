@@ -18,6 +18,10 @@ struct AssetFile {
     std::filesystem::path file; ///< The file that was found for it.
     std::string displayName;    ///< The file as messages name it.
     const TypeInfo* requested = nullptr;
+
+    /// Makes the asset found under its path while its loader is still filling it, so that assets that refer to each
+    /// other in a ring find one another.
+    void Publish(Asset& asset) const;
 };
 
 /// Makes assets of one class from files of some extensions. A loader reports what is wrong with a file itself and
@@ -33,8 +37,9 @@ struct AssetLoaderRegistrar {
     explicit AssetLoaderRegistrar(AssetLoader loader);
 };
 
-/// The asset store: loads assets by path and by folder, keeps one asset a path, and owns every asset. A destroyed
-/// asset's Refs test false, and its path loads anew. The store's state belongs to a run.
+/// The asset store: loads assets by path and by folder, keeps one asset a path, and owns what it loaded. A destroyed
+/// asset's Refs test false, its path loads anew, and its memory goes a frame later. The store's state belongs to a
+/// run.
 class Assets {
 public:
     /// The asset at the path, loaded on first use; an empty Ref, with an error, when there is none of class T.
@@ -52,15 +57,6 @@ public:
         return result;
     }
 
-    /// A new asset made by code, owned by the store.
-    template <class T>
-        requires std::is_base_of_v<Asset, T>
-    static T& Create(std::string_view name = {}) {
-        auto owned = std::make_unique<T>();
-        owned->SetName(name);
-        return static_cast<T&>(Keep(std::move(owned)));
-    }
-
     static Asset* Load(std::string_view path, const TypeInfo& type);
     static std::vector<Asset*> LoadAll(std::string_view folder, const TypeInfo& type);
 
@@ -71,9 +67,13 @@ public:
     /// Whether the path is loaded and its asset still there.
     static bool IsLoaded(std::string_view path);
 
-    static Asset& Keep(std::unique_ptr<Asset> asset);
-
     static void AddLoader(AssetLoader loader);
+
+private:
+    friend struct AssetFile;
+
+    static Asset* LoadFile(const std::string& path, const TypeInfo& type, std::string& problem);
+    static void Name(Asset& asset, const std::string& path);
 };
 
 } // namespace engine

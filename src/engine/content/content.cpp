@@ -54,7 +54,8 @@ std::vector<std::filesystem::path> SearchFolders() {
 }
 
 std::optional<std::filesystem::path> Find(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos) return std::nullopt;
+    // Names stay inside the content folders.
+    if (name.empty() || name.starts_with('/') || name.find("..") != std::string_view::npos) return std::nullopt;
     std::error_code ignored;
     for (const std::filesystem::path& folder : SearchFolders()) {
         std::filesystem::path file = folder / std::filesystem::path(name);

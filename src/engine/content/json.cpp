@@ -38,9 +38,15 @@ Document ToJson(const TypeInfo& type, const void* value) {
     case TypeKind::Sequence: {
         Document list = Document::array();
         const TypeInfo& element = *type.Element();
+        // A std::vector<bool> packs its elements into bits, which have no address.
+        if (&type == &TypeOf<std::vector<bool>>()) {
+            for (bool bit : *static_cast<const std::vector<bool>*>(value))
+                list.push_back(bit);
+            return list;
+        }
         if (!Writable(element)) return list;
         for (size_t i = 0; i < type.SequenceSize(value); ++i)
-            if (const void* item = type.SequenceAt(value, i)) list.push_back(ToJson(element, item));
+            list.push_back(ToJson(element, type.SequenceAt(value, i)));
         return list;
     }
     case TypeKind::Struct:
@@ -120,16 +126,23 @@ private:
         type.SetInteger(value, number);
     }
 
+    void ReadBits(const Document& json, std::vector<bool>& bits, const std::string& place) {
+        bits.assign(json.size(), false);
+        for (size_t i = 0; i < json.size(); ++i) {
+            if (!json[i].is_boolean()) return Fail(place + "[" + std::to_string(i) + "]", "expected true or false");
+            bits[i] = json[i].get<bool>();
+        }
+    }
+
     void ReadSequence(const Document& json, const TypeInfo& type, void* value, const std::string& place) {
         if (!json.is_array()) return Fail(place, "expected an array");
         const TypeInfo& element = *type.Element();
+        if (&type == &TypeOf<std::vector<bool>>())
+            return ReadBits(json, *static_cast<std::vector<bool>*>(value), place);
         type.SequenceResize(value, 0);
         type.SequenceResize(value, json.size());
-        for (size_t i = 0; i < json.size(); ++i) {
-            void* item = type.SequenceAt(value, i);
-            if (!item) return Fail(place, "a list of " + element.Name() + " cannot be read");
-            Read(json[i], element, item, place + "[" + std::to_string(i) + "]");
-        }
+        for (size_t i = 0; i < json.size(); ++i)
+            Read(json[i], element, type.SequenceAt(value, i), place + "[" + std::to_string(i) + "]");
     }
 };
 

@@ -37,6 +37,12 @@ SceneObject* ChildNamed(SceneObject& parent, std::string_view name) {
     return nullptr;
 }
 
+Component* NthOfClass(const SceneObject& object, const TypeInfo& type, ptrdiff_t index) {
+    for (const auto& component : object.Components())
+        if (&component->Type() == &type && index-- == 0) return component.get();
+    return nullptr;
+}
+
 // A component's reflected fields are laid out from the start of its most derived class.
 void* FieldBase(Component& component) { return dynamic_cast<void*>(&component); }
 
@@ -90,48 +96,55 @@ void ObjectTreeBuilder::BuildRepeated(const YamlNode& node, Placement placement)
         Error(node.line, "an object is a map, not " + node.Describe());
         return;
     }
-    const YamlNode* repeat = node.Find("repeat");
-    if (!repeat) {
+    const YamlNode* repeatNode = node.Find("repeat");
+    if (!repeatNode) {
         BuildObject(node, placement, {});
         return;
     }
-    const YamlNode* count = repeat->Find("count");
-    const YamlNode* step = repeat->Find("step");
-    if (!repeat->IsMap() || !count) {
-        Error(repeat->line,
-              "repeat needs a count: {count: 3, step: [1, 0, 0]} or {count: [3, 2], step: [[...], [...]]}");
-        return;
-    }
-    std::vector<int> counts(1);
-    std::vector<Vector3> steps(1);
-    ValuePlace countPlace{nullptr, "repeat.count"};
-    ValuePlace stepPlace{nullptr, "repeat.step"};
-    if (count->IsSequence()) {
-        if (!reader.Read(*count, TypeOf<std::vector<int>>(), &counts, countPlace)) return;
-        if (step && !reader.Read(*step, TypeOf<std::vector<Vector3>>(), &steps, stepPlace)) return;
-    } else {
-        if (!reader.Read(*count, TypeOf<int>(), &counts[0], countPlace)) return;
-        if (step && !reader.Read(*step, TypeOf<Vector3>(), &steps[0], stepPlace)) return;
-    }
-    steps.resize(counts.size());
-    int64_t total = 1;
-    for (int n : counts)
-        total *= std::max(n, 0);
-    if (counts.empty() || total > MaximumCopies ||
-        std::any_of(counts.begin(), counts.end(), [](int n) { return n < 0; })) {
-        Error(count->line, fmt::format("a repeat makes between 0 and {} copies", MaximumCopies));
-        return;
-    }
+    std::optional<Repeat> repeat = ReadRepeat(*repeatNode);
+    if (!repeat) return;
     // The first axis varies fastest, so a grid is built row by row in reading order.
-    std::vector<int> index(counts.size(), 0);
-    for (int64_t copy = 0; copy < total; ++copy) {
+    std::vector<int> index(repeat->counts.size(), 0);
+    for (int64_t copy = 0; copy < repeat->total; ++copy) {
         Vector3 offset;
-        for (size_t axis = 0; axis < counts.size(); ++axis)
-            offset += steps[axis] * static_cast<float>(index[axis]);
+        for (size_t axis = 0; axis < index.size(); ++axis)
+            offset += repeat->steps[axis] * static_cast<float>(index[axis]);
         BuildObject(node, placement, offset);
-        for (size_t axis = 0; axis < counts.size() && ++index[axis] == counts[axis]; ++axis)
+        for (size_t axis = 0; axis < index.size() && ++index[axis] == repeat->counts[axis]; ++axis)
             index[axis] = 0;
     }
+}
+
+std::optional<ObjectTreeBuilder::Repeat> ObjectTreeBuilder::ReadRepeat(const YamlNode& node) {
+    const YamlNode* count = node.Find("count");
+    const YamlNode* step = node.Find("step");
+    if (!count) {
+        Error(node.line, "repeat needs a count: {count: 3, step: [1, 0, 0]} or {count: [3, 2], step: [[...], [...]]}");
+        return std::nullopt;
+    }
+    Repeat repeat{std::vector<int>(1), std::vector<Vector3>(1)};
+    ValuePlace countPlace{nullptr, "repeat.count"};
+    ValuePlace stepPlace{nullptr, "repeat.step"};
+    bool grid = count->IsSequence();
+    if (!(grid ? reader.Read(*count, TypeOf<std::vector<int>>(), &repeat.counts, countPlace)
+               : reader.Read(*count, TypeOf<int>(), &repeat.counts[0], countPlace)))
+        return std::nullopt;
+    if (step && !(grid ? reader.Read(*step, TypeOf<std::vector<Vector3>>(), &repeat.steps, stepPlace)
+                       : reader.Read(*step, TypeOf<Vector3>(), &repeat.steps[0], stepPlace)))
+        return std::nullopt;
+    if (step && repeat.steps.size() != repeat.counts.size()) {
+        Error(step->line, fmt::format("repeat has {} counts but {} steps", repeat.counts.size(), repeat.steps.size()));
+        return std::nullopt;
+    }
+    repeat.steps.resize(repeat.counts.size());
+    for (int n : repeat.counts) {
+        repeat.total *= n;
+        if (n < 0 || repeat.total > MaximumCopies) {
+            Error(count->line, fmt::format("a repeat makes between 0 and {} copies", MaximumCopies));
+            return std::nullopt;
+        }
+    }
+    return repeat;
 }
 
 SceneObject* ObjectTreeBuilder::BuildObject(const YamlNode& node, Placement placement, Vector3 offset) {
@@ -177,53 +190,65 @@ SceneObject* ObjectTreeBuilder::BuildUse(const YamlNode& node, Placement placeme
 }
 
 void ObjectTreeBuilder::ApplyObjectKeys(const YamlNode& node, SceneObject& object, Vector3 offset, bool overriding) {
-    Transform& transform = object.GetTransform();
     std::optional<Vector3> position;
     for (const YamlNode& entry : node.items) {
-        ValuePlace place{nullptr, entry.key};
         const std::string& key = entry.key;
-        if (key == "name") {
-            std::string name;
-            if (reader.Read(entry, TypeOf<std::string>(), &name, place) && !name.empty()) object.SetName(name);
-        } else if (key == "active") {
-            bool active = true;
-            if (reader.Read(entry, TypeOf<bool>(), &active, place)) object.SetActive(active);
-        } else if (key == "layer") {
-            int layer = 0;
-            if (!reader.Read(entry, TypeOf<int>(), &layer, place)) continue;
-            if (layer < 0 || layer > MaximumLayer)
-                Error(entry.line, fmt::format("layer: a layer is from 0 to {}, not {}", MaximumLayer, layer));
-            else
-                object.SetLayer(layer);
-        } else if (key == "tag") {
-            std::string tag;
-            if (reader.Read(entry, TypeOf<std::string>(), &tag, place)) object.SetTag(tag);
-        } else if (key == "at") {
-            Vector3 at;
-            if (reader.Read(entry, TypeOf<Vector3>(), &at, place)) position = at;
-        } else if (key == "rotation") {
-            Quaternion rotation;
-            if (reader.Read(entry, TypeOf<Quaternion>(), &rotation, place)) transform.SetLocalRotation(rotation);
-        } else if (key == "scale") {
-            // A single number scales evenly.
-            Vector3 scale;
-            float uniform = 1;
-            if (!entry.IsScalar() && reader.Read(entry, TypeOf<Vector3>(), &scale, place))
-                transform.SetLocalScale(scale);
-            else if (entry.IsScalar() && reader.Read(entry, TypeOf<float>(), &uniform, place))
-                transform.SetLocalScale(Vector3::One() * uniform);
-        } else if (key == "components") {
+        if (key == "components")
             AddComponents(entry, object, overriding);
-        } else if (key == "children") {
+        else if (key == "children")
             AddChildren(entry, object, overriding);
-        } else if (key != "use" && key != "repeat" && key != "path") {
-            Error(entry.keyLine, fmt::format("unknown key '{}' of an object (name, active, layer, tag, at, rotation, "
-                                             "scale, components, children, use, repeat)",
-                                             key));
-        }
+        else if (key == "at" || key == "rotation" || key == "scale")
+            ApplyPose(entry, object.GetTransform(), position);
+        else if (key != "use" && key != "repeat" && key != "path")
+            ApplyProperty(entry, object);
     }
+    Transform& transform = object.GetTransform();
     if (position || offset != Vector3::Zero())
         transform.SetLocalPosition(position.value_or(transform.LocalPosition()) + offset);
+}
+
+void ObjectTreeBuilder::ApplyPose(const YamlNode& entry, Transform& transform, std::optional<Vector3>& position) {
+    ValuePlace place{nullptr, entry.key};
+    if (entry.key == "at") {
+        // Applied last, so that a repeat's offset adds to it.
+        Vector3 at;
+        if (reader.Read(entry, TypeOf<Vector3>(), &at, place)) position = at;
+    } else if (entry.key == "rotation") {
+        Quaternion rotation;
+        if (reader.Read(entry, TypeOf<Quaternion>(), &rotation, place)) transform.SetLocalRotation(rotation);
+    } else if (entry.IsScalar()) {
+        float uniform = 1;
+        if (reader.Read(entry, TypeOf<float>(), &uniform, place)) transform.SetLocalScale(Vector3::One() * uniform);
+    } else {
+        Vector3 scale;
+        if (reader.Read(entry, TypeOf<Vector3>(), &scale, place)) transform.SetLocalScale(scale);
+    }
+}
+
+void ObjectTreeBuilder::ApplyProperty(const YamlNode& entry, SceneObject& object) {
+    ValuePlace place{nullptr, entry.key};
+    const std::string& key = entry.key;
+    if (key == "name") {
+        std::string name;
+        if (reader.Read(entry, TypeOf<std::string>(), &name, place) && !name.empty()) object.SetName(name);
+    } else if (key == "active") {
+        bool active = true;
+        if (reader.Read(entry, TypeOf<bool>(), &active, place)) object.SetActive(active);
+    } else if (key == "tag") {
+        std::string tag;
+        if (reader.Read(entry, TypeOf<std::string>(), &tag, place)) object.SetTag(tag);
+    } else if (key == "layer") {
+        int layer = 0;
+        if (!reader.Read(entry, TypeOf<int>(), &layer, place)) return;
+        if (layer < 0 || layer > MaximumLayer)
+            Error(entry.line, fmt::format("layer: a layer is from 0 to {}, not {}", MaximumLayer, layer));
+        else
+            object.SetLayer(layer);
+    } else {
+        Error(entry.keyLine, fmt::format("unknown key '{}' of an object (name, active, layer, tag, at, rotation, "
+                                         "scale, components, children, use, repeat)",
+                                         key));
+    }
 }
 
 void ObjectTreeBuilder::AddComponents(const YamlNode& list, SceneObject& object, bool overriding) {
@@ -231,6 +256,8 @@ void ObjectTreeBuilder::AddComponents(const YamlNode& list, SceneObject& object,
         Error(list.line, "components is a list: - ClassName: {field: value}");
         return;
     }
+    // The second override of a class changes the template's second component of that class.
+    std::vector<const TypeInfo*> overridden;
     for (const YamlNode& item : list.items) {
         const YamlNode* values = nullptr;
         std::string_view className;
@@ -256,15 +283,11 @@ void ObjectTreeBuilder::AddComponents(const YamlNode& list, SceneObject& object,
             continue;
         }
         Component* component = nullptr;
-        if (type->IsA<Transform>()) {
+        if (type->IsA<Transform>())
             component = &object.GetTransform();
-        } else if (overriding) {
-            for (const auto& existing : object.Components())
-                if (&existing->Type() == type) {
-                    component = existing.get();
-                    break;
-                }
-        }
+        else if (overriding)
+            component = NthOfClass(object, *type, std::count(overridden.begin(), overridden.end(), type));
+        if (overriding) overridden.push_back(type);
         if (!component) {
             component = object.AddComponent(*type);
             if (!component) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace engine {
 
 class Component;
 class SceneObject;
+class Transform;
 
 /// Builds the dormant objects of one scene or template file. A file is built in passes: every object and component
 /// is made (new components hear OnAuthored at once), then the file's values are applied, then its references are
@@ -46,12 +48,23 @@ private:
         const YamlNode* values = nullptr;
     };
 
+    /// Copies of an object along one axis or more.
+    struct Repeat {
+        std::vector<int> counts;
+        std::vector<Vector3> steps; ///< One a count: the offset between neighbours along that axis.
+        int64_t total = 1;
+    };
+
     /// Builds the file's one object in the placement, with every pass.
     SceneObject* BuildInstance(Placement placement);
     void BuildRepeated(const YamlNode& node, Placement placement);
+    std::optional<Repeat> ReadRepeat(const YamlNode& node);
     SceneObject* BuildObject(const YamlNode& node, Placement placement, Vector3 offset);
     SceneObject* BuildUse(const YamlNode& node, Placement placement);
     void ApplyObjectKeys(const YamlNode& node, SceneObject& object, Vector3 offset, bool overriding);
+    void ApplyPose(const YamlNode& entry, Transform& transform, std::optional<Vector3>& position);
+    /// The object's own keys: name, active, tag and layer.
+    void ApplyProperty(const YamlNode& entry, SceneObject& object);
     void AddComponents(const YamlNode& list, SceneObject& object, bool overriding);
     void AddChildren(const YamlNode& list, SceneObject& object, bool overriding);
     void Override(const YamlNode& node, SceneObject& instance);

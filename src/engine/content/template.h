@@ -5,11 +5,10 @@
 #include "engine/content/asset.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
-class SceneObject;
-class Transform;
 struct YamlDocument;
 
 /// A dormant object tree read once from a template file and kept: placing it in a scene copies it, exactly as
@@ -28,7 +27,9 @@ public:
     SceneObject& Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) const;
     /// A copy, and its first component of class T.
     template <class T>
-    T* Instantiate(Transform* parent = nullptr) const;
+    T* Instantiate(Transform* parent = nullptr) const {
+        return Instantiate(parent).GetComponent<T>();
+    }
 
     /// The parsed file, which files that use the template build from.
     const std::shared_ptr<const YamlDocument>& Document() const { return document; }
@@ -39,10 +40,3 @@ private:
 };
 
 } // namespace engine
-
-#include "engine/scene/scene_object.h"
-
-template <class T>
-T* engine::Template::Instantiate(Transform* parent) const {
-    return Instantiate(parent).GetComponent<T>();
-}

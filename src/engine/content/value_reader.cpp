@@ -178,14 +178,25 @@ bool ValueReader::ReadSequence(const YamlNode& node, const TypeInfo& type, void*
         return true;
     }
     if (!node.IsSequence()) return Fail(node, place, "expected a list, found " + node.Describe());
+    // A std::vector<bool> packs its elements into bits, which have no address.
+    if (&type == &TypeOf<std::vector<bool>>()) return ReadBits(node, *static_cast<std::vector<bool>*>(value), place);
     type.SequenceResize(value, 0);
     type.SequenceResize(value, node.items.size());
-    if (!node.items.empty() && !type.SequenceAt(value, 0))
-        return Fail(node, place, "a list of " + element.Name() + " cannot be written in content");
     bool ok = true;
     for (size_t i = 0; i < node.items.size(); ++i) {
         ValuePlace inner{&place, {}, static_cast<int>(i)};
         ok = Read(node.items[i], element, type.SequenceAt(value, i), inner) && ok;
+    }
+    return ok;
+}
+
+bool ValueReader::ReadBits(const YamlNode& list, std::vector<bool>& bits, const ValuePlace& place) {
+    bits.assign(list.items.size(), false);
+    bool ok = true;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        bool bit = false;
+        ok = Read(list.items[i], TypeOf<bool>(), &bit, ValuePlace{&place, {}, static_cast<int>(i)}) && ok;
+        bits[i] = bit;
     }
     return ok;
 }

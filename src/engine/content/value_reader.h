@@ -59,6 +59,7 @@ private:
     bool ReadEnum(const YamlNode& node, const TypeInfo& type, void* value, const ValuePlace& place);
     bool ReadStruct(const YamlNode& node, const TypeInfo& type, void* value, const ValuePlace& place);
     bool ReadSequence(const YamlNode& node, const TypeInfo& type, void* value, const ValuePlace& place);
+    bool ReadBits(const YamlNode& list, std::vector<bool>& bits, const ValuePlace& place);
     bool ReadReference(const YamlNode& node, const TypeInfo& type, void* value, const ValuePlace& place);
     bool ReadInline(const YamlNode& list, const TypeInfo& type, void* value, const ValuePlace& place);
     bool Fail(const YamlNode& node, const ValuePlace& place, std::string_view what) const;

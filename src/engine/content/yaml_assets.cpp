@@ -10,13 +10,14 @@ namespace {
 
 constexpr std::string_view ClassKey = "class";
 
-std::unique_ptr<Asset> LoadDataAsset(const YamlDocument& document, const TypeInfo& type) {
+std::unique_ptr<Asset> LoadDataAsset(const AssetFile& file, const YamlDocument& document, const TypeInfo& type) {
     const YamlNode& root = *document.root;
     std::unique_ptr<EngineObject> created = type.Create();
     auto* asset = dynamic_cast<Asset*>(created.get());
     if (!asset) return nullptr;
     created.release();
     std::unique_ptr<Asset> owned(asset);
+    file.Publish(*asset);
     std::vector<PendingReference> references;
     ValueReader reader(document.file, references);
     std::string_view reserved[] = {ClassKey};
@@ -52,11 +53,11 @@ std::unique_ptr<Asset> LoadYaml(const AssetFile& file) {
                                       : fmt::format("unknown class '{}'", named->text));
             return nullptr;
         }
-        return LoadDataAsset(*document, *type);
+        return LoadDataAsset(file, *document, *type);
     }
     if (&requested == &TypeOf<Asset>() || requested.IsA<Template>()) return std::make_unique<Template>(document);
     if (!requested.IsAbstract() && document->root && document->root->IsMap())
-        return LoadDataAsset(*document, requested);
+        return LoadDataAsset(file, *document, requested);
     Content::ReportError(file.displayName, 1, "the file names no class: class: ClassName");
     return nullptr;
 }

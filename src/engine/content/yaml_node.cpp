@@ -9,6 +9,16 @@
 namespace engine {
 namespace {
 
+/// Far beyond any hand-written file; aliases of aliases could otherwise grow a small file without bound.
+constexpr size_t MaximumNodes = size_t(1) << 19;
+
+size_t CountNodes(const YamlNode& node) {
+    size_t count = 1;
+    for (const YamlNode& item : node.items)
+        count += CountNodes(item);
+    return count;
+}
+
 int LineOf(const yaml_event_t& event) { return static_cast<int>(event.start_mark.line) + 1; }
 
 std::string_view AnchorOf(const yaml_event_t& event) {
@@ -97,7 +107,12 @@ private:
                 Fail(LineOf(event), "unknown alias *" + name);
                 return false;
             }
-            YamlNode copy = found->second;
+            nodes += found->second.size;
+            if (nodes > MaximumNodes) {
+                Fail(LineOf(event), "aliases expand the file beyond " + std::to_string(MaximumNodes) + " values");
+                return false;
+            }
+            YamlNode copy = found->second.node;
             copy.line = LineOf(event);
             return Place(std::move(copy), {});
         }
@@ -112,7 +127,7 @@ private:
     }
 
     bool Place(YamlNode node, std::string_view anchor) {
-        if (!anchor.empty()) anchors[std::string(anchor)] = node;
+        if (!anchor.empty()) anchors[std::string(anchor)] = {node, CountNodes(node)};
         if (stack.empty()) {
             document.root = std::move(node);
             return true;
@@ -145,7 +160,12 @@ private:
 
     YamlDocument& document;
     std::vector<Open> stack;
-    std::map<std::string, YamlNode> anchors;
+    struct Anchored {
+        YamlNode node;
+        size_t size = 0; ///< Nodes in the tree, counted once.
+    };
+    std::map<std::string, Anchored> anchors;
+    size_t nodes = 0; ///< Nodes that aliases have copied so far.
     int documents = 0;
 };
 

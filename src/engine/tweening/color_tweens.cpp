@@ -37,8 +37,8 @@ const TweenColorAccess* TweenColors::Find(EngineObject& target, EngineObject*& h
     return nullptr;
 }
 
-TargetColorTween::TargetColorTween(Color end, bool isRelative, bool alphaOnly)
-    : TweenProperty(isRelative), givenEnd(end), alphaOnly(alphaOnly) {}
+TargetColorTween::TargetColorTween(Color end, bool isRelative, bool alphaOnly, std::string name)
+    : TweenProperty(isRelative), givenEnd(end), alphaOnly(alphaOnly), name(std::move(name)) {}
 
 bool TargetColorTween::ValidateTarget(EngineObject* target) {
     if (!target) return false;
@@ -51,7 +51,7 @@ bool TargetColorTween::ValidateTarget(EngineObject* target) {
 void TargetColorTween::PrepareForUse() {
     EngineObject* object = holder.Get();
     if (!object) return;
-    Color present = access->get(*object);
+    Color present = access->get(*object, name);
     Color given = givenEnd;
     if (alphaOnly) given = Color(present.r, present.g, present.b, givenEnd.a);
     if (alphaOnly && IsRelative()) given = Color(0, 0, 0, givenEnd.a);
@@ -64,10 +64,10 @@ void TargetColorTween::Tick(float elapsed) {
     Color value = Blend(span, elapsed);
     // Only the alpha moves: the other channels are read afresh, so that another tween may change them meanwhile.
     if (alphaOnly) {
-        Color present = access->get(*object);
+        Color present = access->get(*object, name);
         value = Color(present.r, present.g, present.b, value.a);
     }
-    access->set(*object, value);
+    access->set(*object, name, value);
 }
 
 } // namespace engine

@@ -69,6 +69,14 @@ TweenConfig& TweenConfig::Vector3Field(std::string name, Vector3 end, bool isRel
     return Add(std::make_unique<Vector3TweenField>(std::move(name), end, isRelative));
 }
 
+TweenConfig& TweenConfig::ColorField(std::string name, Color end, bool isRelative) {
+    return Add(std::make_unique<ColorTweenField>(std::move(name), end, isRelative));
+}
+
+TweenConfig& TweenConfig::NamedColor(std::string name, Color end, bool isRelative) {
+    return Add(std::make_unique<TargetColorTween>(end, isRelative, false, std::move(name)));
+}
+
 TweenConfig& TweenConfig::ColorProperty(Color end, bool isRelative) {
     return Add(std::make_unique<TargetColorTween>(end, isRelative));
 }

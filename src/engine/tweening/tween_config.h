@@ -44,10 +44,13 @@ public:
     /// A reflected field of the target, by name.
     TweenConfig& FloatField(std::string name, float end, bool isRelative = false);
     TweenConfig& Vector3Field(std::string name, Vector3 end, bool isRelative = false);
+    TweenConfig& ColorField(std::string name, Color end, bool isRelative = false);
     /// The colour, or only the alpha, of a target whose class has registered its colour (or of the first such
     /// component of a scene object).
     TweenConfig& ColorProperty(Color end, bool isRelative = false);
     TweenConfig& AlphaProperty(float end, bool isRelative = false);
+    /// A colour of that name, such as a material's by shader property name.
+    TweenConfig& NamedColor(std::string name, Color end, bool isRelative = false);
     /// A property that changes nothing: the tween is a pure timer.
     TweenConfig& Empty();
     TweenConfig& Add(std::unique_ptr<TweenProperty> property);

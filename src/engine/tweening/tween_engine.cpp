@@ -40,6 +40,7 @@ struct TweenEngineState {
     TweenEngineState() {
         running.reserve(ExpectedTweens);
         pending.reserve(ExpectedTweens);
+        free.reserve(ExpectedTweens);
     }
 
     TweenRecord& Acquire() {
@@ -62,21 +63,24 @@ RunLocal<TweenEngineState> state;
 
 TweenEngineState& State() {
     TweenEngineState& current = *state;
-    if (!current.empty.Live()) {
+    if (!TweenAccess::Live(current.empty)) {
         TweenRecord& record = current.Acquire();
         record.state = TweenState::Complete;
         record.shared = true;
-        current.empty = TweenHandle::Adopt(record);
+        current.empty = TweenAccess::Adopt(record);
     }
     return current;
 }
 
 bool IsFinished(const TweenHandle& handle) {
-    TweenRecord* record = handle.Live();
+    TweenRecord* record = TweenAccess::Live(handle);
     return !record || record->parent || record->state == TweenState::Complete || record->state == TweenState::Destroyed;
 }
 
 void Enlist(const TweenHandle& handle) {
+    TweenRecord* record = TweenAccess::Live(handle);
+    if (record->enlisted) return;
+    record->enlisted = true;
     TweenEngineState& current = State();
     current.EnsureHost();
     current.pending.push_back(handle);
@@ -95,7 +99,7 @@ void RecycleTweenRecord(TweenRecord& record) {
 
 TweenHandle TweenEngine::Single(EngineObject* target, float duration, TweenConfig& config, bool isFrom) {
     TweenRecord& record = AcquireTweenRecord();
-    TweenHandle handle = TweenHandle::Adopt(record);
+    TweenHandle handle = TweenAccess::Adopt(record);
     record.duration = duration;
     record.isFrom = isFrom;
     record.target = target;
@@ -130,7 +134,7 @@ TweenHandle TweenEngine::Untargeted(float duration, TweenConfig& config) {
 }
 
 void TweenEngine::Register(const TweenHandle& handle) {
-    TweenRecord* record = handle.Writable();
+    TweenRecord* record = TweenAccess::Writable(handle);
     if (!record || record->parent || record->state == TweenState::Destroyed) return;
     if (record->kind == TweenRecord::Kind::Timeline) record->state = TweenState::Running;
     Enlist(handle);
@@ -141,7 +145,7 @@ std::vector<TweenHandle> TweenEngine::TweensOf(const EngineObject& target) {
     TweenEngineState& current = State();
     for (const auto* list : {&current.running, &current.pending})
         for (const TweenHandle& handle : *list) {
-            TweenRecord* record = handle.Live();
+            TweenRecord* record = TweenAccess::Live(handle);
             if (record && !IsFinished(handle) && record->kind == TweenRecord::Kind::Single &&
                 record->target.Get() == &target)
                 found.push_back(handle);
@@ -171,7 +175,7 @@ void TweenEngine::RunPass(TweenUpdateType clock, double seconds) {
 
     // By index: handlers register into `pending`, never into the list being walked.
     for (size_t i = 0; i < current.running.size(); ++i) {
-        TweenRecord* record = current.running[i].Live();
+        TweenRecord* record = TweenAccess::Live(current.running[i]);
         if (!record || record->parent || record->updateType != clock) continue;
         try {
             record->Advance(seconds);
@@ -180,7 +184,11 @@ void TweenEngine::RunPass(TweenUpdateType clock, double seconds) {
             record->Destroy();
         }
     }
-    std::erase_if(current.running, IsFinished);
+    std::erase_if(current.running, [](const TweenHandle& handle) {
+        if (!IsFinished(handle)) return false;
+        if (TweenRecord* record = TweenAccess::Live(handle)) record->enlisted = false;
+        return true;
+    });
 }
 
 } // namespace engine

@@ -160,8 +160,8 @@ TweenRecord& NewTimeline() {
 }
 
 /// Places a child on a timeline; false (and nothing placed) for a child that cannot go there.
-bool Place(TweenRecord& timeline, double start, const TweenHandle& tween, TweenRecord* child,
-           std::string_view infiniteError) {
+bool Place(TweenRecord& timeline, double start, const TweenHandle& tween, std::string_view infiniteError) {
+    TweenRecord* child = TweenAccess::Writable(tween);
     if (!child || child == &timeline) return false;
     if (child->loops < 0) {
         Log::Error(infiniteError);
@@ -178,7 +178,7 @@ bool Place(TweenRecord& timeline, double start, const TweenHandle& tween, TweenR
 TweenChain::TweenChain() : TweenHandle(&NewTimeline()) {}
 
 TweenChain& TweenChain::Append(const TweenHandle& tween) {
-    if (TweenRecord* chain = Writable()) Place(*chain, chain->duration, tween, tween.Writable(), InfiniteInChain);
+    if (TweenRecord* chain = Writable()) Place(*chain, chain->duration, tween, InfiniteInChain);
     return *this;
 }
 
@@ -188,7 +188,7 @@ TweenChain& TweenChain::AppendDelay(float seconds) {
 }
 
 TweenChain& TweenChain::Insert(float seconds, const TweenHandle& tween) {
-    if (TweenRecord* chain = Writable()) Place(*chain, seconds, tween, tween.Writable(), InfiniteInChain);
+    if (TweenRecord* chain = Writable()) Place(*chain, seconds, tween, InfiniteInChain);
     return *this;
 }
 
@@ -203,7 +203,7 @@ TweenChain& TweenChain::InsertAction(float seconds, std::function<void()> action
 TweenFlow::TweenFlow() : TweenHandle(&NewTimeline()) {}
 
 TweenFlow& TweenFlow::Add(float seconds, const TweenHandle& tween) {
-    if (TweenRecord* flow = Writable()) Place(*flow, seconds, tween, tween.Writable(), InfiniteInFlow);
+    if (TweenRecord* flow = Writable()) Place(*flow, seconds, tween, InfiniteInFlow);
     return *this;
 }
 

@@ -70,18 +70,14 @@ public:
 
     friend bool operator==(const TweenHandle& a, const TweenHandle& b) { return a.record == b.record; }
 
-    /// For the engine: the first handle of a record from its pool.
-    static TweenHandle Adopt(TweenRecord& record) { return TweenHandle(&record); }
-    /// For the engine: the record, while it belongs to this run.
-    TweenRecord* Live() const;
-    /// For the engine: the record if it belongs to this run and is not the shared empty tween.
-    TweenRecord* Writable() const;
-
 protected:
-    friend class TweenEngine;
-    friend class TweenRecord;
+    friend struct TweenAccess;
 
     explicit TweenHandle(TweenRecord* record);
+    /// The record, while it belongs to this run.
+    TweenRecord* Live() const;
+    /// The record if it belongs to this run and is not the shared empty tween: the one that setters change.
+    TweenRecord* Writable() const;
 
 private:
     void Retain();

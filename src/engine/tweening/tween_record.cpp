@@ -99,7 +99,7 @@ void TweenRecord::Destroy() {
     owner = {};
     onComplete = nullptr;
     for (Item& item : items)
-        if (TweenRecord* child = item.tween.Live()) child->Destroy();
+        if (TweenRecord* child = TweenAccess::Live(item.tween)) child->Destroy();
 }
 
 void TweenRecord::ApplyFromAtRegistration() {
@@ -139,7 +139,7 @@ void TweenRecord::PlayTimeline(float time) {
             return;
         }
         const Item& item = items[index];
-        TweenRecord* child = item.tween.Live();
+        TweenRecord* child = TweenAccess::Live(item.tween);
         if (!child || child->state == TweenState::Destroyed) return;
         double childTime = time - item.start - std::max(child->delay, 0.0f);
         if (childTime < 0.0) {
@@ -164,7 +164,7 @@ void TweenRecord::NotifyComplete() {
     // Moved out first: the handler may set a new one, and it runs only once.
     auto handler = std::move(onComplete);
     onComplete = nullptr;
-    handler(TweenHandle(this));
+    handler(TweenAccess::Adopt(*this));
 }
 
 } // namespace engine

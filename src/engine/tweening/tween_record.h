@@ -46,6 +46,8 @@ public:
     bool shared = false;
     /// The chain or flow that runs it; it is then no longer in the engine's list.
     TweenRecord* parent = nullptr;
+    /// In the engine's list, so that registering it again does not run it twice as fast.
+    bool enlisted = false;
 
     double TotalDuration() const;
     /// Seconds that a timeline gives a child: its delay and all its iterations.
@@ -78,6 +80,13 @@ private:
     double played = 0.0;        ///< Seconds of play since the start, over all iterations.
     double timelineTime = -1.0; ///< Time of the current iteration last shown on a timeline; -1 before any.
     int iteration = 0;
+};
+
+/// The engine's way from a handle to its record, and back.
+struct TweenAccess {
+    static TweenHandle Adopt(TweenRecord& record) { return TweenHandle(&record); }
+    static TweenRecord* Live(const TweenHandle& handle) { return handle.Live(); }
+    static TweenRecord* Writable(const TweenHandle& handle) { return handle.Writable(); }
 };
 
 /// A fresh record from the run's pool; its first handle owns it.

@@ -3,6 +3,7 @@
 #include "content_fixture.h"
 #include "content_test_types.h"
 #include "engine/content/assets.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/world.h"
 
 namespace engine::testing {
@@ -29,7 +30,7 @@ protected:
         Write("common/settings/easy.yaml",
               "class: TestTuning\nseed: 9007199254740993\ntitle: Easy\nweights: [0.5, 2]\nnext: settings/hard\n");
         Write("common/settings/hard.yaml", "class: TestTuning\ntitle: Common hard\n");
-        Write("games/test/settings/hard.yaml", "class: TestTuning\ntitle: Hard\n");
+        Write("games/test/settings/hard.yaml", "class: TestTuning\ntitle: Hard\nnext: settings/easy\n");
         Write("games/test/settings/marker.yaml", "name: Marker\n");
     }
 };
@@ -46,11 +47,21 @@ TEST_F(AssetStore, ADataAssetKeepsItsIdentityAndTheGamesFileHidesCommons) {
     ASSERT_TRUE(easy->next);
     EXPECT_EQ(easy->next->title, "Hard");
     EXPECT_EQ(easy->next, Assets::Load<TestTuning>("settings/hard"));
+    EXPECT_EQ(easy->next->next, easy) << "assets that refer to each other in a ring find one another";
 
     std::vector<Ref<TestTuning>> all = Assets::LoadAll<TestTuning>("settings");
     ASSERT_EQ(all.size(), 2u) << "the template in the folder is not a TestTuning";
     EXPECT_EQ(all[0], easy);
     EXPECT_EQ(all[1]->title, "Hard");
+}
+
+TEST_F(AssetStore, AnEngineAssetClassLoadsFromAMapOfItsFieldsAndIsNamedAfterItsFile) {
+    Write("common/materials/road.yaml", "class: Material\nshaderName: Standard\ncolor: \"#336699\"\n");
+    Ref<Material> road = Assets::Load<Material>("materials/road");
+    ASSERT_TRUE(road);
+    EXPECT_EQ(road->Name(), "road");
+    EXPECT_EQ(road->ShaderName(), "Standard");
+    EXPECT_EQ(road->GetColor(), Color(0x33 / 255.0f, 0x66 / 255.0f, 0x99 / 255.0f, 1));
 }
 
 TEST_F(AssetStore, ADestroyedAssetsRefsTestFalseAndItsPathLoadsAnew) {

@@ -47,6 +47,7 @@ public:
     Color tint;
     Quaternion turn = Quaternion::Identity();
     std::vector<int> steps;
+    std::vector<bool> switches;
     GadgetSpring spring;
     Ref<SceneObject> target;
     Ref<Gadget> partner;

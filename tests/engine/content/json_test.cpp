@@ -38,8 +38,9 @@ struct RaceRecord {
     bool finished = false;
     std::vector<Lap> laps;
     std::vector<std::string> names;
+    std::vector<bool> gates;
 };
-REFLECT_STRUCT(RaceRecord) { FIELDS(seed, lane, distance, finished, laps, names); }
+REFLECT_STRUCT(RaceRecord) { FIELDS(seed, lane, distance, finished, laps, names, gates); }
 
 TEST(Json, WritesCompactlyInFieldOrderWithExactSixtyFourBitIntegers) {
     InstallRecord install{133485408000000123, "0123456789abcdef0123456789abcdef", "Linux 6.1"};
@@ -61,9 +62,11 @@ TEST(Json, RoundTripsEveryKindAndWritesNumbersInTheirShortestForm) {
     race.finished = true;
     race.laps = {{0.1f, Medal::Silver}, {61.25f, Medal::Bronze}};
     race.names = {"Ada", "\"Bo\"\n"};
+    race.gates = {true, false, true};
     std::string text = Json::Write(race);
     EXPECT_EQ(text, R"({"seed":18446744073709551615,"lane":-3,"distance":0.30000000000000004,"finished":true,)"
-                    R"("laps":[{"seconds":0.1,"medal":5},{"seconds":61.25,"medal":1}],"names":["Ada","\"Bo\"\n"]})");
+                    R"("laps":[{"seconds":0.1,"medal":5},{"seconds":61.25,"medal":1}],"names":["Ada","\"Bo\"\n"],)"
+                    R"("gates":[true,false,true]})");
     RaceRecord read;
     ASSERT_TRUE(Json::Read(text, read));
     EXPECT_EQ(Json::Write(read), text);

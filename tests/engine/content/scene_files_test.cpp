@@ -42,6 +42,7 @@ TEST_F(SceneFiles, ATemplateUseTakesOverridesOfItsObjectComponentsAndChildrenByP
       layer: 4
       components:
         - Gadget: {count: 5}
+        - Gadget: {label: extra}
       children:
         - {path: Tip, active: false, components: [Gadget: {label: bent}]}
         - {name: Flag}
@@ -50,8 +51,11 @@ TEST_F(SceneFiles, ATemplateUseTakesOverridesOfItsObjectComponentsAndChildrenByP
     SceneObject& cone = *scene.Find("Road/Left Cone");
     EXPECT_EQ(cone.GetTransform().LocalPosition(), Vector3(-1, 0, 2));
     EXPECT_EQ(cone.Layer(), 4);
-    ASSERT_EQ(cone.GetComponents<Gadget>().size(), 1u) << "an override of a class changes the template's component";
-    Gadget& body = GadgetAt(scene, "Road/Left Cone");
+    std::vector<Gadget*> gadgets = cone.GetComponents<Gadget>();
+    ASSERT_EQ(gadgets.size(), 2u) << "the first entry of a class changes the template's component, the second adds one";
+    Gadget& body = *gadgets[0];
+    EXPECT_EQ(gadgets[1]->label, "extra");
+    EXPECT_TRUE(gadgets[1]->authored);
     EXPECT_EQ(body.count, 5);
     EXPECT_EQ(body.label, "cone") << "what the override leaves out keeps the template's value";
     EXPECT_FLOAT_EQ(body.speed, 2.5f);
@@ -99,6 +103,7 @@ TEST_F(SceneFiles, ValuesOfEveryKindAndReferencesWithinTheFileAndToAssetsAreRead
         tint: "#ff8000"
         turn: [0, 0, 90]
         steps: [3, 1, 4]
+        switches: [true, false, true]
         spring: {coils: 9}
         target: Trigger/Halo
         partner: Trigger
@@ -122,6 +127,7 @@ TEST_F(SceneFiles, ValuesOfEveryKindAndReferencesWithinTheFileAndToAssetsAreRead
     EXPECT_EQ(gadget.tint, Color(1, 128 / 255.0f, 0, 1));
     EXPECT_LT(Quaternion::Angle(gadget.turn, Quaternion::Euler(0, 0, 90)), 0.01f);
     EXPECT_EQ(gadget.steps, (std::vector<int>{3, 1, 4}));
+    EXPECT_EQ(gadget.switches, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(gadget.spring.coils, 9);
     EXPECT_FLOAT_EQ(gadget.spring.stiffness, 1) << "a nested map sets only the fields it names";
 

@@ -16,9 +16,8 @@ TEST(SocialService, InitialisesOnItsWorkerAndCallsBackOnTheMainThread) {
     std::vector<bool> hidden;
     Social::SetAppId("123456");
     Social::Initialize([&] { ++initialised; }, [&](bool isHidden) { hidden.push_back(isHidden); });
-    Social::Update();
     ASSERT_TRUE(PollUntil([] { return Social::IsInitialized(); }));
-    EXPECT_EQ(initialised, 0);
+    EXPECT_EQ(initialised, 0) << "the callback waits for the main thread's update";
     Social::Update();
     Social::Update();
     EXPECT_EQ(initialised, 1);

@@ -1,41 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/scene/scene_object.h"
 #include "engine/tweening/tween_engine.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
-
-// Counts the allocations made on this thread while a CountedAllocations is alive. Replacing the global operator
-// affects the whole test binary, so outside a counted scope it is plain malloc and free.
-namespace {
-
-thread_local bool counting = false;
-thread_local int allocations = 0;
-
-} // namespace
-
-void* operator new(size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
 
-class CountedAllocations {
-public:
-    CountedAllocations() {
-        allocations = 0;
-        counting = true;
-    }
-    ~CountedAllocations() { counting = false; }
-    int Count() const { return allocations; }
-};
+using testing::CountedAllocations;
 
 class TweenAllocations : public testing::EngineTest {};
 

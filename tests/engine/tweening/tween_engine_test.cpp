@@ -5,9 +5,12 @@
 
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene_loading.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/tweening/color_tweens.h"
+#include "engine/tweening/transform_shortcuts.h"
 #include "engine/tweening/tween_engine.h"
 #include "support/engine_test.h"
 
@@ -22,13 +25,38 @@ public:
 };
 REFLECT(Gauge, Component) { FIELDS(level, offset); }
 
+/// A component with a colour of its own, which it shows to tweens.
+class Tinted : public Component {
+public:
+    Color GetColor() const { return color; }
+    void SetColor(const Color& value) { color = value; }
+
+    Color color{1, 0.5f, 0.25f, 1};
+};
+REFLECT(Tinted, Component) {}
+
+/// A component with colours by name, as a material has.
+class Palette : public Component {
+public:
+    Color GetColor(std::string_view name) const { return name == "_Emission" ? emission : Color(); }
+    void SetColor(std::string_view name, Color value) {
+        if (name == "_Emission") emission = value;
+    }
+
+    Color emission{0, 0, 0, 1};
+};
+REFLECT(Palette, Component) {}
+
+const bool coloursRegistered = (TweenColors::Register(&Tinted::GetColor, &Tinted::SetColor),
+                                TweenColors::RegisterNamed(&Palette::GetColor, &Palette::SetColor), true);
+
 constexpr double QuarterSeconds = 4; // frames a second that make each frame exactly 0.25 s
 
 class Tweens : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        object = &SceneObject::Create("Target");
+        object = SceneObject::Create("Target");
     }
 
     /// A config that tweens `value` to the end.
@@ -40,11 +68,12 @@ protected:
 
     Transform& GetTransform() { return object->GetTransform(); }
 
-    SceneObject* object = nullptr;
+    Ref<SceneObject> object;
     float value = 0.0f;
 };
 
 TEST_F(Tweens, AToTweenReadsItsStartAfterItsDelayAndLandsOnTheEnd) {
+    object->SetActive(false); // inactive targets are tweened too
     TweenHandle tween = TweenEngine::To(*object, 1.0f, TweenConfig().Position({10, 0, 0}).SetDelay(0.5f));
     Quarters(1);
     GetTransform().SetPosition({6, 0, 0}); // moved during the delay: the tween starts from here
@@ -77,6 +106,17 @@ TEST_F(Tweens, ATweenWhoseTargetDiesEndsSilently) {
     EXPECT_FALSE(tween.IsRunning());
     EXPECT_EQ(tween.State(), TweenState::Destroyed);
     EXPECT_EQ(tween.Target(), nullptr);
+
+    // An owner holds a tween the same way, also one without a target.
+    SceneObject& owner = SceneObject::Create("Owner");
+    TweenHandle owned = TweenEngine::Untargeted(1.0f, ValueTo(1).SetOnComplete([&](auto) { completed = true; }));
+    owned.SetOwner(owner);
+    Quarters(1);
+    DestroyImmediate(owner);
+    Quarters(4);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(owned.State(), TweenState::Destroyed);
+    EXPECT_NEAR(value, 0.25f, 1e-4f);
 }
 
 TEST_F(Tweens, RelativeTweensMoveByTheGivenAmount) {
@@ -128,6 +168,31 @@ TEST_F(Tweens, AChainRunsItsPartsInTurnAndEachToTweenStartsWhereThePreviousEnded
     Quarters(1);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(events, (std::vector<std::string>{"between", "done"}));
+}
+
+TEST_F(Tweens, ALoopingChainReplaysItsTweensAndActions) {
+    int actions = 0;
+    TweenChain chain;
+    chain.Append(TweenEngine::To(*object, 0.5f, ValueTo(4)))
+        .Append(TweenEngine::To(*object, 0.5f, ValueTo(2)))
+        .InsertAction(0, [&] { ++actions; });
+    chain.SetLoops(2);
+    TweenEngine::Register(chain);
+    Quarters(3);
+    EXPECT_NEAR(value, 3, 1e-4f);
+    Quarters(2);
+    EXPECT_NEAR(value, 2, 1e-4f); // the second pass starts from the first start again: 0 + 0.25 s of 0..4
+    EXPECT_EQ(actions, 2);
+
+    TweenChain yoyo;
+    yoyo.Append(TweenEngine::To(*object, 0.5f, ValueTo(8))).Append(TweenEngine::To(*object, 0.5f, ValueTo(6)));
+    yoyo.SetLoops(2, TweenLoopType::PingPong);
+    Quarters(4); // the first chain ends on 2
+    TweenEngine::Register(yoyo);
+    Quarters(5);
+    EXPECT_NEAR(value, 7, 1e-4f); // 0.25 s back into the second tween
+    Quarters(3);
+    EXPECT_EQ(value, 2); // back to where the first tween started
 }
 
 TEST_F(Tweens, AFlowRunsItsTweensSideBySideFromTheirInsertTimes) {
@@ -243,6 +308,18 @@ TEST_F(Tweens, HandlesPauseCompleteAndDestroy) {
     EXPECT_EQ(completions, 1); // Complete alone calls no handler; CompleteAndDestroy does
 }
 
+TEST_F(Tweens, ATweenWhoseSetterThrowsIsLoggedAndDestroyedWhileTheOthersGoOn) {
+    Ref<SceneObject> gone = SceneObject::Create("Gone");
+    TweenHandle failing = TweenEngine::To(
+        *object, 1.0f, TweenConfig().FloatFunc([&](float) { gone->SetActive(true); }, [] { return 0.0f; }, 1));
+    TweenEngine::To(*object, 1.0f, ValueTo(1));
+    DestroyImmediate(*gone);
+    ExpectError("A tween failed and was destroyed");
+    Quarters(2);
+    EXPECT_EQ(failing.State(), TweenState::Destroyed);
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+}
+
 TEST_F(Tweens, TheSharedEmptyTweenIsCompleteAndIgnoresEverything) {
     TweenHandle empty = TweenEngine::EmptyTween();
     empty.SetLoops(-1).SetDelay(3);
@@ -292,6 +369,46 @@ TEST_F(Tweens, FieldKindsTweenReflectedFieldsByName) {
 
     ExpectError("could not find field with name: missing");
     TweenEngine::To(gauge, 0.5f, TweenConfig().FloatField("missing", 1));
+}
+
+TEST_F(Tweens, RotationAndColourKindsBlendTheirValues) {
+    TweenEngine::To(*object, 1.0f, TweenConfig().Rotation(Quaternion::Euler({0, 90, 0})));
+    Tinted& tinted = object->AddComponent<Tinted>();
+    TweenEngine::To(*object, 1.0f, TweenConfig().AlphaProperty(0)); // finds the component with a colour
+    TweenEngine::To(tinted, 1.0f, TweenConfig().ColorProperty({0, 0.5f, 0.25f, 1}).SetDelay(1));
+    Quarters(2);
+    EXPECT_NEAR(GetTransform().EulerAngles().y, 45, 1e-3f);
+    EXPECT_EQ(tinted.color, Color(1, 0.5f, 0.25f, 0.5f));
+    Quarters(4);
+    EXPECT_EQ(tinted.color, Color(0.5f, 0.5f, 0.25f, 0.5f)); // from the transparent colour the alpha tween left
+    EXPECT_EQ(GetTransform().Rotation(), Quaternion::Euler({0, 90, 0}));
+
+    Palette& palette = SceneObject::Create("Lamp").AddComponent<Palette>();
+    TweenEngine::To(palette, 0.5f, TweenConfig().NamedColor("_Emission", {1, 1, 1, 1}));
+    Quarters(1);
+    EXPECT_EQ(palette.emission, Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+TEST_F(Tweens, TransformShortcutsAndASecondRegistrationDoNotChangeTheTiming) {
+    TweenHandle scale = TransformTween::ScaleFromTo(GetTransform(), 1.0f, {0, 0, 0}, {4, 4, 4});
+    TweenEngine::Register(scale);
+    TweenChain chain;
+    chain.Append(TransformTween::PositionTo(GetTransform(), 1.0f, {8, 0, 0}));
+    TweenEngine::Register(chain);
+    TweenEngine::Register(chain);
+    Quarters(2);
+    EXPECT_NEAR(GetTransform().LocalScale().x, 2, 1e-4f);
+    EXPECT_NEAR(GetTransform().Position().x, 4, 1e-4f);
+}
+
+TEST_F(Tweens, TheEngineOutlivesASceneLoadThatReplacesEverything) {
+    SceneLoading::Register("Next", [](std::vector<std::unique_ptr<SceneObject>>&) {});
+    TweenHandle timer = TweenEngine::Untargeted(1.0f, ValueTo(1));
+    SceneLoading::Load("Next");
+    Quarters(2);
+    EXPECT_FALSE(object);            // gone with its scene...
+    EXPECT_NEAR(value, 0.5f, 1e-4f); // ...while the engine goes on
+    EXPECT_TRUE(timer.IsRunning());
 }
 
 TEST_F(Tweens, AKeyedCurveEasesATween) {
