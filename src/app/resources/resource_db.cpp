@@ -1,8 +1,10 @@
 #include "app/resources/resource_db.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/run.h"
+#include "engine/render/resources/asset_pool.h"
 
 namespace octolane {
 namespace {
@@ -19,7 +21,13 @@ ResourceDB* ResourceDB::FindInstance() {
 ResourceDB& ResourceDB::Instance() {
     if (ResourceDB* live = m_Instance->Get()) return *live;
     ResourceDB* index = FindInstance();
-    if (!index) index = &engine::Assets::Create<ResourceDB>(ResourceName);
+    if (!index) {
+        // The pool lets go of the last run's assets on its first use in a run; that must come before the new index
+        // takes its handle, or the old asset's release retires the new one.
+        engine::AssetPool::Count();
+        index = &engine::AssetPool::Adopt(std::make_unique<ResourceDB>());
+        index->SetName(ResourceName);
+    }
     index->RebuildTree();
     *m_Instance = engine::Ref<ResourceDB>(*index);
     return *index;

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run.h"
+#include "engine/render/window/window.h"
 
 namespace octolane {
 namespace {
@@ -24,6 +25,8 @@ float ScreenUtil::ClosestRatio(std::span<const float> collection, float target) 
         if (std::abs(candidate - target) < std::abs(best - target)) best = candidate;
     return best;
 }
+
+ScreenSizeSetting ScreenUtil::ScreenSize() { return ScreenSize(engine::Screen::Width(), engine::Screen::Height()); }
 
 ScreenSizeSetting ScreenUtil::ScreenSize(int width, int height) {
     ScreenSizeSetting& known = cache->screenSize;

@@ -12,6 +12,8 @@ namespace ScreenUtil {
 
 /// The element nearest to the target; the first of equals.
 float ClosestRatio(std::span<const float> collection, float target);
+/// The class of the screen, kept once known.
+ScreenSizeSetting ScreenSize();
 /// The class of a screen of the given size in pixels, kept once known.
 ScreenSizeSetting ScreenSize(int width, int height);
 
