@@ -53,6 +53,12 @@ std::string_view TrimIdentifier(std::string_view key) {
 
 } // namespace
 
+std::string Localization::_currentLocaleName() { return engine::PreferenceStore::GetString(LocaleNamePreference); }
+
+void Localization::Set_currentLocaleName(std::string_view name) {
+    engine::PreferenceStore::SetString(LocaleNamePreference, name);
+}
+
 void Localization::SetTextSource(TextSource source) { sources->source = std::move(source); }
 
 const std::vector<Locale>& Localization::Locales() {
@@ -89,7 +95,7 @@ const Locale* Localization::CurrentLocale() {
     if (currentLocaleIndex >= 0) return &_locales[static_cast<size_t>(currentLocaleIndex)];
     const std::vector<Locale>& locales = Locales();
     if (locales.empty()) return nullptr;
-    std::string stored = engine::PreferenceStore::GetString(LocaleNamePreference);
+    std::string stored = _currentLocaleName();
     auto named = [&](std::string_view name) {
         return std::find_if(locales.begin(), locales.end(), [&](const Locale& l) { return l.Name() == name; });
     };
@@ -106,7 +112,7 @@ void Localization::SetCurrentLocale(const Locale& locale) {
     int index = static_cast<int>(found - _locales.begin());
     if (index == currentLocaleIndex) return;
     currentLocaleIndex = index;
-    engine::PreferenceStore::SetString(LocaleNamePreference, locale.Name());
+    Set_currentLocaleName(locale.Name());
     OnCurrentLocaleChanged.Raise();
 }
 

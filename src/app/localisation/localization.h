@@ -27,7 +27,8 @@ public:
     static constexpr const char* LocaleNamePreference = "Localization.LocaleName";
     static constexpr const char* TextsFolder = "Texts";
 
-    engine::Event<> OnCurrentLocaleChanged;
+    using CurrentLocaleChange = engine::Event<>;
+    CurrentLocaleChange OnCurrentLocaleChanged;
 
     /// Every language, loaded on first use in the order the resources come.
     const std::vector<Locale>& Locales();
@@ -49,6 +50,10 @@ public:
     static void SetTextSource(TextSource source);
 
 private:
+    /// The chosen language's name as the preference store keeps it; empty when never stored.
+    static std::string _currentLocaleName();
+    static void Set_currentLocaleName(std::string_view name);
+
     std::vector<Locale> _locales;
     std::vector<std::string> _localesNames;
     std::vector<std::string> _textIds;

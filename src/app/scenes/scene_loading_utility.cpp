@@ -41,18 +41,18 @@ void SceneLoadingUtility::LoadSceneAsync(engine::Component& host, std::string sc
 }
 
 engine::Routine SceneLoadingUtility::LoadSceneCoroutine(std::string sceneName, bool setActive, Callback onSceneLoaded) {
-    Operation operation = engine::SceneLoading::LoadAsync(sceneName);
-    if (!operation) {
+    Operation asyncOpe = engine::SceneLoading::LoadAsync(sceneName);
+    if (!asyncOpe) {
         engine::Log::Error(fmt::format("Scene couldn't be loaded : scene '{}' invalid or not found.", sceneName));
         co_return;
     }
-    operation->SetAllowActivation(false);
-    while (operation->Progress() < LoadedButNotActivated)
+    asyncOpe->SetAllowActivation(false);
+    while (asyncOpe->Progress() < LoadedButNotActivated)
         co_await engine::NextFrame();
-    operation->SetAllowActivation(true);
-    while (!operation->IsDone())
+    asyncOpe->SetAllowActivation(true);
+    while (!asyncOpe->IsDone())
         co_await engine::NextFrame();
-    if (setActive && operation->LoadedScene()) engine::World::SetActiveScene(*operation->LoadedScene());
+    if (setActive && asyncOpe->LoadedScene()) engine::World::SetActiveScene(*asyncOpe->LoadedScene());
     Call(onSceneLoaded);
 }
 
@@ -70,12 +70,13 @@ engine::Routine SceneLoadingUtility::LoadScenesCoroutine(std::vector<std::string
         operation->SetAllowActivation(false);
         asyncOpeList.push_back(std::move(operation));
     }
-    while (!AllReachedHold(asyncOpeList))
+    for (bool areAllScenesLoaded = AllReachedHold(asyncOpeList); !areAllScenesLoaded;
+         areAllScenesLoaded = AllReachedHold(asyncOpeList))
         co_await engine::NextFrame();
     Call(onScenesLoadedButNotActivated);
     for (const Operation& operation : asyncOpeList)
         operation->SetAllowActivation(true);
-    while (!AllDone(asyncOpeList))
+    for (bool areAllScenesReady = AllDone(asyncOpeList); !areAllScenesReady; areAllScenesReady = AllDone(asyncOpeList))
         co_await engine::NextFrame();
     Call(onScenesLoadedAndReady);
 }
@@ -94,11 +95,11 @@ engine::Routine SceneLoadingUtility::UnloadSceneCoroutine(std::string sceneName,
     } else {
         if (scene == engine::World::ActiveScene())
             engine::Log::Warning(fmt::format("Unloading active scene '{}'.", sceneName));
-        Operation operation = engine::SceneLoading::UnloadAsync(*scene);
-        if (!operation) {
+        Operation asyncOpe = engine::SceneLoading::UnloadAsync(*scene);
+        if (!asyncOpe) {
             engine::Log::Error(fmt::format("Scene '{}' couldn't be unloaded.", sceneName));
         } else {
-            while (!operation->IsDone())
+            while (!asyncOpe->IsDone())
                 co_await engine::NextFrame();
         }
     }
@@ -122,7 +123,8 @@ engine::Routine SceneLoadingUtility::UnloadScenesCoroutine(std::vector<std::stri
         }
         asyncOpeList.push_back(std::move(operation));
     }
-    while (!AllDone(asyncOpeList))
+    for (bool areAllScenesUnloaded = AllDone(asyncOpeList); !areAllScenesUnloaded;
+         areAllScenesUnloaded = AllDone(asyncOpeList))
         co_await engine::NextFrame();
     Call(onScenesUnloaded);
 }

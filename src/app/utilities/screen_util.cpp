@@ -10,7 +10,7 @@
 namespace octolane {
 namespace {
 
-constexpr std::array<float, 3> Ratios{0.462f, 0.562f, 0.666f};
+constexpr std::array<float, 3> _ratios{0.462f, 0.562f, 0.666f};
 
 struct Cache {
     ScreenSizeSetting screenSize = ScreenSizeSetting::Unknown;
@@ -31,12 +31,12 @@ ScreenSizeSetting ScreenUtil::ScreenSize() { return ScreenSize(engine::Screen::W
 ScreenSizeSetting ScreenUtil::ScreenSize(int width, int height) {
     ScreenSizeSetting& known = cache->screenSize;
     if (known != ScreenSizeSetting::Unknown) return known;
-    float closest = ClosestRatio(Ratios, static_cast<float>(width) / static_cast<float>(height));
-    if (closest == Ratios[0])
+    float closest = ClosestRatio(_ratios, static_cast<float>(width) / static_cast<float>(height));
+    if (closest == _ratios[0])
         known = ScreenSizeSetting::Tall;
-    else if (closest == Ratios[1])
+    else if (closest == _ratios[1])
         known = ScreenSizeSetting::Medium;
-    else if (closest == Ratios[2])
+    else if (closest == _ratios[2])
         known = ScreenSizeSetting::Short;
     else
         engine::Log::Info("Unknown Error setting Screen Size Value");

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/pools/lifecycle_components.h"
+#include "app/pools/mesh_pool.h"
 #include "app/pools/pool.h"
+#include "engine/render/resources/asset_pool.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
@@ -126,6 +128,16 @@ TEST_F(Pools, LifecycleComponentsRemoveOrSwitchOffTheirObjects) {
     EXPECT_TRUE(nextFrame);
     Step();
     EXPECT_FALSE(nextFrame);
+}
+
+TEST_F(Pools, AMeshPoolPicksAmongItsMeshes) {
+    engine::AssetPool::Count(); // lets the last run's assets go before this run's take handles
+    MeshPool& pool = engine::AssetPool::Adopt(std::make_unique<MeshPool>());
+    EXPECT_EQ(pool.GetRandomMesh(), nullptr);
+    engine::Mesh& only = engine::AssetPool::Adopt(std::make_unique<engine::Mesh>());
+    pool.meshes = {engine::Ref<engine::Mesh>(only)};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(pool.GetRandomMesh(), &only);
 }
 
 } // namespace
