@@ -2,10 +2,10 @@
 
 #include "engine/tweening/tween_engine.h"
 #include "engine/tweening/tween_handle.h"
+#include "foundation/maths/tween_utils.h"
 
 namespace octolane::TweenExtensions {
 
-using engine::EaseType;
 using engine::TweenChain;
 using engine::TweenFlow;
 using engine::TweenHandle;
