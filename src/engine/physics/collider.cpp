@@ -1,7 +1,6 @@
 #include "engine/physics/collider.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/core/reflection.h"
@@ -19,8 +18,6 @@ REFLECT(CapsuleCollider, Collider) { FIELDS(center, radius, height, direction); 
 REFLECT(MeshCollider, Collider) { FIELDS(vertices, triangles, convex); }
 
 namespace {
-
-constexpr int RaycastBuffer = 16;
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float MaxOf(Vector3 v) { return std::max({v.x, v.y, v.z}); }
@@ -157,14 +154,7 @@ bool Collider::ContainsPoint(Vector3 point) const {
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    std::array<RaycastHit, RaycastBuffer> hits;
-    int count = Physics::RaycastNonAlloc(ray, hits, maxDistance, Physics::AllLayers, QueryTriggerInteraction::Collide);
-    for (int i = 0; i < count; ++i) {
-        if (hits[static_cast<size_t>(i)].collider != this) continue;
-        hit = hits[static_cast<size_t>(i)];
-        return true;
-    }
-    return false;
+    return PhysicsWorld::RaycastCollider(*this, ray.origin, ray.direction, maxDistance, hit);
 }
 
 void BoxCollider::SetCenter(Vector3 value) {

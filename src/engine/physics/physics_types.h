@@ -51,7 +51,6 @@ struct RaycastHit {
     Ref<Collider> collider;
     Ref<Rigidbody> rigidbody; ///< The body the collider belongs to, if any.
     int triangleIndex = -1;   ///< The triangle of a mesh collider that was hit; -1 for other shapes.
-    Vector3 barycentricCoordinate;
 };
 
 /// One point where two colliders touch, seen from the side that receives it.

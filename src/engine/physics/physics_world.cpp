@@ -17,6 +17,7 @@
 #include "engine/core/run.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/callback_delivery.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -32,6 +33,7 @@ struct BodyNative;
 /// What the simulation keeps of one registered collider.
 struct ColliderNative {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr; ///< The collider's, kept for the sync's quick test.
     ColliderShape spec;
     std::unique_ptr<btCollisionShape> shape; ///< Scaled; nullptr while the collider has no extent.
     std::vector<Vector3> meshVertices;       ///< Copies that the mesh shape reads in place.
@@ -61,6 +63,8 @@ struct BodyNative {
     btTransform principal = btTransform::getIdentity(); ///< Centre-of-mass frame in the transform's frame.
     btVector3 inertia{1, 1, 1};                         ///< Principal moments for a mass of 1.
     btTransform previous = btTransform::getIdentity();  ///< Pose before the step, for sweeps.
+    btVector3 velocityBefore{0, 0, 0}; ///< Velocities before the solver, which impacts are measured with.
+    btVector3 spinBefore{0, 0, 0};
     std::optional<btVector3> movePosition;
     std::optional<btQuaternion> moveRotation;
     uint64_t version = 0;
@@ -80,8 +84,6 @@ constexpr int BodyObject = 1;
 constexpr float ContactTolerance = 0.005f; ///< Units apart at which a contact still counts as touching.
 constexpr float EdgeSnapCosine = 0.7f;     ///< Contacts within about 45° of a box face take its normal.
 constexpr float FaceTolerance = 0.01f;     ///< Units off a face plane at which a point is still on it.
-constexpr float SleepLinearSpeed = 0.1f;   ///< Units a second below which a body may fall asleep.
-constexpr float SleepAngularSpeed = 0.1f;  ///< Radians a second.
 constexpr float MinimumExtent = 1e-6f;     ///< Below this a shape has collapsed and takes no part.
 
 btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
@@ -222,6 +224,7 @@ struct SceneState {
     std::vector<std::unique_ptr<BodyNative>> bodies;
     std::vector<WheelCollider*> wheels;
     bool attachmentsDirty = false;
+    std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
 
     std::map<PairKey, PairState> pairs;
     std::vector<PendingCallback> pending;
@@ -374,7 +377,9 @@ void UpdateOwn(ColliderNative& n) {
     flags |= n.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (n.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
-    object.setActivationState(DISABLE_DEACTIVATION);
+    // A static object sleeps for good: the simulation neither moves nor re-measures it, so it costs nothing per step.
+    // Those that ride on a body stay awake.
+    object.forceActivationState(n.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     const PhysicMaterial* material = n.collider->GetMaterial();
     object.setFriction(material ? material->dynamicFriction : 0.6f);
     object.setRestitution(material ? material->bounciness : 0.0f);
@@ -454,6 +459,9 @@ void ApplyBodySettings(BodyNative& b) {
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    // Energy a unit of mass, ½v², becomes the speed below which the body may sleep.
+    float sleepSpeed = std::sqrt(2 * rb.SleepThreshold());
+    bool sleeps = sleepSpeed > 0;
     if (kinematic) {
         body.setMassProps(0, btVector3(0, 0, 0));
         body.setLinearVelocity(btVector3(0, 0, 0));
@@ -461,14 +469,14 @@ void ApplyBodySettings(BodyNative& b) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         body.setMassProps(std::max(rb.Mass(), 1e-7f), b.inertia * std::max(rb.Mass(), 1e-7f));
-        if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+        body.forceActivationState(sleeps ? ACTIVE_TAG : DISABLE_DEACTIVATION);
         body.activate(true);
     }
     body.updateInertiaTensor();
     bool gravity = rb.UseGravity() && !kinematic;
     body.setGravity(gravity ? ToBt(S().settings.gravity) : btVector3(0, 0, 0));
     body.setDamping(0, 0);
-    body.setSleepingThresholds(SleepLinearSpeed, SleepAngularSpeed);
+    body.setSleepingThresholds(sleepSpeed, sleepSpeed);
     RigidbodyConstraints c = rb.Constraints();
     auto free = [&](RigidbodyConstraints flag) { return HasConstraint(c, flag) ? 0.0f : 1.0f; };
     body.setLinearFactor({free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
@@ -523,7 +531,8 @@ void SyncCollider(ColliderNative& n) {
         bool forceConvex = body != nullptr;
         n.meshData.reset();
         n.edgeInfo.reset();
-        std::unique_ptr<btCollisionShape> old = std::move(n.shape);
+        // A body may still hold the old shape until it is rebuilt at the end of the sync.
+        if (n.shape) S().retiredShapes.push_back(std::move(n.shape));
         n.shape = BuildShape(n, scale, forceConvex);
         if (n.body) n.body->shapeDirty = true;
         if (body) body->shapeDirty = true;
@@ -571,8 +580,7 @@ void Sync() {
     }
     for (size_t i = 0; i < s.colliders.size(); ++i) {
         ColliderNative& n = *s.colliders[i];
-        if (n.version != n.collider->GetTransform().WorldVersion() || n.shapeDirty ||
-            n.layer != n.collider->Object().Layer())
+        if (n.version != n.transform->WorldVersion() || n.shapeDirty || n.layer != n.collider->Object().Layer())
             SyncCollider(n);
     }
     for (auto& b : s.bodies) {
@@ -581,6 +589,7 @@ void Sync() {
         else if (b->version != b->rigidbody->GetTransform().WorldVersion())
             TeleportBody(*b);
     }
+    s.retiredShapes.clear();
 }
 
 // Materials and seams
@@ -666,19 +675,20 @@ void ClampSpin(BodyNative& b) {
 void BeforeStep(BodyNative& b, float dt) {
     btRigidBody& body = *b.body;
     if (b.movePosition || b.moveRotation) {
-        btTransform target = PoseOf(b.rigidbody->GetTransform()) * b.principal;
-        btTransform current = body.getWorldTransform();
-        btTransform transformPose = current * b.principal.inverse();
+        btTransform transformPose = body.getWorldTransform() * b.principal.inverse();
         if (b.movePosition) transformPose.setOrigin(*b.movePosition);
         if (b.moveRotation) transformPose.setRotation(*b.moveRotation);
-        target = transformPose * b.principal;
+        btTransform target = transformPose * b.principal;
         body.setWorldTransform(target);
+        // A kinematic body keeps where it was, so that the step takes its move as a velocity and pushes.
         if (!b.rigidbody->IsKinematic()) body.setInterpolationWorldTransform(target);
         body.activate(true);
         b.movePosition.reset();
         b.moveRotation.reset();
     }
     b.previous = body.getWorldTransform();
+    b.velocityBefore = body.getLinearVelocity();
+    b.spinBefore = body.getAngularVelocity();
     if (b.rigidbody->IsKinematic() || !body.isActive()) return;
     float linear = 1.0f - Mathf::Clamp01(b.rigidbody->Drag() * dt);
     float angular = 1.0f - Mathf::Clamp01(b.rigidbody->AngularDrag() * dt);
@@ -759,9 +769,11 @@ PairState& PairFor(ColliderNative* a, ColliderNative* b, bool& swapped) {
     return pair;
 }
 
+/// The velocity that the collider's body had at the point before the solver changed it.
 Vector3 PointVelocity(const ColliderNative& n, const btVector3& point) {
     if (!n.body) return {};
-    return FromBt(n.body->body->getVelocityInLocalPoint(point - n.body->body->getCenterOfMassPosition()));
+    const BodyNative& b = *n.body;
+    return FromBt(b.velocityBefore + b.spinBefore.cross(point - b.previous.getOrigin()));
 }
 
 void AddContact(Collision& collision, ColliderNative& self, ColliderNative& other, const btVector3& point,
@@ -795,7 +807,7 @@ void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* po
     bool firstIsBody0 = swapped ? !aIsBody0 : aIsBody0;
     // The manifold's normal points from body 1 toward body 0.
     btVector3 towardFirst = firstIsBody0 ? point->m_normalWorldOnB : -point->m_normalWorldOnB;
-    btVector3 at = point->m_positionWorldOnB;
+    btVector3 at = (point->m_positionWorldOnA + point->m_positionWorldOnB) * 0.5f;
     float impulse = point->m_appliedImpulse;
     AddContact(pair.forA, *first, *second, at, towardFirst, point->getDistance(), impulse);
     AddContact(pair.forB, *second, *first, at, -towardFirst, point->getDistance(), impulse);
@@ -893,32 +905,6 @@ void Step() {
     QueueCallbacks();
 }
 
-template <class F>
-void Tell(const SceneObject& object, F&& call) {
-    SceneState& s = S();
-    size_t start = s.receivers.size();
-    for (const auto& component : object.Components())
-        s.receivers.push_back(component->Handle());
-    for (size_t i = start; i < s.receivers.size(); ++i) {
-        auto* component = static_cast<Component*>(ObjectTable::Find(s.receivers[i]));
-        if (!component || !component->IsActiveAndEnabled()) continue;
-        World::Guard(*component, [&] { call(*component); });
-    }
-    s.receivers.resize(start);
-}
-
-/// Calls one side: its collider's object, and its body's object when that is another one.
-template <class F>
-void TellSide(const Ref<Collider>& side, F&& call) {
-    Collider* collider = side.Get();
-    if (!collider) return;
-    Ref<SceneObject> object = collider->Object();
-    Rigidbody* body = collider->AttachedRigidbody();
-    Ref<SceneObject> bodyObject = body ? &body->Object() : nullptr;
-    if (object) Tell(*object, call);
-    if (bodyObject && bodyObject != object && bodyObject) Tell(*bodyObject, call);
-}
-
 void Deliver() {
     SceneState& s = S();
     for (size_t i = 0; i < s.pendingCount; ++i) {
@@ -938,8 +924,8 @@ void Deliver() {
                 if (c.phase == Phase::Stay) component.OnTriggerStay(*a);
                 if (c.phase == Phase::Exit) component.OnTriggerExit(*a);
             };
-            TellSide(a, toA);
-            TellSide(b, toB);
+            detail::TellSide(a, S().receivers, toA);
+            detail::TellSide(b, S().receivers, toB);
             continue;
         }
         auto tell = [&](const Collision& collision) {
@@ -949,8 +935,8 @@ void Deliver() {
                 if (c.phase == Phase::Exit) component.OnCollisionExit(collision);
             };
         };
-        TellSide(c.a, tell(c.forA));
-        TellSide(c.b, tell(c.forB));
+        detail::TellSide(c.a, S().receivers, tell(c.forA));
+        detail::TellSide(c.b, S().receivers, tell(c.forB));
     }
     s.pendingCount = 0;
 }
@@ -967,6 +953,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.native) return;
     auto n = std::make_unique<ColliderNative>();
     n->collider = &collider;
+    n->transform = &collider.GetTransform();
     n->scale = collider.GetTransform().LossyScale();
     collider.native = n.get();
     s.colliders.push_back(std::move(n));
@@ -1450,6 +1437,28 @@ btBoxShape& QueryBox(Vector3 halfExtents) {
 constexpr size_t AllocatingCapacity = 256;
 
 } // namespace
+
+bool PhysicsWorld::RaycastCollider(const Collider& collider, Vector3 origin, Vector3 direction, float maxDistance,
+                                   RaycastHit& hit) {
+    Sync();
+    ColliderNative* n = NativeOf(collider);
+    Vector3 unit = direction.Normalized();
+    if (!n || !n->shape || unit.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
+    if (n->spec.kind != ColliderShape::Kind::Mesh && collider.ContainsPoint(origin)) return false;
+    float length = std::min(maxDistance, 1e7f);
+    btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
+    btCollisionWorld::ClosestRayResultCallback callback(from, to);
+    btCollisionObject probe;
+    probe.setCollisionShape(n->shape.get());
+    probe.setWorldTransform(ShapePose(*n));
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), &probe, n->shape.get(),
+                                    probe.getWorldTransform(), callback);
+    if (!callback.hasHit()) return false;
+    hit = MakeHit(*n, FromBt(callback.m_hitPointWorld), FromBt(callback.m_hitNormalWorld.normalized()),
+                  callback.m_closestHitFraction * length);
+    return true;
+}
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {

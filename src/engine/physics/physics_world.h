@@ -24,6 +24,9 @@ public:
     /// The shape, trigger flag or material changed.
     static void Rebuild(Collider& collider);
     static Rigidbody* AttachedBody(const Collider& collider);
+    /// Casts a ray against one collider alone, whatever its layer or trigger flag.
+    static bool RaycastCollider(const Collider& collider, Vector3 origin, Vector3 direction, float maxDistance,
+                                RaycastHit& hit);
     static void AddWheel(WheelCollider& wheel);
     static void RemoveWheel(WheelCollider& wheel);
 

@@ -18,7 +18,7 @@ REFLECT_ENUM(RigidbodyConstraints, None, FreezePositionX, FreezePositionY, Freez
 REFLECT_ENUM(QueryTriggerInteraction, UseGlobal, Ignore, Collide)
 REFLECT(Rigidbody, Component) {
     FIELDS(mass, drag, angularDrag, useGravity, isKinematic, interpolate, collisionDetectionMode, constraints,
-           maxAngularVelocity, solverIterations, solverVelocityIterations);
+           maxAngularVelocity, solverIterations, solverVelocityIterations, sleepThreshold);
 }
 
 namespace {
@@ -143,6 +143,12 @@ Quaternion Rigidbody::InertiaTensorRotation() const { return PhysicsWorld::Inert
 
 void Rigidbody::SetSolverIterations(int value) { solverIterations = std::max(value, 1); }
 void Rigidbody::SetSolverVelocityIterations(int value) { solverVelocityIterations = std::max(value, 1); }
+
+void Rigidbody::SetSleepThreshold(float value) {
+    if (std::isnan(value)) return;
+    sleepThreshold = std::max(value, 0.0f);
+    PhysicsWorld::Refresh(*this);
+}
 
 bool Rigidbody::IsSleeping() const { return PhysicsWorld::IsSleeping(*this); }
 void Rigidbody::Sleep() { PhysicsWorld::SetSleeping(*this, true); }

@@ -67,6 +67,9 @@ public:
     int SolverVelocityIterations() const { return solverVelocityIterations; }
     void SetSolverVelocityIterations(int value);
 
+    /// Kinetic energy a unit of mass below which the body may fall asleep; 0 keeps it awake.
+    float SleepThreshold() const { return sleepThreshold; }
+    void SetSleepThreshold(float value);
     bool IsSleeping() const;
     void Sleep();
     void WakeUp();
@@ -101,6 +104,7 @@ private:
     float maxAngularVelocity = 7.0f; ///< rad/s.
     int solverIterations = 6;
     int solverVelocityIterations = 1;
+    float sleepThreshold = 0.005f; ///< Joules a kilogram.
 
     detail::BodyNative* native = nullptr; ///< Owned by the simulation while the body is active.
 };

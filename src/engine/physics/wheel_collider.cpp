@@ -23,6 +23,7 @@ REFLECT(WheelCollider, Collider) {
 namespace {
 constexpr int MaximumRayHits = 8;
 constexpr float SlipSpeedFloor = 1.0f; ///< Units a second below which slip is measured against this speed.
+constexpr float GripResponse = 0.5f;   ///< Share of the sliding that the tyre takes out in one step.
 constexpr float RadiansToRpm = 60.0f / (2.0f * 3.14159265f);
 } // namespace
 
@@ -40,6 +41,7 @@ float WheelFrictionCurve::Evaluate(float slip) const {
 }
 
 void WheelCollider::OnEnable() {
+    travel = suspensionDistance;
     Collider::OnEnable();
     PhysicsWorld::AddWheel(*this);
 }
@@ -119,12 +121,15 @@ void WheelCollider::Simulate(float dt) {
     // The mass this wheel carries: what it would take to stop its share of the body within the step.
     float carried = load / std::max(Physics::Gravity().Magnitude(), 1e-3f);
     float sidewaysGrip = sidewaysFriction.Evaluate(sidewaysSpeed / speedScale) * load;
-    float sidewaysForce = std::clamp(-sidewaysSpeed * carried / dt, -sidewaysGrip, sidewaysGrip);
+    float sidewaysForce = std::clamp(-sidewaysSpeed * carried * GripResponse / dt, -sidewaysGrip, sidewaysGrip);
     float drive = motorTorque / std::max(radius, 1e-3f);
-    float brake = std::min(brakeTorque / std::max(radius, 1e-3f), std::fabs(forwardSpeed) * carried / dt);
+    float brake =
+        std::min(brakeTorque / std::max(radius, 1e-3f), std::fabs(forwardSpeed) * carried * GripResponse / dt);
     float forwardGrip = forwardFriction.Evaluate((drive - brake) / std::max(load, 1.0f)) * load;
     float forwardForce = std::clamp(drive - brake * Mathf::Sign(forwardSpeed), -forwardGrip, forwardGrip);
-    body->AddForceAtPosition(forward * forwardForce + sideways * sidewaysForce, nearest->point, ForceMode::Force);
+    // The tyre's forces act at the axle's height, which keeps them from rocking the body on its springs.
+    body->AddForceAtPosition(forward * forwardForce + sideways * sidewaysForce, origin + down * travel,
+                             ForceMode::Force);
 
     // The wheel's own spin: driven by the motor, held back by the ground's reaction, and tied to the rolling speed
     // by the tyre; sub-steps keep a light wheel under a strong torque stable.

@@ -108,6 +108,20 @@ TEST_F(RigidbodyTest, BodyAndTransformPosesAreWrittenApartUntilTheStep) {
     EXPECT_EQ(body.Position(), Vector3(-1, 0, 0));
 }
 
+TEST_F(RigidbodyTest, AKinematicBodyMovedByMovePositionPushesWhatIsInItsWay) {
+    Rigidbody& pusher = Body("pusher", {0, 0, 0}, false);
+    pusher.SetIsKinematic(true);
+    Rigidbody& crate = Body("crate", {1.2f, 0, 0}, false);
+    for (int i = 1; i <= 25; ++i) {
+        pusher.MovePosition({i * 0.05f, 0, 0});
+        EXPECT_NEAR(pusher.GetTransform().Position().x, (i - 1) * 0.05f, 1e-5f) << "the transform follows at the step";
+        Steps(1);
+    }
+    EXPECT_NEAR(pusher.GetTransform().Position().x, 1.25f, 1e-5f);
+    EXPECT_GT(crate.GetTransform().Position().x, 2.2f);
+    EXPECT_GT(crate.Velocity().x, 1);
+}
+
 TEST_F(RigidbodyTest, WritesWakeASleepingBody) {
     Ground();
     Rigidbody& body = Body("crate", {0, 0.5f, 0});

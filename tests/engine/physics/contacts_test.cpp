@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_fixture.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> heard;
+
+/// Notes every trigger and collision callback that its object hears, with the other collider's object.
+class Recorder : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override { Note("trigger enter", other); }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { Note("trigger exit", other); }
+    void OnCollisionEnter(const Collision& collision) override {
+        Note("collision enter", *collision.collider);
+        last = collision;
+        if (onCollisionEnter) onCollisionEnter(*this);
+    }
+    void OnCollisionStay(const Collision& collision) override {
+        ++stays;
+        last = collision;
+    }
+    void OnCollisionExit(const Collision& collision) override { Note("collision exit", *collision.collider); }
+
+    void Note(const char* what, Collider& other) {
+        heard.push_back(Object().Name() + " " + what + " " + other.Object().Name());
+    }
+
+    Collision last;
+    int stays = 0;
+    std::function<void(Recorder&)> onCollisionEnter;
+};
+REFLECT(Recorder, Component) {}
+
+class ContactsTest : public testing::PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        heard.clear();
+    }
+
+    enum class Kind { Static, Kinematic, Dynamic, StaticTrigger, KinematicTrigger, DynamicTrigger };
+
+    SceneObject& Make(const std::string& name, Kind kind, Vector3 position) {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(position);
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        bool trigger = kind == Kind::StaticTrigger || kind == Kind::KinematicTrigger || kind == Kind::DynamicTrigger;
+        box.SetIsTrigger(trigger);
+        if (kind != Kind::Static && kind != Kind::StaticTrigger) {
+            Rigidbody& body = object.AddComponent<Rigidbody>();
+            body.SetUseGravity(false);
+            body.SetIsKinematic(kind == Kind::Kinematic || kind == Kind::KinematicTrigger);
+        }
+        object.AddComponent<Recorder>();
+        return object;
+    }
+};
+
+TEST_F(ContactsTest, WhichPairsRaiseTriggerAndCollisionCallbacks) {
+    using K = Kind;
+    enum Expect { None, Trigger, Touch };
+    struct Case {
+        K a, b;
+        Expect expect;
+    } cases[] = {
+        {K::Static, K::Static, None},
+        {K::Static, K::Kinematic, None},
+        {K::Static, K::Dynamic, Touch},
+        {K::Kinematic, K::Kinematic, None},
+        {K::Kinematic, K::Dynamic, Touch},
+        {K::Dynamic, K::Dynamic, Touch},
+        {K::StaticTrigger, K::Static, None},
+        {K::StaticTrigger, K::StaticTrigger, None},
+        {K::StaticTrigger, K::Kinematic, Trigger},
+        {K::StaticTrigger, K::Dynamic, Trigger},
+        {K::KinematicTrigger, K::Static, Trigger},
+        {K::KinematicTrigger, K::StaticTrigger, Trigger},
+        {K::KinematicTrigger, K::Kinematic, Trigger},
+        {K::DynamicTrigger, K::Dynamic, Trigger},
+        {K::DynamicTrigger, K::DynamicTrigger, Trigger},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        SceneObject& a = Make("a", c.a, {0, 0, 0});
+        SceneObject& b = Make("b", c.b, {0, 0.5f, 0});
+        Steps(2);
+        std::sort(heard.begin(), heard.end());
+        std::vector<std::string> expected;
+        if (c.expect == Trigger) expected = {"a trigger enter b", "b trigger enter a"};
+        if (c.expect == Touch) expected = {"a collision enter b", "b collision enter a"};
+        EXPECT_EQ(heard, expected) << static_cast<int>(c.a) << " with " << static_cast<int>(c.b);
+        DestroyImmediate(a);
+        DestroyImmediate(b);
+        Steps(1);
+    }
+}
+
+TEST_F(ContactsTest, LayersThatIgnoreEachOtherPassThrough) {
+    BoxCollider& ground = Ground();
+    ground.Object().SetLayer(3);
+    SceneObject& ghost = Make("ghost", Kind::Dynamic, {0, 1, 0});
+    ghost.SetLayer(4);
+    ghost.GetComponent<Rigidbody>()->SetUseGravity(true);
+    Physics::IgnoreLayerCollision(3, 4);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(4, 3));
+    Steps(30);
+    EXPECT_LT(ghost.GetTransform().Position().y, -0.5f);
+    EXPECT_TRUE(heard.empty());
+    Physics::IgnoreLayerCollision(3, 4, false);
+    ghost.GetComponent<Rigidbody>()->SetPosition({0, 1, 0});
+    ghost.GetComponent<Rigidbody>()->SetVelocity({});
+    Steps(30);
+    EXPECT_NEAR(ghost.GetTransform().Position().y, 0.5f, 0.05f);
+}
+
+TEST_F(ContactsTest, BothTheCollidersObjectAndItsBodysObjectHearIt) {
+    SceneObject& car = SceneObject::Create("car");
+    car.AddComponent<Rigidbody>().SetUseGravity(false);
+    car.AddComponent<Recorder>();
+    SceneObject& bumper = SceneObject::Create("bumper", &car.GetTransform());
+    bumper.AddComponent<BoxCollider>();
+    bumper.AddComponent<Recorder>();
+    Make("zone", Kind::StaticTrigger, {0, 0.5f, 0});
+    Steps(2);
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"bumper trigger enter zone", "car trigger enter zone",
+                                               "zone trigger enter bumper"}));
+}
+
+TEST_F(ContactsTest, ExitsComeWhenTheyPartButNotWhenAColliderIsDisabledOrResized) {
+    SceneObject& zone = Make("zone", Kind::StaticTrigger, {0, 0, 0});
+    SceneObject& ball = Make("ball", Kind::Dynamic, {0, 0, 0});
+    Steps(2);
+    EXPECT_EQ(heard.size(), 2u);
+    zone.GetComponent<BoxCollider>()->SetSize({3, 3, 3});
+    Steps(2);
+    EXPECT_EQ(heard.size(), 2u) << "resizing gives no second enter";
+    EXPECT_GT(zone.GetComponent<Recorder>()->stays, 0);
+    ball.GetComponent<Rigidbody>()->SetPosition({10, 0, 0});
+    Steps(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"zone trigger enter ball", "ball trigger enter zone",
+                                               "zone trigger exit ball", "ball trigger exit zone"}));
+    heard.clear();
+    ball.GetComponent<Rigidbody>()->SetPosition({0, 0, 0});
+    Steps(2);
+    EXPECT_EQ(heard.size(), 2u);
+    zone.GetComponent<BoxCollider>()->SetEnabled(false);
+    Steps(2);
+    EXPECT_EQ(heard.size(), 2u) << "disabling sends no exit";
+}
+
+TEST_F(ContactsTest, ACollisionNamesBothCollidersAndItsContacts) {
+    Ground();
+    SceneObject& ball = Make("ball", Kind::Dynamic, {0, 1, 0});
+    ball.GetComponent<Rigidbody>()->SetUseGravity(true);
+    ball.GetComponent<Rigidbody>()->SetVelocity({0, -5, 0});
+    ASSERT_TRUE(StepUntil([] { return !heard.empty(); }, 100));
+    const Collision& c = ball.GetComponent<Recorder>()->last;
+    EXPECT_EQ(c.thisCollider, ball.GetComponent<BoxCollider>());
+    EXPECT_EQ(c.collider->Object().Name(), "ground");
+    EXPECT_FALSE(c.rigidbody);
+    ASSERT_GT(c.ContactCount(), 0);
+    EXPECT_EQ(c.GetContact(0).normal, Vector3(0, 1, 0));
+    EXPECT_NEAR(c.GetContact(0).point.y, 0, 0.05f);
+    EXPECT_GT(c.relativeVelocity.y, 4);
+    EXPECT_GT(c.impulse.y, 0);
+}
+
+TEST_F(ContactsTest, AColliderMovedUnderAMovingBodyIsNamedInItsNextContact) {
+    Ground();
+    SceneObject& cart = Make("cart", Kind::Dynamic, {0, 3, 0});
+    cart.GetComponent<Rigidbody>()->SetUseGravity(true);
+    SceneObject& wheel = SceneObject::Create("wheel");
+    wheel.GetTransform().SetPosition({5, 5, 0});
+    SphereCollider& sphere = wheel.AddComponent<SphereCollider>();
+    Steps(3);
+    wheel.GetTransform().SetParent(&cart.GetTransform());
+    wheel.GetTransform().SetLocalPosition({0, -1, 0});
+    ASSERT_TRUE(StepUntil([&] { return cart.GetComponent<Recorder>()->last.ContactCount() > 0; }, 200));
+    const Collision& c = cart.GetComponent<Recorder>()->last;
+    EXPECT_EQ(c.thisCollider, &sphere);
+    EXPECT_EQ(sphere.AttachedRigidbody(), cart.GetComponent<Rigidbody>());
+    // The wheel, one below, stops the cart one unit higher than its box would.
+    Steps(50);
+    EXPECT_NEAR(cart.GetTransform().Position().y, 1.5f, 0.05f);
+}
+
+TEST_F(ContactsTest, ABodyMayBeDestroyedInsideItsOwnCollisionCallback) {
+    Ground();
+    SceneObject& ball = Make("ball", Kind::Dynamic, {0, 0.6f, 0});
+    ball.GetComponent<Rigidbody>()->SetUseGravity(true);
+    ball.GetComponent<Recorder>()->onCollisionEnter = [](Recorder& self) { DestroyImmediate(self.Object()); };
+    Ref<SceneObject> ref(ball);
+    Steps(10);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(heard.size(), 1u);
+    Steps(5);
+}
+
+TEST_F(ContactsTest, ABodyMadeKinematicOrReparentedInsideACallbackIsSafe) {
+    Ground();
+    SceneObject& a = Make("a", Kind::Dynamic, {0, 0.6f, 0});
+    SceneObject& b = Make("b", Kind::Dynamic, {3, 0.6f, 0});
+    for (SceneObject* o : {&a, &b})
+        o->GetComponent<Rigidbody>()->SetUseGravity(true);
+    a.GetComponent<Recorder>()->onCollisionEnter = [](Recorder& self) {
+        self.GetComponent<Rigidbody>()->SetIsKinematic(true);
+    };
+    Ref<SceneObject> parent(a);
+    b.GetComponent<Recorder>()->onCollisionEnter = [parent](Recorder& self) {
+        self.GetTransform().SetParent(&parent->GetTransform());
+        DestroyImmediate(*self.GetComponent<Rigidbody>());
+    };
+    ASSERT_TRUE(StepUntil([] { return heard.size() >= 2; }, 50));
+    Steps(10);
+    EXPECT_TRUE(a.GetComponent<Rigidbody>()->IsKinematic());
+    EXPECT_EQ(b.GetComponent<BoxCollider>()->AttachedRigidbody(), a.GetComponent<Rigidbody>());
+    EXPECT_TRUE(std::isfinite(b.GetTransform().Position().y));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_fixture.h"
+
+namespace engine {
+namespace {
+
+class QueriesTest : public testing::PhysicsTest {};
+
+TEST_F(QueriesTest, ARayGivesOneHitACollider) {
+    BoxCollider& near = Static("near", {0, 0, 5});
+    SphereCollider& far = Static<SphereCollider>("far", {0, 0, 10});
+    RaycastHit hit;
+    // A direction of any length.
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 40}, hit));
+    EXPECT_EQ(hit.collider, &near);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    EXPECT_EQ(hit.point, Vector3(0, 0, 4.5f));
+    EXPECT_EQ(hit.normal, Vector3(0, 0, -1));
+    std::array<RaycastHit, 8> hits;
+    int count = Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, hits);
+    ASSERT_EQ(count, 2);
+    bool sawFar = hits[0].collider == &far || hits[1].collider == &far;
+    EXPECT_TRUE(sawFar);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 4.4f));
+}
+
+TEST_F(QueriesTest, AColliderCastsAgainstItselfAloneWhateverIsInFront) {
+    for (int i = 0; i < 40; ++i)
+        Static("crowd", {0, 0, 2.0f + i * 0.1f});
+    SphereCollider& target = Static<SphereCollider>("target", {0, 0, 20});
+    target.Object().SetLayer(Physics::IgnoreRaycastLayer);
+    target.SetIsTrigger(true);
+    RaycastHit hit;
+    ASSERT_TRUE(target.Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100));
+    EXPECT_EQ(hit.collider, &target);
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-4f);
+    EXPECT_FALSE(target.Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 19));
+}
+
+TEST_F(QueriesTest, ARaySkipsTheColliderItStartsIn) {
+    BoxCollider& inside = Static("inside", {0, 0, 0});
+    inside.SetSize({2, 2, 2});
+    BoxCollider& ahead = Static("ahead", {0, 0, 5});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, &ahead);
+}
+
+TEST_F(QueriesTest, LayerMasksAndTheTriggerOptionChooseWhatIsSeen) {
+    BoxCollider& trigger = Static("trigger", {0, 0, 3});
+    trigger.SetIsTrigger(true);
+    BoxCollider& hidden = Static("hidden", {0, 0, 6});
+    hidden.Object().SetLayer(Physics::IgnoreRaycastLayer);
+    BoxCollider& wall = Static("wall", {0, 0, 9});
+    wall.Object().SetLayer(8);
+    struct Case {
+        int mask;
+        QueryTriggerInteraction triggers;
+        bool hitsTriggersGlobally;
+        const Collider* first;
+    } cases[] = {
+        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, true, &trigger},
+        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, false, &wall},
+        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, true, &wall},
+        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide, false, &trigger},
+        {Physics::AllLayers, QueryTriggerInteraction::Ignore, true, &hidden},
+        {1 << 8, QueryTriggerInteraction::Collide, true, &wall},
+        {1 << 9, QueryTriggerInteraction::Collide, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        Physics::SetQueriesHitTriggers(c.hitsTriggersGlobally);
+        RaycastHit hit;
+        bool any = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, c.mask, c.triggers);
+        EXPECT_EQ(any, c.first != nullptr) << c.mask;
+        if (any) EXPECT_EQ(hit.collider, c.first) << c.mask << " " << static_cast<int>(c.triggers);
+    }
+}
+
+TEST_F(QueriesTest, TransformWritesReachQueriesAtOnceAlsoThroughParents) {
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& child = SceneObject::Create("child", &parent.GetTransform());
+    BoxCollider& box = child.AddComponent<BoxCollider>();
+    parent.GetTransform().SetPosition({0, 0, 10});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    parent.GetTransform().SetLocalScale({4, 4, 4});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 8, 1e-4f);
+    parent.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    parent.SetActive(true);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    DestroyImmediate(box);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(QueriesTest, OverlapsTestTheTrueShapeAndFillTheCallersBuffer) {
+    BoxCollider& box = Static("box", {0, 0, 0});
+    // The ball reaches into the box's bounding corner region but not the box itself.
+    Vector3 nearCorner{0.9f, 0.9f, 0.9f};
+    std::array<Collider*, 4> found{};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc(nearCorner, 0.6f, found), 0);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc(nearCorner, 0.8f, found), 1);
+    EXPECT_EQ(found[0], &box);
+    EXPECT_TRUE(Physics::CheckSphere({0, 0.9f, 0}, 0.5f));
+    EXPECT_FALSE(Physics::CheckSphere({0, 1.1f, 0}, 0.5f));
+    Quaternion turned = Quaternion::Euler(0, 0, 45);
+    // A unit cube turned by 45° reaches 0.707 along x; an upright one 0.5.
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.1f, 0, 0}, {0.5f, 0.5f, 0.5f}, found, turned), 1);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.1f, 0, 0}, {0.5f, 0.5f, 0.5f}, found), 0);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0.9f, 0, 0}, {0.5f, 0.5f, 0.5f}, found), 1);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.3f, 0, 0}, {0.5f, 0.5f, 0.5f}, found, turned), 0);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 10).size(), 1u);
+}
+
+TEST_F(QueriesTest, SweptShapesStopAtTheFirstFaceAndSkipWhatTheyStartIn) {
+    BoxCollider& wall = Static("wall", {0, 0, 10});
+    Static("start", {0, 0, 0}); // both casts begin inside it
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, &wall);
+    EXPECT_NEAR(hit.distance, 9, 1e-3f);
+    ASSERT_TRUE(Physics::BoxCast({0, 0, 0}, {0.25f, 0.25f, 0.25f}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, &wall);
+    EXPECT_NEAR(hit.distance, 9.25f, 1e-3f);
+    std::array<RaycastHit, 4> hits;
+    EXPECT_EQ(Physics::BoxCastNonAlloc({0, 0, 0}, {0.25f, 0.25f, 0.25f}, {0, 0, 1}, hits), 1);
+}
+
+TEST_F(QueriesTest, PenetrationIsExactWithNoMargin) {
+    BoxCollider& a = Static("a", {0, 0, 0});
+    SphereCollider& b = Static<SphereCollider>("b", {0, 0, 0});
+    struct Case {
+        Vector3 offset;
+        bool overlaps;
+        Vector3 direction;
+        float distance;
+    } cases[] = {
+        {{0.7f, 0, 0}, true, {-1, 0, 0}, 0.3f},
+        {{0, -0.9f, 0}, true, {0, 1, 0}, 0.1f},
+        {{1.01f, 0, 0}, false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        Vector3 direction;
+        float distance = 0;
+        bool overlaps = Physics::ComputePenetration(a, {0, 0, 0}, Quaternion::Identity(), b, c.offset,
+                                                    Quaternion::Identity(), direction, distance);
+        EXPECT_EQ(overlaps, c.overlaps);
+        EXPECT_EQ(direction, c.direction);
+        EXPECT_NEAR(distance, c.distance, 1e-4f);
+    }
+    EXPECT_EQ(Physics::ClosestPoint({3, 0.2f, 0}, a, {1, 0, 0}, Quaternion::Identity()), Vector3(1.5f, 0.2f, 0));
+}
+
+TEST_F(QueriesTest, BoundsFollowScaleAndRotationWithNoMargin) {
+    BoxCollider& box = Static("box", {1, 2, 3});
+    box.SetSize({2, 1, 1});
+    box.GetTransform().SetLocalScale({1, 2, 1});
+    Bounds bounds = box.GetBounds();
+    EXPECT_EQ(bounds.center, Vector3(1, 2, 3));
+    EXPECT_EQ(bounds.extents, Vector3(1, 1, 0.5f));
+    box.GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(box.GetBounds().extents, Vector3(0.5f, 1, 1));
+}
+
+TEST_F(QueriesTest, AColliderScaledToZeroTakesNoPart) {
+    Ground();
+    BoxCollider& box = Static("box", {0, 3, 0});
+    box.GetTransform().SetLocalScale({0, 0, 0});
+    EXPECT_FALSE(Physics::CheckSphere({0, 3, 0}, 0.1f));
+    Rigidbody& body = Body("falling", {0, 3, 0});
+    body.GetTransform().SetLocalScale({0, 0, 0});
+    Steps(10);
+    EXPECT_TRUE(std::isfinite(body.GetTransform().Position().y));
+    body.GetTransform().SetLocalScale({1, 1, 1});
+    box.GetTransform().SetLocalScale({1, 1, 1});
+    EXPECT_TRUE(Physics::CheckSphere({0, 3, 0}, 0.1f));
+}
+
+} // namespace
+} // namespace engine
