@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_fixture.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/resources/asset_pool.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(CollidersTest, MaterialsCombineBouncinessAndFriction) {
     };
     for (const Case& c : cases) {
         Rigidbody& ball = Body<SphereCollider>("ball", {0, 3.5f, 0});
-        PhysicMaterial& material = Assets::Create<PhysicMaterial>("bouncy");
+        PhysicMaterial& material = AssetPool::Adopt(std::make_unique<PhysicMaterial>());
         material.bounciness = c.bounciness;
         material.bounceCombine = c.combine;
         ball.GetComponent<SphereCollider>()->SetMaterial(&material);
@@ -92,7 +93,7 @@ TEST_F(CollidersTest, MaterialsCombineBouncinessAndFriction) {
     } slides[] = {{0.0f, false}, {0.6f, true}};
     for (const Slide& slide : slides) {
         Rigidbody& box = Body("box", {0, 0.5f, 0});
-        PhysicMaterial& material = Assets::Create<PhysicMaterial>("slippery");
+        PhysicMaterial& material = AssetPool::Adopt(std::make_unique<PhysicMaterial>());
         material.dynamicFriction = slide.friction;
         material.frictionCombine = PhysicMaterialCombine::Minimum;
         box.GetComponent<BoxCollider>()->SetMaterial(&material);

@@ -1,30 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/render/pipeline/graphics.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/scene/line_renderer.h"
 #include "engine/render/scene/sprite_renderer.h"
 #include "engine/scene/transform.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// Counts the allocations of this test binary while a test asks for it; otherwise plain malloc and free.
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/allocation_counter.h"
 
 namespace engine::testing {
 namespace {
@@ -47,18 +28,17 @@ TEST_F(RenderAllocation, AFrameInWhichNothingIsCreatedAllocatesNothing) {
     line.AddComponent<LineRenderer>().SetPositions(points);
     Step(3); // uploads, programs and scratch lists reach their size
 
-    counting = true;
-    allocations = 0;
-    Step(5);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    {
+        CountedAllocations allocations;
+        Step(5);
+        EXPECT_EQ(allocations.Count(), 0);
+    }
     EXPECT_GT(Graphics::Stats().visibleItems, 50);
 
-    counting = true; // and the count does see what a frame creates
+    CountedAllocations allocations; // and the count does see what a frame creates
     MakeBox({0, -2, 0}, Color::Green());
     Step();
-    counting = false;
-    EXPECT_GT(allocations.load(), 0);
+    EXPECT_GT(allocations.Count(), 0);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(Drawing, TheScreenshotIsUprightWithTheTopOfTheWorldInItsFirstRow) {
     Screenshot::SaveNextFrame(file);
     Step();
     EXPECT_GT(PixelOf(camera, {0, 1.5f, 0}).r, 100);
-    Image saved = Image::Load(file);
+    Bitmap saved = Bitmap::Load(file);
     ASSERT_EQ(saved.width, Width);
     ASSERT_EQ(saved.height, Height);
     EXPECT_EQ(saved.pixels, Screenshot::LastFrame().pixels);
@@ -48,7 +48,7 @@ TEST_F(Drawing, AnImageFileReadsWithItsTopRowLastSoThatRowZeroIsTheBottom) {
     std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
                         << R"(<rect x="0" y="0" width="8" height="4" fill="#ff0000"/>)"
                         << R"(<rect x="0" y="4" width="8" height="4" fill="#0000ff"/></svg>)";
-    Image image = Image::Load(file, 16);
+    Bitmap image = Bitmap::Load(file, 16);
     ASSERT_EQ(image.height, 16);
     EXPECT_EQ(image.At(8, 15), Color32(255, 0, 0));
     EXPECT_EQ(image.At(8, 0), Color32(0, 0, 255));

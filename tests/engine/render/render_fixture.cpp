@@ -56,7 +56,7 @@ Light& RenderTest::MakeSun(Vector3 eulerDegrees, LightShadows shadows) {
 }
 
 Color32 RenderTest::PixelAt(float x, float y) const {
-    const Image& frame = Screenshot::LastFrame();
+    const Bitmap& frame = Screenshot::LastFrame();
     int px = std::clamp(static_cast<int>(x * frame.width), 0, frame.width - 1);
     int py = std::clamp(static_cast<int>(y * frame.height), 0, frame.height - 1);
     return frame.At(px, py);
@@ -64,7 +64,7 @@ Color32 RenderTest::PixelAt(float x, float y) const {
 
 Color32 RenderTest::PixelOf(const Camera& camera, Vector3 world) const {
     Vector3 screen = camera.WorldToScreenPoint(world);
-    const Image& frame = Screenshot::LastFrame();
+    const Bitmap& frame = Screenshot::LastFrame();
     return frame.At(std::clamp(static_cast<int>(screen.x), 0, frame.width - 1),
                     std::clamp(static_cast<int>(screen.y), 0, frame.height - 1));
 }

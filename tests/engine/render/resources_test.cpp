@@ -157,7 +157,7 @@ TEST_F(RenderResources, ABlitCopiesATextureIntoATargetThatReadsBack) {
     RenderTexture& target = RenderTexture::Create(8, 8, 0);
     Graphics::Blit(source, &target);
     RenderTexture::SetActive(&target);
-    Image read = Screenshot::ReadCurrentTarget();
+    Bitmap read = Screenshot::ReadCurrentTarget();
     RenderTexture::SetActive(nullptr);
     ASSERT_EQ(read.width, 8);
     EXPECT_EQ(read.At(4, 0), Color32(255, 0, 0)) << "row 0 of the source stays at the bottom";
