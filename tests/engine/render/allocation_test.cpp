@@ -10,6 +10,16 @@
 #include "engine/render/scene/sprite_renderer.h"
 #include "engine/scene/transform.h"
 
+// The address sanitizer keeps its own operator new, and counting over it would mismatch its frees.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OCTOLANE_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef OCTOLANE_COUNTS_ALLOCATIONS
+#define OCTOLANE_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 
 std::atomic<bool> counting{false};
@@ -17,14 +27,19 @@ std::atomic<long> allocations{0};
 
 } // namespace
 
+#if OCTOLANE_COUNTS_ALLOCATIONS
 // Counts the allocations of this test binary while a test asks for it; otherwise plain malloc and free.
 void* operator new(std::size_t size) {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace engine::testing {
 namespace {
@@ -32,6 +47,7 @@ namespace {
 class RenderAllocation : public RenderTest {};
 
 TEST_F(RenderAllocation, AFrameInWhichNothingIsCreatedAllocatesNothing) {
+    if (!OCTOLANE_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     Camera& camera = MakeCamera({0, 4, -12}, Vector3::Zero());
     camera.SetClearFlags(CameraClearFlags::Skybox);
     MakeSun({50, 30, 0});
