@@ -78,8 +78,8 @@ bool CreateWindowAndContext(const WindowOptions& options, int width, int height,
     return true;
 }
 
-/// Starts SDL's video for the mode, once: it stays up when the window closes, since stopping it unloads the GL
-/// driver, which then leaves its memory behind. Only a change between display and offscreen restarts it.
+/// Starts SDL's video for the mode, once: it stays up when the window closes, so that the GL driver stays loaded
+/// for the process and a window opens again quickly. Only a change between display and offscreen restarts it.
 bool StartVideo(WindowMode mode) {
     bool offscreen = mode == WindowMode::Offscreen;
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
