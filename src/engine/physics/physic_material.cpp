@@ -1,13 +1,21 @@
 #include "engine/physics/physic_material.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/reflection.h"
+#include "engine/render/resources/asset_pool.h"
 
 namespace engine {
 
 REFLECT_ENUM(PhysicMaterialCombine, Average, Minimum, Multiply, Maximum)
 REFLECT(PhysicMaterial, Asset) { FIELDS(dynamicFriction, staticFriction, bounciness, frictionCombine, bounceCombine); }
+
+PhysicMaterial& PhysicMaterial::Create(std::string_view name) {
+    PhysicMaterial& material = AssetPool::Adopt(std::make_unique<PhysicMaterial>());
+    material.SetName(name);
+    return material;
+}
 
 float PhysicMaterial::Combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB) {
     switch (std::max(modeA, modeB)) {

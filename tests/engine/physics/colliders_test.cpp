@@ -3,11 +3,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/content/assets.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_fixture.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/resources/mesh.h"
 
 namespace engine {
 namespace {
@@ -45,6 +45,20 @@ TEST_F(CollidersTest, AMeshIsHitOnItsTrianglesAndBoundsItsVertices) {
     EXPECT_EQ(bounds.Max(), Vector3(3, 0, 30));
 }
 
+TEST_F(CollidersTest, AMeshColliderTakesADrawnMeshsTriangles) {
+    Mesh& quad = Mesh::Create("quad");
+    std::vector<Vector3> corners{{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    quad.SetVertices(corners);
+    std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    quad.SetTriangles(indices);
+    MeshCollider& floor = Static<MeshCollider>("floor", {0, 0, 0});
+    floor.SetSharedMesh(&quad);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.5f, 1, 0.5f}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &floor);
+    EXPECT_FALSE(Physics::Raycast({1.5f, 1, 0.5f}, {0, -1, 0}, hit));
+}
+
 TEST_F(CollidersTest, ABallRollsOverTheInnerEdgesOfAMeshWithoutAHop) {
     MeshRoad(20);
     Rigidbody& ball = Body<SphereCollider>("ball", {0, 0.5f, 1});
@@ -72,7 +86,7 @@ TEST_F(CollidersTest, MaterialsCombineBouncinessAndFriction) {
     };
     for (const Case& c : cases) {
         Rigidbody& ball = Body<SphereCollider>("ball", {0, 3.5f, 0});
-        PhysicMaterial& material = Assets::Create<PhysicMaterial>("bouncy");
+        PhysicMaterial& material = PhysicMaterial::Create("bouncy");
         material.bounciness = c.bounciness;
         material.bounceCombine = c.combine;
         ball.GetComponent<SphereCollider>()->SetMaterial(&material);
@@ -92,7 +106,7 @@ TEST_F(CollidersTest, MaterialsCombineBouncinessAndFriction) {
     } slides[] = {{0.0f, false}, {0.6f, true}};
     for (const Slide& slide : slides) {
         Rigidbody& box = Body("box", {0, 0.5f, 0});
-        PhysicMaterial& material = Assets::Create<PhysicMaterial>("slippery");
+        PhysicMaterial& material = PhysicMaterial::Create("slippery");
         material.dynamicFriction = slide.friction;
         material.frictionCombine = PhysicMaterialCombine::Minimum;
         box.GetComponent<BoxCollider>()->SetMaterial(&material);

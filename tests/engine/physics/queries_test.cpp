@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_fixture.h"
+#include "support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -116,6 +117,33 @@ TEST_F(QueriesTest, OverlapsTestTheTrueShapeAndFillTheCallersBuffer) {
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({0.9f, 0, 0}, {0.5f, 0.5f, 0.5f}, found), 1);
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.3f, 0, 0}, {0.5f, 0.5f, 0.5f}, found, turned), 0);
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 10).size(), 1u);
+}
+
+TEST_F(QueriesTest, QueriesIntoTheCallersBufferAllocateNothing) {
+    Ground();
+    for (int i = 0; i < 20; ++i)
+        Static<SphereCollider>("ball", {i * 0.7f, 0.5f, 0});
+    Body("crate", {0, 3, 0});
+    std::array<RaycastHit, 8> hits;
+    std::array<Collider*, 8> found;
+    auto queries = [&] {
+        RaycastHit hit;
+        int n = Physics::RaycastNonAlloc({0, 5, 0}, {0, -1, 0}, hits);
+        n += Physics::Raycast({-5, 0.5f, 0}, {1, 0, 0}, hit);
+        n += Physics::OverlapSphereNonAlloc({3, 0.5f, 0}, 1, found);
+        n += Physics::OverlapBoxNonAlloc({3, 0.5f, 0}, {1, 1, 1}, found);
+        n += Physics::SphereCastNonAlloc({-5, 0.5f, 0}, 0.3f, {1, 0, 0}, hits);
+        n += Physics::BoxCastNonAlloc({-5, 0.5f, 0}, {0.3f, 0.3f, 0.3f}, {1, 0, 0}, hits);
+        n += Physics::CheckSphere({0, 0.5f, 0}, 0.2f);
+        return n;
+    };
+    Steps(5);
+    int warm = queries();
+    testing::CountedAllocations counted;
+    int again = queries();
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_EQ(again, warm);
+    EXPECT_GT(again, 10);
 }
 
 TEST_F(QueriesTest, SweptShapesStopAtTheFirstFaceAndSkipWhatTheyStartIn) {
