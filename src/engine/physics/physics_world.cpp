@@ -381,7 +381,7 @@ void UpdateOwn(ColliderNative& n) {
     // Those that ride on a body stay awake.
     object.forceActivationState(n.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     const PhysicMaterial* material = n.collider->GetMaterial();
-    object.setFriction(material ? material->dynamicFriction : 0.6f);
+    object.setFriction(material ? material->friction : 0.6f);
     object.setRestitution(material ? material->bounciness : 0.0f);
     n.layer = n.collider->Object().Layer();
     PlaceOwn(n);
@@ -477,12 +477,10 @@ void ApplyBodySettings(BodyNative& b) {
     body.setGravity(gravity ? ToBt(S().settings.gravity) : btVector3(0, 0, 0));
     body.setDamping(0, 0);
     body.setSleepingThresholds(sleepSpeed, sleepSpeed);
-    RigidbodyConstraints c = rb.Constraints();
-    auto free = [&](RigidbodyConstraints flag) { return HasConstraint(c, flag) ? 0.0f : 1.0f; };
-    body.setLinearFactor({free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
-                          free(RigidbodyConstraints::FreezePositionZ)});
-    body.setAngularFactor({free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
-                           free(RigidbodyConstraints::FreezeRotationZ)});
+    AxisLock c = rb.AxisLocks();
+    auto free = [&](AxisLock flag) { return HasLock(c, flag) ? 0.0f : 1.0f; };
+    body.setLinearFactor({free(AxisLock::PositionX), free(AxisLock::PositionY), free(AxisLock::PositionZ)});
+    body.setAngularFactor({free(AxisLock::RotationX), free(AxisLock::RotationY), free(AxisLock::RotationZ)});
     if (rb.GetCollisionDetectionMode() != CollisionDetectionMode::Discrete && !b.parts.empty()) {
         btVector3 lo, hi;
         body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
@@ -596,12 +594,12 @@ void Sync() {
 
 float FrictionOf(const Collider* c) {
     const PhysicMaterial* m = c ? c->GetMaterial() : nullptr;
-    return m ? m->dynamicFriction : 0.6f;
+    return m ? m->friction : 0.6f;
 }
 
-PhysicMaterialCombine FrictionCombineOf(const Collider* c) {
+MaterialCombine FrictionCombineOf(const Collider* c) {
     const PhysicMaterial* m = c ? c->GetMaterial() : nullptr;
-    return m ? m->frictionCombine : PhysicMaterialCombine::Average;
+    return m ? m->frictionCombine : MaterialCombine::Average;
 }
 
 float BouncinessOf(const Collider* c) {
@@ -609,9 +607,9 @@ float BouncinessOf(const Collider* c) {
     return m ? m->bounciness : 0.0f;
 }
 
-PhysicMaterialCombine BounceCombineOf(const Collider* c) {
+MaterialCombine BounceCombineOf(const Collider* c) {
     const PhysicMaterial* m = c ? c->GetMaterial() : nullptr;
-    return m ? m->bounceCombine : PhysicMaterialCombine::Average;
+    return m ? m->bounceCombine : MaterialCombine::Average;
 }
 
 /// A contact near the edge of a static box takes the normal of the face it lies on, when that is close to its own:
@@ -1245,9 +1243,9 @@ void Physics::SyncTransforms() { Sync(); }
 
 namespace {
 
-bool ReportsTriggers(QueryTriggerInteraction triggers) {
-    if (triggers == QueryTriggerInteraction::UseGlobal) return S().settings.queriesHitTriggers;
-    return triggers == QueryTriggerInteraction::Collide;
+bool ReportsTriggers(QueryTriggers triggers) {
+    if (triggers == QueryTriggers::Global) return S().settings.queriesHitTriggers;
+    return triggers == QueryTriggers::Report;
 }
 
 /// Whether a query with this mask and trigger option may see the collider.
@@ -1306,8 +1304,7 @@ struct CastAim {
     HitBuffer* buffer = nullptr;
 
     /// False when there is nowhere to go: a zero direction or no distance.
-    bool Aim(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction option,
-             HitBuffer& hits) {
+    bool Aim(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggers option, HitBuffer& hits) {
         Sync();
         Vector3 unit = direction.Normalized();
         if (unit.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
@@ -1325,7 +1322,7 @@ struct CastAim {
     }
 };
 
-int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggers triggers,
             HitBuffer& buffer) {
     struct Callback final : btCollisionWorld::RayResultCallback, CastAim {
         bool needsCollision(btBroadphaseProxy* proxy) const override { return Admitted(proxy); }
@@ -1358,7 +1355,7 @@ int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
 }
 
 int Sweep(const btConvexShape& shape, Vector3 origin, Quaternion orientation, Vector3 direction, float maxDistance,
-          int layerMask, QueryTriggerInteraction triggers, HitBuffer& buffer) {
+          int layerMask, QueryTriggers triggers, HitBuffer& buffer) {
     struct Callback final : btCollisionWorld::ConvexResultCallback, CastAim {
         bool needsCollision(btBroadphaseProxy* proxy) const override { return Admitted(proxy); }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
@@ -1384,8 +1381,8 @@ int Sweep(const btConvexShape& shape, Vector3 origin, Quaternion orientation, Ve
 }
 
 /// Colliders whose true shape overlaps the query shape, each once.
-int Overlap(btCollisionShape& shape, Vector3 center, Quaternion orientation, int layerMask,
-            QueryTriggerInteraction triggers, std::span<Collider*> results) {
+int Overlap(btCollisionShape& shape, Vector3 center, Quaternion orientation, int layerMask, QueryTriggers triggers,
+            std::span<Collider*> results) {
     struct Callback final : btCollisionWorld::ContactResultCallback {
         int layerMask = -1;
         bool triggers = true;
@@ -1460,92 +1457,87 @@ bool PhysicsWorld::RaycastCollider(const Collider& collider, Vector3 origin, Vec
     return true;
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggers triggers) {
     RaycastHit hit;
     return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
-                      QueryTriggerInteraction triggers) {
+                      QueryTriggers triggers) {
     HitBuffer buffer{std::span<RaycastHit>(&hit, 1), 0, true};
     return CastRay(origin, direction, maxDistance, layerMask, triggers, buffer) > 0;
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggers triggers) {
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers) {
     std::vector<RaycastHit> hits(AllocatingCapacity);
     hits.resize(static_cast<size_t>(RaycastNonAlloc(ray, hits, maxDistance, layerMask, triggers)));
     return hits;
 }
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
-                             QueryTriggerInteraction triggers) {
+                             QueryTriggers triggers) {
     return RaycastNonAlloc(ray.origin, ray.direction, results, maxDistance, layerMask, triggers);
 }
 
 int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results, float maxDistance,
-                             int layerMask, QueryTriggerInteraction triggers) {
+                             int layerMask, QueryTriggers triggers) {
     HitBuffer buffer{results, 0, false};
     return CastRay(origin, direction, maxDistance, layerMask, triggers, buffer);
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
-                         int layerMask, QueryTriggerInteraction triggers) {
+                         int layerMask, QueryTriggers triggers) {
     HitBuffer buffer{std::span<RaycastHit>(&hit, 1), 0, true};
     return Sweep(QuerySphere(radius), origin, Quaternion::Identity(), direction, maxDistance, layerMask, triggers,
                  buffer) > 0;
 }
 
 int Physics::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
-                                float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                                float maxDistance, int layerMask, QueryTriggers triggers) {
     HitBuffer buffer{results, 0, false};
     return Sweep(QuerySphere(radius), origin, Quaternion::Identity(), direction, maxDistance, layerMask, triggers,
                  buffer);
 }
 
 bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit, Quaternion orientation,
-                      float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                      float maxDistance, int layerMask, QueryTriggers triggers) {
     HitBuffer buffer{std::span<RaycastHit>(&hit, 1), 0, true};
     return Sweep(QueryBox(halfExtents), center, orientation, direction, maxDistance, layerMask, triggers, buffer) > 0;
 }
 
 int Physics::BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,
-                             Quaternion orientation, float maxDistance, int layerMask,
-                             QueryTriggerInteraction triggers) {
+                             Quaternion orientation, float maxDistance, int layerMask, QueryTriggers triggers) {
     HitBuffer buffer{results, 0, false};
     return Sweep(QueryBox(halfExtents), center, orientation, direction, maxDistance, layerMask, triggers, buffer);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask,
-                                              QueryTriggerInteraction triggers) {
+std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask, QueryTriggers triggers) {
     std::vector<Collider*> found(AllocatingCapacity);
     found.resize(static_cast<size_t>(OverlapSphereNonAlloc(center, radius, found, layerMask, triggers)));
     return found;
 }
 
 int Physics::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results, int layerMask,
-                                   QueryTriggerInteraction triggers) {
+                                   QueryTriggers triggers) {
     return Overlap(QuerySphere(radius), center, Quaternion::Identity(), layerMask, triggers, results);
 }
 
 int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
-                                Quaternion orientation, int layerMask, QueryTriggerInteraction triggers) {
+                                Quaternion orientation, int layerMask, QueryTriggers triggers) {
     return Overlap(QueryBox(halfExtents), center, orientation, layerMask, triggers, results);
 }
 
-bool Physics::CheckSphere(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::CheckSphere(Vector3 center, float radius, int layerMask, QueryTriggers triggers) {
     Collider* first = nullptr;
     return OverlapSphereNonAlloc(center, radius, std::span<Collider*>(&first, 1), layerMask, triggers) > 0;
 }
 
 bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
-                       QueryTriggerInteraction triggers) {
+                       QueryTriggers triggers) {
     Collider* first = nullptr;
     return OverlapBoxNonAlloc(center, halfExtents, std::span<Collider*>(&first, 1), orientation, layerMask, triggers) >
            0;

@@ -76,13 +76,13 @@ TEST_F(CollidersTest, MaterialsCombineBouncinessAndFriction) {
     Ground();
     struct Case {
         float bounciness;
-        PhysicMaterialCombine combine;
+        MaterialCombine combine;
         float lowest, highest; ///< Bounds of the height the ball's bottom rises to after its first impact.
     } cases[] = {
-        {0.0f, PhysicMaterialCombine::Average, 0.0f, 0.05f},
-        {1.0f, PhysicMaterialCombine::Average, 0.4f, 0.9f},  // (1 + 0) / 2 keeps half the speed, a quarter the height
-        {1.0f, PhysicMaterialCombine::Minimum, 0.0f, 0.05f}, // the ground's 0 wins
-        {1.0f, PhysicMaterialCombine::Maximum, 2.5f, 3.1f},
+        {0.0f, MaterialCombine::Average, 0.0f, 0.05f},
+        {1.0f, MaterialCombine::Average, 0.4f, 0.9f},  // (1 + 0) / 2 keeps half the speed, a quarter the height
+        {1.0f, MaterialCombine::Minimum, 0.0f, 0.05f}, // the ground's 0 wins
+        {1.0f, MaterialCombine::Maximum, 2.5f, 3.1f},
     };
     for (const Case& c : cases) {
         Rigidbody& ball = Body<SphereCollider>("ball", {0, 3.5f, 0});
@@ -107,8 +107,8 @@ TEST_F(CollidersTest, MaterialsCombineBouncinessAndFriction) {
     for (const Slide& slide : slides) {
         Rigidbody& box = Body("box", {0, 0.5f, 0});
         PhysicMaterial& material = PhysicMaterial::Create("slippery");
-        material.dynamicFriction = slide.friction;
-        material.frictionCombine = PhysicMaterialCombine::Minimum;
+        material.friction = slide.friction;
+        material.frictionCombine = MaterialCombine::Minimum;
         box.GetComponent<BoxCollider>()->SetMaterial(&material);
         box.SetVelocity({5, 0, 0});
         Steps(100);
@@ -135,7 +135,7 @@ TEST_F(CollidersTest, AWheeledBodyRestsOnItsSpringsDrivesAndBrakes) {
     }
     Steps(150);
     for (WheelCollider* wheel : wheels) {
-        WheelHit hit;
+        WheelGroundHit hit;
         ASSERT_TRUE(wheel->GetGroundHit(hit));
         EXPECT_EQ(hit.collider->Object().Name(), "ground");
         EXPECT_NEAR(hit.force, 1000 * 9.81f / 4, 400);

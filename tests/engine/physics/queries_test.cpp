@@ -60,17 +60,17 @@ TEST_F(QueriesTest, LayerMasksAndTheTriggerOptionChooseWhatIsSeen) {
     wall.Object().SetLayer(8);
     struct Case {
         int mask;
-        QueryTriggerInteraction triggers;
+        QueryTriggers triggers;
         bool hitsTriggersGlobally;
         const Collider* first;
     } cases[] = {
-        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, true, &trigger},
-        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, false, &wall},
-        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, true, &wall},
-        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide, false, &trigger},
-        {Physics::AllLayers, QueryTriggerInteraction::Ignore, true, &hidden},
-        {1 << 8, QueryTriggerInteraction::Collide, true, &wall},
-        {1 << 9, QueryTriggerInteraction::Collide, true, nullptr},
+        {Physics::DefaultRaycastLayers, QueryTriggers::Global, true, &trigger},
+        {Physics::DefaultRaycastLayers, QueryTriggers::Global, false, &wall},
+        {Physics::DefaultRaycastLayers, QueryTriggers::Ignore, true, &wall},
+        {Physics::DefaultRaycastLayers, QueryTriggers::Report, false, &trigger},
+        {Physics::AllLayers, QueryTriggers::Ignore, true, &hidden},
+        {1 << 8, QueryTriggers::Report, true, &wall},
+        {1 << 9, QueryTriggers::Report, true, nullptr},
     };
     for (const Case& c : cases) {
         Physics::SetQueriesHitTriggers(c.hitsTriggersGlobally);

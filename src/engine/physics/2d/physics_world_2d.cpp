@@ -270,7 +270,7 @@ void ApplyBodySettings(Body2DNative& b) {
     body.SetGravityScale(rb.GravityScale());
     body.SetLinearDamping(0);
     body.SetAngularDamping(0);
-    body.SetFixedRotation(rb.FreezeRotation());
+    body.SetFixedRotation(rb.LockRotation());
     b.massDirty = true;
     ApplyMass(b);
 }
