@@ -223,7 +223,6 @@ struct SceneState {
     std::vector<std::unique_ptr<ColliderNative>> colliders;
     std::vector<std::unique_ptr<BodyNative>> bodies;
     std::vector<WheelCollider*> wheels;
-    bool attachmentsDirty = false;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
 
     std::map<PairKey, PairState> pairs;
@@ -571,11 +570,6 @@ void TeleportBody(BodyNative& b) {
 
 void Sync() {
     SceneState& s = S();
-    if (s.attachmentsDirty) {
-        s.attachmentsDirty = false;
-        for (auto& n : s.colliders)
-            n->version = 0;
-    }
     for (size_t i = 0; i < s.colliders.size(); ++i) {
         ColliderNative& n = *s.colliders[i];
         if (n.version != n.transform->WorldVersion() || n.shapeDirty || n.layer != n.collider->Object().Layer())
@@ -721,12 +715,21 @@ void SetSolverIterations() {
     s.world.getSolverInfo().m_restitutionVelocityThreshold = s.settings.bounceThreshold;
 }
 
-void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* point, bool aIsBody0);
+/// The pair that the last contact went to: the points of one manifold mostly share it.
+struct LastPair {
+    ColliderNative* a = nullptr;
+    ColliderNative* b = nullptr;
+    PairState* pair = nullptr;
+    bool swapped = false;
+};
+
+void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* point, LastPair& last);
 
 /// Finds the triggers that a fast body's parts passed through during the step.
 void SweepTriggers(BodyNative& b) {
     struct Callback final : btCollisionWorld::ConvexResultCallback {
         ColliderNative* part = nullptr;
+        LastPair last;
         const PairFilter* filter = nullptr;
         const btCollisionObject* self = nullptr;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -734,7 +737,7 @@ void SweepTriggers(BodyNative& b) {
             return object != self && PairFilter::IsTrigger(object) && filter->Pairs(self, object);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-            NoteContact(part, OwnerCollider(result.m_hitCollisionObject), nullptr, true);
+            NoteContact(part, OwnerCollider(result.m_hitCollisionObject), nullptr, last);
             return 1.0f;
         }
     };
@@ -788,11 +791,16 @@ void AddContact(Collision& collision, ColliderNative& self, ColliderNative& othe
     collision.impulse += FromBt(normalTowardSelf) * impulse;
 }
 
-void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* point, bool aIsBody0) {
+void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* point, LastPair& last) {
     if (!a || !b || a == b) return;
     bool trigger = a->collider->IsTrigger() || b->collider->IsTrigger();
-    bool swapped = false;
-    PairState& pair = PairFor(a, b, swapped);
+    if (last.a != a || last.b != b) {
+        bool swappedPair = false;
+        PairState& found = PairFor(a, b, swappedPair);
+        last = {a, b, &found, swappedPair};
+    }
+    bool swapped = last.swapped;
+    PairState& pair = *last.pair;
     if (!pair.seen) {
         pair.forA.contacts.clear();
         pair.forB.contacts.clear();
@@ -802,9 +810,8 @@ void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* po
     if (trigger || !point) return;
     ColliderNative* first = swapped ? b : a;
     ColliderNative* second = swapped ? a : b;
-    bool firstIsBody0 = swapped ? !aIsBody0 : aIsBody0;
-    // The manifold's normal points from body 1 toward body 0.
-    btVector3 towardFirst = firstIsBody0 ? point->m_normalWorldOnB : -point->m_normalWorldOnB;
+    // The manifold's normal points from body 1 toward body 0, and a is body 0's.
+    btVector3 towardFirst = swapped ? -point->m_normalWorldOnB : point->m_normalWorldOnB;
     btVector3 at = (point->m_positionWorldOnA + point->m_positionWorldOnB) * 0.5f;
     float impulse = point->m_appliedImpulse;
     AddContact(pair.forA, *first, *second, at, towardFirst, point->getDistance(), impulse);
@@ -814,6 +821,7 @@ void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* po
 void GatherContacts() {
     SceneState& s = S();
     int manifolds = s.dispatcher.getNumManifolds();
+    LastPair last;
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* manifold = s.dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject* body0 = manifold->getBody0();
@@ -821,7 +829,7 @@ void GatherContacts() {
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > ContactTolerance) continue;
-            NoteContact(PartOf(body0, point.m_index0), PartOf(body1, point.m_index1), &point, true);
+            NoteContact(PartOf(body0, point.m_index0), PartOf(body1, point.m_index1), &point, last);
         }
     }
     for (auto& b : s.bodies)
@@ -943,6 +951,19 @@ void Deliver() {
 
 // Registration
 
+namespace {
+
+/// Has every collider on the object and below it find its body again at the next sync.
+void ResyncBelow(const SceneObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && PhysicsWorld::NativeOf(*collider))
+            PhysicsWorld::NativeOf(*collider)->version = 0;
+    for (const auto& child : object.Children())
+        ResyncBelow(*child);
+}
+
+} // namespace
+
 BodyNative* PhysicsWorld::NativeOf(const Rigidbody& body) { return body.native; }
 ColliderNative* PhysicsWorld::NativeOf(const Collider& collider) { return collider.native; }
 
@@ -981,9 +1002,7 @@ void PhysicsWorld::Rebuild(Collider& collider) {
 
 Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) {
     if (collider.native) {
-        if (SceneState& s = S();
-            s.attachmentsDirty || collider.native->version != collider.GetTransform().WorldVersion())
-            Sync();
+        if (collider.native->version != collider.GetTransform().WorldVersion()) Sync();
         return collider.native->body ? collider.native->body->rigidbody : nullptr;
     }
     BodyNative* body = FindBody(collider);
@@ -1009,8 +1028,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     b->body->setUserPointer(b.get());
     rigidbody.native = b.get();
     s.bodies.push_back(std::move(b));
-    s.attachmentsDirty = true;
-    Sync();
+    ResyncBelow(rigidbody.Object());
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
@@ -1027,8 +1045,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     auto found = std::find_if(s.bodies.begin(), s.bodies.end(), [&](const auto& x) { return x.get() == b; });
     std::unique_ptr<BodyNative> owned = std::move(*found);
     s.bodies.erase(found);
-    s.attachmentsDirty = true;
-    Sync();
+    ResyncBelow(rigidbody.Object());
 }
 
 void PhysicsWorld::Refresh(Rigidbody& rigidbody) {
@@ -1041,25 +1058,36 @@ void PhysicsWorld::Refresh(Rigidbody& rigidbody) {
 
 // Body state
 
-Vector3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) {
+namespace {
+
+/// The body with its shape, mass and pose up to date; a full sync only when something of it is pending.
+BodyNative* Fresh(const Rigidbody& rigidbody) {
     BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    if (b && (b->shapeDirty || b->version != rigidbody.GetTransform().WorldVersion())) Sync();
+    return b;
+}
+
+} // namespace
+
+Vector3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) {
+    BodyNative* b = Fresh(rigidbody);
     return b ? FromBt(b->body->getLinearVelocity()) : Vector3{};
 }
 
 void PhysicsWorld::SetVelocity(Rigidbody& rigidbody, Vector3 value) {
-    if (BodyNative* b = PhysicsWorld::NativeOf(rigidbody)) {
+    if (BodyNative* b = Fresh(rigidbody)) {
         b->body->setLinearVelocity(ToBt(value));
         b->body->activate(true);
     }
 }
 
 Vector3 PhysicsWorld::AngularVelocity(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     return b ? FromBt(b->body->getAngularVelocity()) : Vector3{};
 }
 
 void PhysicsWorld::SetAngularVelocity(Rigidbody& rigidbody, Vector3 value) {
-    if (BodyNative* b = PhysicsWorld::NativeOf(rigidbody)) {
+    if (BodyNative* b = Fresh(rigidbody)) {
         b->body->setAngularVelocity(ToBt(value));
         ClampSpin(*b);
         b->body->activate(true);
@@ -1067,23 +1095,20 @@ void PhysicsWorld::SetAngularVelocity(Rigidbody& rigidbody, Vector3 value) {
 }
 
 Vector3 PhysicsWorld::Position(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return rigidbody.GetTransform().Position();
-    Sync();
     return FromBt((b->body->getWorldTransform() * b->principal.inverse()).getOrigin());
 }
 
 Quaternion PhysicsWorld::Rotation(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return rigidbody.GetTransform().Rotation();
-    Sync();
     return FromBt((b->body->getWorldTransform() * b->principal.inverse()).getRotation());
 }
 
 void PhysicsWorld::SetPose(Rigidbody& rigidbody, Vector3 position, Quaternion rotation) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return;
-    Sync();
     btTransform pose = btTransform(ToBt(rotation.Normalized()), ToBt(position)) * b->principal;
     b->body->setWorldTransform(pose);
     b->body->setInterpolationWorldTransform(pose);
@@ -1092,35 +1117,32 @@ void PhysicsWorld::SetPose(Rigidbody& rigidbody, Vector3 position, Quaternion ro
 }
 
 void PhysicsWorld::MoveTo(Rigidbody& rigidbody, Vector3 position, Quaternion rotation) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return;
     b->movePosition = ToBt(position);
     b->moveRotation = ToBt(rotation.Normalized());
 }
 
 Vector3 PhysicsWorld::WorldCenterOfMass(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return rigidbody.GetTransform().Position();
-    Sync();
     return FromBt(b->body->getCenterOfMassPosition());
 }
 
 Vector3 PhysicsWorld::InertiaTensor(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return Vector3::One();
-    Sync();
     return FromBt(b->inertia) * rigidbody.Mass();
 }
 
 Quaternion PhysicsWorld::InertiaTensorRotation(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return Quaternion::Identity();
-    Sync();
     return FromBt(b->principal.getRotation());
 }
 
 void PhysicsWorld::ApplyForce(Rigidbody& rigidbody, Vector3 force, ForceMode mode) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b || rigidbody.IsKinematic()) return;
     btRigidBody& body = *b->body;
     btVector3 f = ToBt(force);
@@ -1137,7 +1159,7 @@ void PhysicsWorld::ApplyForce(Rigidbody& rigidbody, Vector3 force, ForceMode mod
 }
 
 void PhysicsWorld::ApplyTorque(Rigidbody& rigidbody, Vector3 torque, ForceMode mode) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b || rigidbody.IsKinematic()) return;
     btRigidBody& body = *b->body;
     btVector3 t = ToBt(torque);
@@ -1154,21 +1176,20 @@ void PhysicsWorld::ApplyTorque(Rigidbody& rigidbody, Vector3 torque, ForceMode m
 }
 
 void PhysicsWorld::ApplyForceAtPosition(Rigidbody& rigidbody, Vector3 force, Vector3 position, ForceMode mode) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b || rigidbody.IsKinematic()) return;
-    Sync();
     Vector3 arm = position - FromBt(b->body->getCenterOfMassPosition());
     ApplyForce(rigidbody, force, mode);
     ApplyTorque(rigidbody, Vector3::Cross(arm, force), mode);
 }
 
 bool PhysicsWorld::IsSleeping(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     return b && b->body->getActivationState() == ISLAND_SLEEPING;
 }
 
 void PhysicsWorld::SetSleeping(Rigidbody& rigidbody, bool sleeping) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b || rigidbody.IsKinematic()) return;
     if (sleeping) {
         b->body->setLinearVelocity(btVector3(0, 0, 0));
