@@ -391,18 +391,17 @@ void UpdateOwn(ColliderNative& n) {
 
 void ApplyBodySettings(BodyNative& b);
 
-/// Gathers the body's parts and followers again, rebuilds its shape and mass, and keeps its world pose.
-void RebuildBody(BodyNative& b) {
+/// Counts a collider among its body's parts, or among the followers that ride along with own objects.
+void AddMember(BodyNative& b, ColliderNative& n) {
+    if (n.own)
+        b.followers.push_back(&n);
+    else if (n.shape)
+        b.parts.push_back(&n);
+}
+
+/// Rebuilds the shape and mass of a body from its gathered members, keeping its world pose.
+void RebuildGatheredBody(BodyNative& b) {
     SceneState& s = S();
-    b.parts.clear();
-    b.followers.clear();
-    for (auto& n : s.colliders) {
-        if (n->body != &b) continue;
-        if (n->own)
-            b.followers.push_back(n.get());
-        else if (n->shape)
-            b.parts.push_back(n.get());
-    }
     RemoveBodyFromWorld(b);
     btTransform transformPose = PoseOf(b.rigidbody->GetTransform());
     btTransform inverseTransform = transformPose.inverse();
@@ -448,6 +447,15 @@ void RebuildBody(BodyNative& b) {
     ApplyBodySettings(b);
     AddBodyToWorld(b);
     s.world.updateSingleAabb(b.body.get());
+}
+
+/// Gathers the body's parts and followers again, then rebuilds it.
+void RebuildBody(BodyNative& b) {
+    b.parts.clear();
+    b.followers.clear();
+    for (auto& n : S().colliders)
+        if (n->body == &b) AddMember(b, *n);
+    RebuildGatheredBody(b);
 }
 
 void ApplyBodySettings(BodyNative& b) {
@@ -575,9 +583,20 @@ void Sync() {
         if (n.version != n.transform->WorldVersion() || n.shapeDirty || n.layer != n.collider->Object().Layer())
             SyncCollider(n);
     }
+    // Members of the bodies to rebuild are gathered in one pass, however many bodies there are.
+    bool anyDirty = false;
+    for (auto& b : s.bodies)
+        if (b->shapeDirty) {
+            b->parts.clear();
+            b->followers.clear();
+            anyDirty = true;
+        }
+    if (anyDirty)
+        for (auto& n : s.colliders)
+            if (n->body && n->body->shapeDirty) AddMember(*n->body, *n);
     for (auto& b : s.bodies) {
         if (b->shapeDirty)
-            RebuildBody(*b);
+            RebuildGatheredBody(*b);
         else if (b->version != b->rigidbody->GetTransform().WorldVersion())
             TeleportBody(*b);
     }
