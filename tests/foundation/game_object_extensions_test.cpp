@@ -15,12 +15,12 @@ using engine::SceneObject;
 using engine::Vector3;
 
 /// Answers a message by name.
-class Bell : public engine::Component {
+class MessageBell : public engine::Component {
 public:
     void Ring() { ++rings; }
     int rings = 0;
 };
-REFLECT(Bell, engine::Component) { METHODS(Ring); }
+REFLECT(MessageBell, engine::Component) { METHODS(Ring); }
 
 class GameObjects : public engine::testing::EngineTest {
 protected:
@@ -44,26 +44,27 @@ protected:
 };
 
 TEST_F(GameObjects, GetOrCreateAddsOnlyWhenMissingOrGoing) {
-    Bell& bell = GameObjectExtensions::GetOrCreateComponent<Bell>(Root());
-    EXPECT_EQ(&GameObjectExtensions::GetOrCreateComponent<Bell>(Root()), &bell);
+    MessageBell& bell = GameObjectExtensions::GetOrCreateComponent<MessageBell>(Root());
+    EXPECT_EQ(&GameObjectExtensions::GetOrCreateComponent<MessageBell>(Root()), &bell);
     engine::DestroyImmediate(bell);
-    EXPECT_NE(&GameObjectExtensions::GetOrCreateComponent<Bell>(Root()), &bell);
+    EXPECT_NE(&GameObjectExtensions::GetOrCreateComponent<MessageBell>(Root()), &bell);
 }
 
 TEST_F(GameObjects, ChildListsWalkTheHierarchyAndSkipBranchesWithoutTheComponent) {
     SceneObject& a = Child(Root(), "A");
-    Child(a, "A1").AddComponent<Bell>();
-    Child(Root(), "B").AddComponent<Bell>();
+    Child(a, "A1").AddComponent<MessageBell>();
+    Child(Root(), "B").AddComponent<MessageBell>();
     EXPECT_EQ(Names(GameObjectExtensions::GetChilds(Root(), GetChildOption::FullHierarchy)),
               (std::vector<std::string>{"A", "A1", "B"}));
-    EXPECT_EQ(Names(GameObjectExtensions::GetChilds<Bell>(Root(), GetChildOption::FullHierarchy)),
+    EXPECT_EQ(Names(GameObjectExtensions::GetChilds<MessageBell>(Root(), GetChildOption::FullHierarchy)),
               (std::vector<std::string>{"B"}));
-    EXPECT_EQ(GameObjectExtensions::FindComponentInChildren<Bell>(Root(), true), a.Children()[0]->GetComponent<Bell>());
-    EXPECT_EQ(GameObjectExtensions::GetComponentInParentHierarchy<Bell>(Root()), nullptr);
+    EXPECT_EQ(GameObjectExtensions::FindComponentInChildren<MessageBell>(Root(), true),
+              a.Children()[0]->GetComponent<MessageBell>());
+    EXPECT_EQ(GameObjectExtensions::GetComponentInParentHierarchy<MessageBell>(Root()), nullptr);
 }
 
 TEST_F(GameObjects, MessagesReachTheNamedChild) {
-    Bell& bell = Child(Child(Root(), "Tower"), "Top").AddComponent<Bell>();
+    MessageBell& bell = Child(Child(Root(), "Tower"), "Top").AddComponent<MessageBell>();
     EXPECT_TRUE(GameObjectExtensions::SendMessageToChild(Root(), "Tower/Top", "Ring"));
     EXPECT_EQ(bell.rings, 1);
     EXPECT_FALSE(GameObjectExtensions::SendMessageToChild(Root(), "Nowhere", "Ring"));

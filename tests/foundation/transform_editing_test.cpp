@@ -18,10 +18,10 @@ using engine::Transform;
 using engine::Vector3;
 
 /// A panel of which one is shown at a time.
-class Panel : public engine::Component {};
-REFLECT(Panel, engine::Component) {}
-class Badge : public engine::Component {};
-REFLECT(Badge, engine::Component) {}
+class ShownPanel : public engine::Component {};
+REFLECT(ShownPanel, engine::Component) {}
+class PanelBadge : public engine::Component {};
+REFLECT(PanelBadge, engine::Component) {}
 
 class TransformEditing : public engine::testing::EngineTest {
 protected:
@@ -75,9 +75,9 @@ TEST_F(TransformEditing, ActivationByPathFindsInactiveObjectsAndIgnoresMissingOn
 }
 
 TEST_F(TransformEditing, SiblingsGoDarkButTheChosenObjectStaysOn) {
-    Panel& chosen = Child(Root(), "Chosen").Object().AddComponent<Panel>();
-    chosen.Object().AddComponent<Badge>();
-    Panel& other = Child(Root(), "Other").Object().AddComponent<Panel>();
+    ShownPanel& chosen = Child(Root(), "Chosen").Object().AddComponent<ShownPanel>();
+    chosen.Object().AddComponent<PanelBadge>();
+    ShownPanel& other = Child(Root(), "Other").Object().AddComponent<ShownPanel>();
     Transform& plain = Child(Root(), "Plain");
     chosen.Object().SetActive(false);
     TransformExtensions::SetActiveAndDisableSiblings(chosen);
@@ -86,9 +86,9 @@ TEST_F(TransformEditing, SiblingsGoDarkButTheChosenObjectStaysOn) {
     EXPECT_TRUE(plain.Object().ActiveSelf());
 
     // A second component on the chosen object does not switch it off again.
-    Badge& badge = *chosen.Object().GetComponent<Badge>();
-    TransformExtensions::SetActiveAndDisableOther<Badge>(badge, std::vector<Badge*>{&badge, &badge});
-    std::vector<Panel*> both{&chosen, &other};
+    PanelBadge& badge = *chosen.Object().GetComponent<PanelBadge>();
+    TransformExtensions::SetActiveAndDisableOther<PanelBadge>(badge, std::vector<PanelBadge*>{&badge, &badge});
+    std::vector<ShownPanel*> both{&chosen, &other};
     other.Object().SetActive(true);
     TransformExtensions::SetActiveAndDisableOther(chosen, both);
     EXPECT_TRUE(chosen.Object().ActiveSelf());

@@ -14,11 +14,11 @@ using engine::SceneObject;
 using engine::Transform;
 
 /// A mark that some children carry.
-class Marker : public engine::Component {
+class SearchMarker : public engine::Component {
 public:
     int value = 0;
 };
-REFLECT(Marker, engine::Component) { FIELDS(value); }
+REFLECT(SearchMarker, engine::Component) { FIELDS(value); }
 
 class TransformSearch : public engine::testing::EngineTest {
 protected:
@@ -78,22 +78,23 @@ TEST_F(TransformSearch, FindSkipsInactiveCandidatesButSearchesBelowThem) {
 TEST_F(TransformSearch, NamedComponentSearchWarnsAboutANamedChildWithoutTheComponent) {
     Child(Root(), "Slot");
     Transform& second = Child(Root(), "Slot");
-    Marker& marker = second.Object().AddComponent<Marker>();
-    EXPECT_EQ(TransformExtensions::Find<Marker>(Root(), "Slot"), &marker);
+    SearchMarker& marker = second.Object().AddComponent<SearchMarker>();
+    EXPECT_EQ(TransformExtensions::Find<SearchMarker>(Root(), "Slot"), &marker);
     EXPECT_TRUE(log.Contains("Child Slot found, but no component with given type"));
     marker.value = 3;
-    EXPECT_EQ(TransformExtensions::Find<Marker>(Root(), [](Marker& m) { return m.value == 3; }), &marker);
+    EXPECT_EQ(TransformExtensions::Find<SearchMarker>(Root(), [](SearchMarker& m) { return m.value == 3; }), &marker);
 }
 
 TEST_F(TransformSearch, ComponentListsSkipInactiveSubtreesAndWalksPrune) {
     Transform& off = Child(Root(), "Off", false);
-    Child(off, "OffChild").Object().AddComponent<Marker>();
+    Child(off, "OffChild").Object().AddComponent<SearchMarker>();
     Transform& on = Child(Root(), "On");
-    Marker& onMarker = on.Object().AddComponent<Marker>();
-    Marker& deep = Child(on, "Deep").Object().AddComponent<Marker>();
-    EXPECT_EQ(TransformExtensions::GetChilds<Marker>(Root(), false, true), (std::vector<Marker*>{&onMarker, &deep}));
-    EXPECT_EQ(TransformExtensions::GetChilds<Marker>(Root(), true, true).size(), 3u);
-    EXPECT_EQ(TransformExtensions::GetAllComponentsInChildren<Marker>(on).size(), 2u);
+    SearchMarker& onMarker = on.Object().AddComponent<SearchMarker>();
+    SearchMarker& deep = Child(on, "Deep").Object().AddComponent<SearchMarker>();
+    EXPECT_EQ(TransformExtensions::GetChilds<SearchMarker>(Root(), false, true),
+              (std::vector<SearchMarker*>{&onMarker, &deep}));
+    EXPECT_EQ(TransformExtensions::GetChilds<SearchMarker>(Root(), true, true).size(), 3u);
+    EXPECT_EQ(TransformExtensions::GetAllComponentsInChildren<SearchMarker>(on).size(), 2u);
 
     std::vector<std::string> visited;
     TransformExtensions::TraverseChilds(Root(), [&](TraverseChildsParameters& p) {
@@ -106,15 +107,15 @@ TEST_F(TransformSearch, ComponentListsSkipInactiveSubtreesAndWalksPrune) {
 }
 
 TEST_F(TransformSearch, SiblingsAfterAChildAndTheErrorForAStranger) {
-    Marker& first = Child(Root(), "First").Object().AddComponent<Marker>();
-    Marker& last = Child(Root(), "Last").Object().AddComponent<Marker>();
+    SearchMarker& first = Child(Root(), "First").Object().AddComponent<SearchMarker>();
+    SearchMarker& last = Child(Root(), "Last").Object().AddComponent<SearchMarker>();
     Child(Root(), "Plain");
-    EXPECT_EQ(TransformExtensions::GetNextChildAfter<Marker>(Root(), first.GetTransform()), &last);
-    EXPECT_TRUE(TransformExtensions::IsLastChild<Marker>(Root(), last));
-    EXPECT_EQ(TransformExtensions::GetLastChild<Marker>(Root()), &last);
+    EXPECT_EQ(TransformExtensions::GetNextChildAfter<SearchMarker>(Root(), first.GetTransform()), &last);
+    EXPECT_TRUE(TransformExtensions::IsLastChild<SearchMarker>(Root(), last));
+    EXPECT_EQ(TransformExtensions::GetLastChild<SearchMarker>(Root()), &last);
     Transform& stranger = SceneObject::Create("Stranger").GetTransform();
     ExpectError("The transform 'Stranger' is not a child of transform Root");
-    EXPECT_EQ(TransformExtensions::GetNextChildAfter<Marker>(Root(), stranger), nullptr);
+    EXPECT_EQ(TransformExtensions::GetNextChildAfter<SearchMarker>(Root(), stranger), nullptr);
 }
 
 TEST_F(TransformSearch, AncestryLevelsAndPaths) {

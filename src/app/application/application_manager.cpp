@@ -149,7 +149,7 @@ void ApplicationManager::UpdatePlaytime() {
 
 void ApplicationManager::SaveApplicationData() {
     applicationData.lastKnownLiveFileTime = FileTime::Now();
-    std::string text = DataJson::Write(applicationData);
+    std::string text = engine::Json::Write(applicationData);
     lastApplicationDataSaveTime = static_cast<float>(engine::Time::Elapsed());
     writer->files.Write(DataPath(ApplicationFileName), std::move(text));
 }

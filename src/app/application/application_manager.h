@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "app/application/application_records.h"
-#include "app/application/data_json.h"
 #include "app/singletons/scene_singleton.h"
 #include "app/time/tickstamp.h"
+#include "engine/content/json.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 
@@ -54,7 +54,7 @@ public:
     static bool SaveContent(std::string_view filename, std::string_view content);
     template <class T>
     static bool SaveData(std::string_view filename, const T& data) {
-        return SaveContent(filename, DataJson::Write(data));
+        return SaveContent(filename, engine::Json::Write(data));
     }
     /// The record of the file, or a new one (initialised and written at once) when the file is missing, empty,
     /// unparsable or fails validation.
@@ -97,7 +97,7 @@ T ApplicationManager::LoadData(std::string_view filename, const std::function<vo
                                const std::function<void(T&)>& load, const std::function<bool(const T&)>& validate) {
     T record;
     std::string content;
-    if (TryLoadContent(filename, content) && !content.empty() && DataJson::Read(content, record)) {
+    if (TryLoadContent(filename, content) && !content.empty() && engine::Json::Read(content, record)) {
         if (load) load(record);
         if (!validate || validate(record)) return record;
     } else {

@@ -3,7 +3,7 @@
 namespace octolane {
 
 void UpdateEventProducer::CallOnUpdatedEvent() {
-    if (!silentNextCallOnUpdatedEvent && !Updated.Empty()) Updated.Raise(*this);
+    if (!silentNextCallOnUpdatedEvent && !Updated.Empty()) Updated.RaiseUnguarded(*this);
     silentNextCallOnUpdatedEvent = false;
 }
 

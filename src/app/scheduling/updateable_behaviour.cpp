@@ -171,6 +171,8 @@ engine::Routine UpdateableBehaviour::EndOfFrameLoop() {
     }
 }
 
+REFLECT_ENUM(UpdateMode, PreUpdate, Update, PostUpdate, YieldUpdate, LateUpdate, UpdateableUpdate, Manual, TimeInterval,
+             FixedUpdate, EndOfFrame);
 REFLECT(UpdateableBehaviour, UpdateEventProducer) { FIELDS(updateMode, updateTimeInterval, updateable, _isActive); }
 
 } // namespace octolane

@@ -50,12 +50,13 @@ protected:
     engine::Ref<UpdateEventProducer> updateable; ///< The producer followed in UpdateableUpdate mode.
     bool _isActive = true;
 
+    void RegisterUpdateMethod();
+    void UnregisterUpdateMethod();
+
 private:
     REFLECT_FRIEND(UpdateableBehaviour);
 
     void ChangeSetting(const std::function<void()>& change);
-    void RegisterUpdateMethod();
-    void UnregisterUpdateMethod();
     void ComputeFixedDeltaTime();
     void StartLoop();
     bool IsRoutineMode() const;

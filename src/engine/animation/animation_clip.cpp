@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/mathf.h"
+#include "engine/render/resources/asset_pool.h"
 
 namespace engine {
 
@@ -25,6 +26,12 @@ bool operator==(const CurveBinding& a, const CurveBinding& b) {
     auto keysA = a.curve.Keys(), keysB = b.curve.Keys();
     return a.path == b.path && a.component == b.component && a.field == b.field &&
            std::equal(keysA.begin(), keysA.end(), keysB.begin(), keysB.end(), SameKey);
+}
+
+AnimationClip& AnimationClip::Create(std::string_view name) {
+    AnimationClip& clip = AssetPool::Adopt(std::make_unique<AnimationClip>());
+    clip.SetName(name);
+    return clip;
 }
 
 float AnimationClip::Length() const {

@@ -39,6 +39,9 @@ struct AnimationEvent {
 /// play it.
 class AnimationClip : public Asset {
 public:
+    /// A new, empty clip that the asset pool owns.
+    static AnimationClip& Create(std::string_view name = "Clip");
+
     float Length() const;
     WrapMode GetWrapMode() const { return wrapMode; }
     void SetWrapMode(WrapMode value) { wrapMode = value; }

@@ -21,6 +21,16 @@ constexpr float EmptyStateSeconds = 1.0f;
 /// Transitions that one update may pass through in a row, so that a loop of instant transitions cannot hang it.
 constexpr int MaximumTransitionsPerUpdate = 8;
 
+std::string_view AnimatorParameterTypeName(AnimatorParameterType type) {
+    switch (type) {
+    case AnimatorParameterType::Float: return "float";
+    case AnimatorParameterType::Int: return "int";
+    case AnimatorParameterType::Bool: return "bool";
+    case AnimatorParameterType::Trigger: return "trigger";
+    }
+    return "";
+}
+
 } // namespace
 
 int Animator::StringToHash(std::string_view name) {
@@ -156,10 +166,12 @@ void Animator::SetLayerWeight(int layer, float weight) {
 bool Animator::HasState(int layer, int stateHash) const { return FindStateIndex(layer, stateHash) >= 0; }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    Play(StringToHash(state), layer, normalizedTime);
+    PlayNamed(StringToHash(state), state, layer, normalizedTime);
 }
 
-void Animator::Play(int stateHash, int layer, float normalizedTime) {
+void Animator::Play(int stateHash, int layer, float normalizedTime) { PlayNamed(stateHash, {}, layer, normalizedTime); }
+
+void Animator::PlayNamed(int stateHash, std::string_view name, int layer, float normalizedTime) {
     if (!initialized) Initialize();
     if (!initialized) {
         Log::Warning("The animator has no controller to play", this);
@@ -173,7 +185,8 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
         index = FindStateIndex(layer, stateHash);
     }
     if (index < 0) {
-        Log::Warning(fmt::format("The animator has no state of hash {}", stateHash), this);
+        std::string named = name.empty() ? fmt::format("of hash {}", stateHash) : fmt::format("\"{}\"", name);
+        Log::Warning(fmt::format("The animator has no state {}", named), this);
         return;
     }
     LayerState& state = layers[static_cast<size_t>(layer)];
@@ -391,24 +404,16 @@ const Animator::ParameterValue* Animator::FindParameter(int hash) const {
     return nullptr;
 }
 
-namespace {
-
-void WarnMissing(const Component& animator, int hash) {
-    Log::Warning(fmt::format("The animator has no parameter of hash {} and that type", hash), &animator);
+Animator::ParameterValue* Animator::Writable(int hash, AnimatorParameterType type, std::string_view name) {
+    if (ParameterValue* found = FindParameter(hash, type)) return found;
+    std::string named = name.empty() ? fmt::format("of hash {}", hash) : fmt::format("\"{}\"", name);
+    Log::Warning(fmt::format("The animator has no {} parameter {}", AnimatorParameterTypeName(type), named), this);
+    return nullptr;
 }
-
-} // namespace
 
 float Animator::GetFloat(int hash) const {
     const ParameterValue* value = FindParameter(hash);
     return value ? value->number : 0.0f;
-}
-
-void Animator::SetFloat(int hash, float value) {
-    if (ParameterValue* found = FindParameter(hash, AnimatorParameterType::Float))
-        found->number = value;
-    else
-        WarnMissing(*this, hash);
 }
 
 int Animator::GetInteger(int hash) const {
@@ -416,37 +421,51 @@ int Animator::GetInteger(int hash) const {
     return value ? static_cast<int>(value->number) : 0;
 }
 
-void Animator::SetInteger(int hash, int value) {
-    if (ParameterValue* found = FindParameter(hash, AnimatorParameterType::Int))
-        found->number = static_cast<float>(value);
-    else
-        WarnMissing(*this, hash);
-}
-
 bool Animator::GetBool(int hash) const {
     const ParameterValue* value = FindParameter(hash);
     return value && value->flag;
 }
 
+void Animator::SetFloat(int hash, float value) {
+    if (ParameterValue* found = Writable(hash, AnimatorParameterType::Float, {})) found->number = value;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (ParameterValue* found = Writable(StringToHash(name), AnimatorParameterType::Float, name)) found->number = value;
+}
+
+void Animator::SetInteger(int hash, int value) {
+    if (ParameterValue* found = Writable(hash, AnimatorParameterType::Int, {}))
+        found->number = static_cast<float>(value);
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    if (ParameterValue* found = Writable(StringToHash(name), AnimatorParameterType::Int, name))
+        found->number = static_cast<float>(value);
+}
+
 void Animator::SetBool(int hash, bool value) {
-    if (ParameterValue* found = FindParameter(hash, AnimatorParameterType::Bool))
-        found->flag = value;
-    else
-        WarnMissing(*this, hash);
+    if (ParameterValue* found = Writable(hash, AnimatorParameterType::Bool, {})) found->flag = value;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (ParameterValue* found = Writable(StringToHash(name), AnimatorParameterType::Bool, name)) found->flag = value;
 }
 
 void Animator::SetTrigger(int hash) {
-    if (ParameterValue* found = FindParameter(hash, AnimatorParameterType::Trigger))
-        found->flag = true;
-    else
-        WarnMissing(*this, hash);
+    if (ParameterValue* found = Writable(hash, AnimatorParameterType::Trigger, {})) found->flag = true;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (ParameterValue* found = Writable(StringToHash(name), AnimatorParameterType::Trigger, name)) found->flag = true;
 }
 
 void Animator::ResetTrigger(int hash) {
-    if (ParameterValue* found = FindParameter(hash, AnimatorParameterType::Trigger))
-        found->flag = false;
-    else
-        WarnMissing(*this, hash);
+    if (ParameterValue* found = Writable(hash, AnimatorParameterType::Trigger, {})) found->flag = false;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (ParameterValue* found = Writable(StringToHash(name), AnimatorParameterType::Trigger, name)) found->flag = false;
 }
 
 void Animator::WriteDefaultValues() {

@@ -75,20 +75,20 @@ public:
 
     float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
     float GetFloat(int hash) const;
-    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(std::string_view name, float value);
     void SetFloat(int hash, float value);
     int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
     int GetInteger(int hash) const;
-    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(std::string_view name, int value);
     void SetInteger(int hash, int value);
     bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
     bool GetBool(int hash) const;
-    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(std::string_view name, bool value);
     void SetBool(int hash, bool value);
     /// A trigger stays set until a transition uses it, or until it is reset.
-    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(std::string_view name);
     void SetTrigger(int hash);
-    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(std::string_view name);
     void ResetTrigger(int hash);
 
     /// Puts back every animated value as it was before this animator first wrote it.
@@ -127,6 +127,8 @@ private:
     };
 
     void Initialize();
+    /// Play, with the state's name for the warning when the hash finds none.
+    void PlayNamed(int stateHash, std::string_view name, int layer, float normalizedTime);
     void ResetLayers();
     const AnimatorState* StateAt(int layer, int state) const;
     int FindStateIndex(int layer, int hash) const;
@@ -147,6 +149,8 @@ private:
     void FirePendingEvents();
 
     ParameterValue* FindParameter(int hash, AnimatorParameterType type);
+    /// The parameter to write; a warning that names it (or its hash) when it is missing or of another type.
+    ParameterValue* Writable(int hash, AnimatorParameterType type, std::string_view name);
     const ParameterValue* FindParameter(int hash) const;
 
     Ref<AnimatorController> controller;

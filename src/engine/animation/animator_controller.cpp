@@ -1,5 +1,7 @@
 #include "engine/animation/animator_controller.h"
 
+#include "engine/render/resources/asset_pool.h"
+
 namespace engine {
 
 REFLECT_ENUM(AnimatorParameterType, Float, Int, Bool, Trigger);
@@ -12,6 +14,12 @@ REFLECT_STRUCT(AnimatorTransition) {
 REFLECT_STRUCT(AnimatorState) { FIELDS(name, motion, speed, transitions, behaviours); }
 REFLECT_STRUCT(AnimatorLayer) { FIELDS(name, defaultWeight, defaultState, states, anyStateTransitions); }
 REFLECT(AnimatorController, Asset) { FIELDS(parameters, layers); }
+
+AnimatorController& AnimatorController::Create(std::string_view name) {
+    AnimatorController& controller = AssetPool::Adopt(std::make_unique<AnimatorController>());
+    controller.SetName(name);
+    return controller;
+}
 
 AnimatorLayer& AnimatorController::AddLayer(std::string_view name) {
     layers.emplace_back();

@@ -73,6 +73,9 @@ struct AnimatorLayer {
 /// The states, transitions and parameters that an animator plays; shared by every animator that uses it.
 class AnimatorController : public Asset {
 public:
+    /// A new controller with no layers, that the asset pool owns.
+    static AnimatorController& Create(std::string_view name = "Controller");
+
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
 

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-REFLECT_STRUCT(ValueRange) { FIELDS(min, max); }
+REFLECT_STRUCT(ValueRange) {
+    FIELDS(min, max);
+    type.Inline();
+}
 REFLECT_ENUM(ColorRangeMode, Constant, TwoColors, Gradient, TwoGradients, RandomColor);
 REFLECT_STRUCT(ColorRange) { FIELDS(mode, color, colorMin, colorMax, gradient, gradientMin, gradientMax); }
 REFLECT_ENUM(ParticleSpace, Local, World);

@@ -1,5 +1,12 @@
 #include "engine/text/world_text.h"
 
+#include "engine/render/pipeline/graphics.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_textures.h"
+
 namespace engine {
 
 REFLECT(WorldText, Component) { FIELDS(text, settings, color, area, pivot, pixelsPerUnit); }
@@ -11,6 +18,41 @@ void WorldText::ForceMeshUpdate(bool force) {
     if (!mesh.Update(text, laidOut, color, box, pixelsPerUnit, force)) return;
     TextChanged.Raise();
     TextMesh::AnyTextChanged().Raise(*this);
+}
+
+void WorldText::OnLateFrame() {
+    ForceMeshUpdate();
+    const TextGeometry& geometry = mesh.Geometry();
+    if (!glyphMesh) {
+        glyphMesh = Mesh::Create("Text");
+        glyphMesh->MarkDynamic();
+        uploadedVersion = 0;
+    }
+    if (uploadedVersion != mesh.Version()) {
+        std::vector<Vector3> positions;
+        std::vector<Color32> colors;
+        std::vector<Vector2> uvs;
+        std::vector<int> indices;
+        for (const TextVertex& vertex : geometry.vertices) {
+            positions.push_back(vertex.position);
+            colors.push_back(vertex.color);
+            uvs.push_back(vertex.uv);
+        }
+        for (const TextCharacter& character : geometry.characters) {
+            if (!character.isVisible) continue;
+            int v = character.vertexIndex;
+            indices.insert(indices.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
+        }
+        glyphMesh->Clear();
+        glyphMesh->SetVertices(positions);
+        glyphMesh->SetColors(colors);
+        glyphMesh->SetUvs(uvs);
+        glyphMesh->SetTriangles(indices);
+        uploadedVersion = mesh.Version();
+    }
+    if (geometry.characters.empty() || color.a <= 0) return;
+    Material& material = GlyphTextures::MaterialFor(Font::Load(settings.font).Atlas());
+    Graphics::DrawMesh(*glyphMesh, GetTransform().LocalToWorldMatrix(), material, Object().Layer(), nullptr, 0, false);
 }
 
 const TextGeometry& WorldText::GetTextInfo() {

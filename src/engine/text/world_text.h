@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/text/text_mesh.h"
 
 namespace engine {
+
+class Mesh;
 
 /// Text that stands in the level, laid out in the object's xy plane around its position. Its characters' vertices
 /// can be read and written back by vertex effects; every rebuild raises TextChanged, and TextMesh::AnyTextChanged.
@@ -33,6 +36,9 @@ public:
     void UpdateVertexData() { mesh.VerticesChanged(); }
     uint64_t Version() const { return mesh.Version(); }
 
+    /// Lays out what changed and hands the glyphs to the renderer for this frame.
+    void OnLateFrame() override;
+
 private:
     REFLECT_FRIEND(WorldText);
 
@@ -43,6 +49,8 @@ private:
     Vector2 pivot{0.5f, 0.5f}; ///< The point of the box at the object's position.
     float pixelsPerUnit = 64;  ///< Glyph pixels a unit, so that the text stays sharp near the camera.
     TextMesh mesh;
+    Ref<Mesh> glyphMesh;
+    uint64_t uploadedVersion = 0;
 };
 
 } // namespace engine

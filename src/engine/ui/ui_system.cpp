@@ -6,6 +6,7 @@
 #include "engine/core/run.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/drawing/canvas_renderer.h"
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/layout_group.h"
 
@@ -18,6 +19,7 @@ struct UIState {
     std::vector<std::function<void()>> inputSteps;
 
     UIState() {
+        CanvasRenderer::Install();
         World::AddStageHook(Stage::Input, [] {
             UISystem::UpdateLayout();
             for (const auto& step : std::vector(state->inputSteps))

@@ -2,8 +2,10 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,13 @@ enum class IndexCyclingOption : int32_t {
 /// Operations on lists: random picks, cycling indices, add-once, swap-with-last removal, shuffles, guarded access.
 /// A list is a std::vector; picks draw from the generator passed in, else from the shared ones.
 namespace ListAndArrayExtensions {
+
+/// Called with an element, its index in the collection and its rank among the calls of one visit.
+template <class T>
+using ForEachRandomElementAction = std::function<void(const T& element, int index, int rank)>;
+/// Whether the item already in a list (x) counts as equal to a candidate (y).
+template <class T>
+using Equals = std::function<bool(const T& x, const T& y)>;
 
 namespace detail {
 inline int Count(const auto& list) { return static_cast<int>(list.size()); }
@@ -57,7 +66,8 @@ T GetRandomElement(const std::vector<T>& self, P&& predicate, RandomGenerator* r
 
 /// A random item; when it is notElement, the next one (which is notElement again in a list of one).
 template <class T>
-T GetRandomElementNot(const std::vector<T>& self, const T& notElement, RandomGenerator* random = nullptr) {
+T GetRandomElementNot(const std::vector<T>& self, const std::type_identity_t<T>& notElement,
+                      RandomGenerator* random = nullptr) {
     int n = detail::Count(self);
     if (n == 0) return T{};
     int i = detail::DrawIndex(0, n - 1, random);
@@ -66,7 +76,7 @@ T GetRandomElementNot(const std::vector<T>& self, const T& notElement, RandomGen
 }
 
 template <class T>
-bool Contains(const std::vector<T>& list, const T& element) {
+bool Contains(const std::vector<T>& list, const std::type_identity_t<T>& element) {
     for (const T& item : list)
         if (item == element) return true;
     return false;
@@ -249,7 +259,7 @@ int IndexOf(const std::vector<T>& list, P&& predicate) {
 }
 
 template <class T>
-int IndexOf(const std::vector<T>& list, const T& element) {
+int IndexOf(const std::vector<T>& list, const std::type_identity_t<T>& element) {
     for (int i = 0; i < detail::Count(list); ++i)
         if (list[static_cast<size_t>(i)] == element) return i;
     return -1;
@@ -301,7 +311,7 @@ T BeforeBeforeLast(const std::vector<T>& list) {
 }
 
 template <class T>
-bool AddOnlyOnce(std::vector<T>& list, const T& element) {
+bool AddOnlyOnce(std::vector<T>& list, const std::type_identity_t<T>& element) {
     if (Contains(list, element)) return false;
     list.push_back(element);
     return true;
@@ -309,7 +319,7 @@ bool AddOnlyOnce(std::vector<T>& list, const T& element) {
 
 /// comparer(existing item, element) says when the element is already there.
 template <class T, std::predicate<const T&, const T&> C>
-void AddOnlyOnce(std::vector<T>& list, const T& element, C&& comparer) {
+void AddOnlyOnce(std::vector<T>& list, const std::type_identity_t<T>& element, C&& comparer) {
     for (const T& item : list)
         if (comparer(item, element)) return;
     list.push_back(element);
@@ -334,7 +344,7 @@ void AddMultiple(std::vector<T>& list, const std::vector<T>& elements) {
 
 /// Removes the first occurrence, or appends when there is none.
 template <class T>
-void AddOrRemove(std::vector<T>& list, const T& element) {
+void AddOrRemove(std::vector<T>& list, const std::type_identity_t<T>& element) {
     int index = IndexOf(list, element);
     if (index >= 0)
         list.erase(list.begin() + index);
@@ -390,7 +400,7 @@ T PopLast(std::vector<T>& list) {
 }
 
 template <class T>
-void Resize(std::vector<T>& list, int sz, const T& c) {
+void Resize(std::vector<T>& list, int sz, const std::type_identity_t<T>& c) {
     list.resize(static_cast<size_t>(std::max(sz, 0)), c);
 }
 

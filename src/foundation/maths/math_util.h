@@ -5,14 +5,14 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/physics_types.h"
 #include "foundation/maths/angle_domain.h"
 #include "foundation/maths/motion_laws.h"
 #include "foundation/maths/tween_utils.h"
 
 namespace octolane {
 
-/// How a force changes a velocity, numbered as the engine's physics numbers its modes.
-enum class ForceMode : int32_t { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
+using engine::ForceMode;
 
 /// Scalar maths, eased remapping and the frame-rate-independent motion laws. Laws without a delta-time argument read
 /// the engine's delta time (the step's inside a physics step).

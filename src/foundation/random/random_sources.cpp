@@ -29,24 +29,26 @@ engine::RunLocal<SharedGenerator> booleans;
 
 namespace RandomFloat {
 
-float Range(RandomGenerator& random, float min, float max) {
+float Range(RandomGenerator& generator, float min, float max) {
     float span = max - min;
-    return static_cast<float>(min + random.NextDouble() * span);
+    return static_cast<float>(min + generator.NextDouble() * span);
 }
 
-float Range(float min, float max) { return Range(Generator(), min, max); }
+float Range(float min, float max) { return Range(random(), min, max); }
 
-float Range(float min, float max, RandomGenerator* random) { return Range(random ? *random : Generator(), min, max); }
-
-float Range(RandomGenerator& random, float min, float max, float step) {
-    return FloatExtensions::RoundTo(Range(random, min, max) - min, step) + min;
+float Range(float min, float max, RandomGenerator* generator) {
+    return Range(generator ? *generator : random(), min, max);
 }
 
-float Range(float min, float max, float step) { return Range(Generator(), min, max, step); }
+float Range(RandomGenerator& generator, float min, float max, float step) {
+    return FloatExtensions::RoundTo(Range(generator, min, max) - min, step) + min;
+}
+
+float Range(float min, float max, float step) { return Range(random(), min, max, step); }
 
 void SetRandomSeed(int32_t seed) { floats->generator.emplace(seed); }
 
-RandomGenerator& Generator() { return floats->Get(); }
+RandomGenerator& random() { return floats->Get(); }
 
 engine::Vector2 onUnitCircle() {
     float angle = engine::Random::Range(0.0f, TwoPi);
@@ -57,26 +59,26 @@ engine::Vector2 onUnitCircle() {
 
 namespace RandomInt {
 
-int Range(RandomGenerator& random, int min, int max) {
+int Range(RandomGenerator& generator, int min, int max) {
     // Widened, so that the largest integer can be the upper bound.
-    return static_cast<int>(random.Next(min, static_cast<int64_t>(max) + 1));
+    return static_cast<int>(generator.Next(min, static_cast<int64_t>(max) + 1));
 }
 
-int Range(int min, int max) { return Range(Generator(), min, max); }
+int Range(int min, int max) { return Range(random(), min, max); }
 
-int Range(int min, int max, RandomGenerator* random) { return Range(random ? *random : Generator(), min, max); }
+int Range(int min, int max, RandomGenerator* generator) { return Range(generator ? *generator : random(), min, max); }
 
-RandomGenerator& Generator() { return integers->Get(); }
+RandomGenerator& random() { return integers->Get(); }
 
 } // namespace RandomInt
 
 namespace RandomBool {
 
-bool Next() { return (Generator().Next() & 1) == 0; }
+bool Next() { return (rnd().Next() & 1) == 0; }
 
-bool Next(double probaToGetTrue) { return Generator().NextDouble() < probaToGetTrue; }
+bool Next(double probaToGetTrue) { return rnd().NextDouble() < probaToGetTrue; }
 
-RandomGenerator& Generator() { return booleans->Get(); }
+RandomGenerator& rnd() { return booleans->Get(); }
 
 } // namespace RandomBool
 } // namespace octolane

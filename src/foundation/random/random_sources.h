@@ -24,7 +24,7 @@ float Range(RandomGenerator& random, float min, float max, float step);
 /// Replaces the shared float generator; the integer and boolean sources keep theirs.
 void SetRandomSeed(int32_t seed);
 /// The shared float generator.
-RandomGenerator& Generator();
+RandomGenerator& random();
 /// (sin a, cos a) for an angle a drawn by the engine's own random source.
 engine::Vector2 onUnitCircle();
 
@@ -38,7 +38,8 @@ int Range(int min, int max);
 int Range(RandomGenerator& random, int min, int max);
 /// A null generator means the shared one.
 int Range(int min, int max, RandomGenerator* random);
-RandomGenerator& Generator();
+/// The shared integer generator.
+RandomGenerator& random();
 
 } // namespace RandomInt
 
@@ -49,7 +50,8 @@ namespace RandomBool {
 bool Next();
 /// True when the next double of the shared generator is below the probability.
 bool Next(double probaToGetTrue);
-RandomGenerator& Generator();
+/// The shared boolean generator.
+RandomGenerator& rnd();
 
 } // namespace RandomBool
 } // namespace octolane

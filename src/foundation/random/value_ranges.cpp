@@ -10,7 +10,7 @@ REFLECT_STRUCT(IntRange) { FIELDS(min, max); }
 
 float FloatRange::GetValue(RandomGenerator* random) const {
     if (min == max) return min;
-    RandomGenerator& generator = random ? *random : RandomFloat::Generator();
+    RandomGenerator& generator = random ? *random : RandomFloat::random();
     if (step != 0) return RandomFloat::Range(generator, min, max, step);
     return RandomFloat::Range(generator, min, max);
 }

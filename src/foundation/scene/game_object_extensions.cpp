@@ -6,6 +6,7 @@
 #include "engine/core/reflection.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
+#include "foundation/reflection/reflection_extensions.h"
 #include "foundation/scene/transform_editing.h"
 #include "foundation/scene/transform_placement.h"
 
@@ -67,7 +68,7 @@ bool SendMessageToChild(SceneObject& object, std::string_view childName, std::st
     for (const auto& component : child->Object().Components()) {
         const engine::MethodInfo* method = component->Type().FindMethod(message);
         if (!method || !method->Parameters().empty()) continue;
-        method->Invoke(component.get(), {});
+        ReflectionExtensionMethods::InvokeMethod(*component, message, {});
         received = true;
     }
     if (!received) engine::Log::Error(fmt::format("SendMessage {} has no receiver!", message), &child->Object());
@@ -133,6 +134,22 @@ SceneObject& InstantiateUnder(const SceneObject& object, SceneObject& other, Vec
 
 SceneObject& InstantiateUnder(const SceneObject& object, SceneObject& other, Name name) {
     return InstantiateUnder(object, other, Vector3::Zero(), PositionSpace::Local, name);
+}
+
+engine::SpriteRenderer& InstantiateSprite(engine::Sprite* sprite, Vector3 position, Transform* parent,
+                                          PositionSpace positionSpace, Name name) {
+    SceneObject& object = SceneObject::Create("Object", parent);
+    Place(object.GetTransform(), position, parent ? positionSpace : PositionSpace::World);
+    Named(object, name);
+    auto& renderer = GetOrCreateComponent<engine::SpriteRenderer>(object);
+    renderer.SetSprite(sprite);
+    if (!sprite) engine::Log::Warning("InstantiateSprite : Sprite parameter is null");
+    return renderer;
+}
+
+engine::SpriteRenderer& InstantiateSprite(SceneObject& object, engine::Sprite* sprite, Vector3 position,
+                                          PositionSpace positionSpace, Name name) {
+    return InstantiateSprite(sprite, position, &object.GetTransform(), positionSpace, name);
 }
 
 SceneObject& InstantiateReplace(SceneObject& object, const SceneObject& original, bool inheritPosition,

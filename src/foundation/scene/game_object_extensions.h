@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
+#include "engine/render/scene/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -129,6 +130,13 @@ engine::SceneObject& InstantiateUnder(const engine::SceneObject& object, engine:
                                       Name name = std::nullopt);
 engine::SceneObject& InstantiateUnder(const engine::SceneObject& object, engine::SceneObject& other,
                                       Name name = std::nullopt);
+/// A new object showing the sprite, under the parent at the position in the given space when there is a parent,
+/// else at that world position. A null sprite is reported; the renderer, showing nothing, is still returned.
+engine::SpriteRenderer& InstantiateSprite(engine::Sprite* sprite, engine::Vector3 position,
+                                          engine::Transform* parent = nullptr,
+                                          PositionSpace positionSpace = PositionSpace::Local, Name name = std::nullopt);
+engine::SpriteRenderer& InstantiateSprite(engine::SceneObject& object, engine::Sprite* sprite, engine::Vector3 position,
+                                          PositionSpace positionSpace = PositionSpace::Local, Name name = std::nullopt);
 /// A copy under the object's parent that takes, as the flags say, its local position, rotation, scale and name;
 /// the object is then destroyed, at the frame's end unless immediateDestroy.
 engine::SceneObject& InstantiateReplace(engine::SceneObject& object, const engine::SceneObject& original,

@@ -55,9 +55,19 @@ SceneObject& InstantiateInplace(Transform& transformToCopy, const SceneObject& i
     SceneObject& copy = engine::Instantiate(instantiateFrom);
     copy.GetTransform().SetParent(transformToCopy.Parent(), true);
     copy.GetTransform().SetSiblingIndex(transformToCopy.SiblingIndex());
-    CopyFrom(copy.GetTransform(), transformToCopy);
+    engine::RectTransform* copiedRect = copy.GetComponent<engine::RectTransform>();
+    engine::RectTransform* placeRect = rectTransform(transformToCopy);
+    // A rectangle template over a plain object takes the plain placement: there is no rectangle to copy.
+    if (copiedRect && placeRect)
+        CopyFrom(*copiedRect, *placeRect);
+    else
+        CopyFrom(copy.GetTransform(), transformToCopy);
     copy.SetName(transformToCopy.Object().Name());
     return copy;
+}
+
+engine::RectTransform* rectTransform(const engine::Component& self) {
+    return self.Object().GetComponent<engine::RectTransform>();
 }
 
 SceneObject& InstantiatePrefab(Transform& transform, const SceneObject& prefab) {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "foundation/scene/transform_search.h"
 
 namespace octolane {
@@ -77,10 +78,13 @@ bool DestroyChilds(engine::Transform& self, std::string_view name);
 bool DestroyChild(engine::Transform& self, std::string_view name);
 
 /// A copy of the template in the place of transformToCopy: same parent, sibling index just before it, same world
-/// placement and name. transformToCopy itself is left alone.
+/// placement (and rectangle, when both have one) and name. transformToCopy itself is left alone.
 engine::SceneObject& InstantiateInplace(engine::Transform& transformToCopy, const engine::SceneObject& instantiateFrom);
 /// A copy of the template made a child, its own local placement taken under the transform.
 engine::SceneObject& InstantiatePrefab(engine::Transform& transform, const engine::SceneObject& prefab);
+
+/// The rectangle of a UI element on the component's object; null for a plain object.
+engine::RectTransform* rectTransform(const engine::Component& self);
 
 template <class T>
 T& GetOrCreateComponent(engine::Transform& transform) {

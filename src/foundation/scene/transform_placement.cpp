@@ -117,6 +117,19 @@ void CopyFrom(Transform& transform, const Transform& from) {
     CopyScaleFrom(transform, from);
 }
 
+void CopyFrom(engine::RectTransform& rtransform, const engine::RectTransform& from) {
+    rtransform.SetAnchorMin(from.AnchorMin());
+    rtransform.SetAnchorMax(from.AnchorMax());
+    rtransform.SetOffsetMin(from.OffsetMin());
+    rtransform.SetOffsetMax(from.OffsetMax());
+    rtransform.SetPivot(from.Pivot());
+    rtransform.SetSizeDelta(from.SizeDelta());
+    Transform& placed = rtransform.GetTransform();
+    placed.SetPosition(from.GetTransform().Position());
+    placed.SetRotation(from.GetTransform().Rotation());
+    placed.SetLocalScale(from.GetTransform().LocalScale());
+}
+
 void Reset(Transform& transform) {
     transform.SetLocalPositionAndRotation(Vector3::Zero(), Quaternion::Identity());
     transform.SetLocalScale(Vector3::One());

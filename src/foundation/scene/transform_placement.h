@@ -5,6 +5,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "foundation/maths/tween_utils.h"
 
 namespace octolane {
@@ -75,6 +76,8 @@ void SetLocalScaleZ(engine::Transform& self, float z);
 void CopyScaleFrom(engine::Transform& transform, const engine::Transform& from);
 /// World position, world rotation, then the scale that reproduces the world scale.
 void CopyFrom(engine::Transform& transform, const engine::Transform& from);
+/// Anchors, offsets, pivot and size delta, then world position, world rotation and local scale.
+void CopyFrom(engine::RectTransform& rtransform, const engine::RectTransform& from);
 void Reset(engine::Transform& transform);
 TransformState ToState(const engine::Transform& transform);
 void CopyFromState(engine::Transform& transform, const TransformState& state);

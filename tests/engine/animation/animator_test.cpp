@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/content/assets.h"
+#include "engine/content/content.h"
 #include "engine/math/vector3.h"
+#include "engine/render/resources/asset_pool.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 
@@ -44,23 +49,21 @@ protected:
         EngineTest::SetUp();
         heard.clear();
     }
+    void TearDown() override {
+        // The pool frees its assets at teardown only once something has been drawn; these tests draw nothing.
+        AssetPool::ReleaseAll();
+        EngineTest::TearDown();
+    }
 
     AnimationClip& MakeClip(std::string_view name, float length, WrapMode wrap = WrapMode::Once) {
-        assets.push_back(std::make_unique<AnimationClip>());
-        AnimationClip& clip = static_cast<AnimationClip&>(*assets.back());
-        clip.SetName(name);
+        AnimationClip& clip = AnimationClip::Create(name);
         clip.SetWrapMode(wrap);
         clip.SetCurve("", "Dial", "level", Curve::Linear(0, 0, length, 1));
         return clip;
     }
 
-    AnimatorController& MakeController() {
-        assets.push_back(std::make_unique<AnimatorController>());
-        return static_cast<AnimatorController&>(*assets.back());
-    }
-
     AnimatorController& SingleState(std::string_view name, AnimationClip& clip) {
-        AnimatorController& controller = MakeController();
+        AnimatorController& controller = AnimatorController::Create();
         controller.AddLayer("Base Layer");
         controller.AddState(0, name, clip);
         return controller;
@@ -68,7 +71,7 @@ protected:
 
     /// "Show" plays once and leaves by its exit time into "Hide", but only once the trigger "Hide" is set.
     AnimatorController& LoadingScreen() {
-        AnimatorController& controller = MakeController();
+        AnimatorController& controller = AnimatorController::Create();
         controller.AddLayer("Base Layer");
         controller.AddParameter("Hide", AnimatorParameterType::Trigger);
         AnimatorState& show = controller.AddState(0, "Show", MakeClip("show", 0.5f));
@@ -91,8 +94,6 @@ protected:
         animator.SetController(controller);
         return animator;
     }
-
-    std::vector<std::unique_ptr<EngineObject>> assets;
 };
 
 TEST_F(Animators, AClipKeysAnInactiveChildAndCallsEveryEventInOrderAcrossABigJump) {
@@ -116,6 +117,25 @@ TEST_F(Animators, AClipKeysAnInactiveChildAndCallsEveryEventInOrderAcrossABigJum
     EXPECT_NEAR(handDial.offset.y, 6.0f, 1e-4f);
     EXPECT_FALSE(hand.ActiveInHierarchy());
     EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 2.6f, 1e-5f);
+}
+
+TEST_F(Animators, AClipSwitchesAChildOnAndOffAndLeavesUnknownPathsAlone) {
+    AnimationClip& clip = AnimationClip::Create("blink");
+    Curve onThenOff = Curve::Linear(0, 0, 1, 0);
+    onThenOff.AddKey({0.25f, 1, Mathf::Infinity, Mathf::Infinity});
+    onThenOff.AddKey({0.75f, 0, Mathf::Infinity, Mathf::Infinity});
+    clip.SetCurve("Light", "SceneObject", "active", onThenOff);
+    clip.SetCurve("Nowhere", "Dial", "level", Curve::Constant(0, 1, 5));
+    SceneObject& root = SceneObject::Create("Lamp");
+    SceneObject& light = SceneObject::Create("Light", &root.GetTransform());
+    light.SetActive(false);
+    Animation& player = root.AddComponent<Animation>();
+    player.AddClip(clip);
+    player.Play("blink");
+    Step(30);
+    EXPECT_TRUE(light.ActiveSelf());
+    Step(30);
+    EXPECT_FALSE(light.ActiveSelf());
 }
 
 TEST_F(Animators, AnEventWithNoReceiverIsAnErrorThatNamesIt) {
@@ -191,6 +211,25 @@ TEST_F(Animators, ATransitionWithADurationBlendsAndReportsItself) {
     EXPECT_FLOAT_EQ(dial.level, 3.0f);
 }
 
+TEST_F(Animators, ALaterLayerBlendsOverTheBaseByItsWeight) {
+    AnimationClip& base = AnimationClip::Create("base");
+    base.SetCurve("", "Dial", "level", Curve::Constant(0, 1, 2));
+    AnimationClip& over = AnimationClip::Create("over");
+    over.SetCurve("", "Dial", "level", Curve::Constant(0, 1, 4));
+    AnimatorController& controller = SingleState("Base", base);
+    controller.AddLayer("Upper").defaultWeight = 0.5f;
+    controller.AddState(1, "Over", over);
+    Animator& animator = MakeScreen(controller);
+    Dial& dial = *animator.GetComponent<Dial>();
+
+    animator.Update(0.1f);
+    EXPECT_FLOAT_EQ(dial.level, 3.0f);
+    animator.SetLayerWeight(1, 1.0f);
+    animator.Update(0.1f);
+    EXPECT_FLOAT_EQ(dial.level, 4.0f);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(1).IsName("Upper.Over"));
+}
+
 TEST_F(Animators, PlayAtANormalisedTimeThenStepByHandAndWriteTheDefaultsBack) {
     AnimatorController& controller = LoadingScreen();
     Animator& animator = MakeScreen(controller, -5);
@@ -220,6 +259,33 @@ TEST_F(Animators, MissingStatesAndParametersAreWarnedAboutAndChangeNothing) {
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Show"));
     EXPECT_FALSE(animator.GetBool("Hide"));
     EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 3u);
+    EXPECT_TRUE(log.Contains("no state \"Nowhere\""));
+    EXPECT_TRUE(log.Contains("no float parameter \"Hide\""));
+    EXPECT_TRUE(log.Contains("no bool parameter \"Absent\""));
+}
+
+TEST_F(Animators, AControllerLoadsFromAContentFile) {
+    std::filesystem::create_directories(dataFolder / "common" / "animators");
+    std::ofstream(dataFolder / "common" / "animators" / "loading.yaml") << R"(class: AnimatorController
+parameters:
+  - {name: Hide, type: Trigger}
+layers:
+  - name: Base Layer
+    states:
+      - name: Show
+        behaviours: [ExitListener]
+        transitions:
+          - {destination: Hide, hasExitTime: true, exitTime: 1, conditions: [{mode: If, parameter: Hide}]}
+      - name: Hide
+)";
+    Content::SetRoot(dataFolder);
+    Ref<AnimatorController> controller = Assets::Load<AnimatorController>("animators/loading");
+    ASSERT_TRUE(controller);
+    Animator& animator = MakeScreen(*controller);
+    animator.SetTrigger("Hide");
+    Step(61); // a state with no clip lasts a second
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Hide"));
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST(AnimatorHash, IsNeverZeroAndTellsNamesApart) {

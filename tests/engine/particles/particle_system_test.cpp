@@ -3,7 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/content/assets.h"
+#include "engine/content/content_fixture.h"
+#include "engine/content/template.h"
 #include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
+#include "engine/render/pipeline/graphics.h"
+#include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 
@@ -207,6 +213,34 @@ TEST_F(Particles, ShapesPlaceAndAimTheirParticles) {
     }
 }
 
+TEST_F(Particles, GravityAndTheChangesOverLifetimeShapeAParticle) {
+    ParticleSystem& system = MakeSystem();
+    system.Main().playOnAwake = false;
+    system.Main().startSpeed = 0.0f;
+    system.Main().startLifetime = 2.0f;
+    system.Main().gravityModifier = 1.0f;
+    system.Shape().enabled = false;
+    system.ColorOverLifetime().enabled = true;
+    system.ColorOverLifetime().color = Gradient::Between(Color::White(), Color(1, 0, 0, 0));
+    system.SizeOverLifetime().enabled = true;
+    system.SizeOverLifetime().size = Curve::Linear(0, 1, 1, 0);
+    system.VelocityOverLifetime().enabled = true;
+    system.VelocityOverLifetime().velocity = {1, 0, 0};
+    system.Emission().enabled = false;
+    system.Object().SetActive(true);
+    system.Play();
+    system.Emit(1);
+    system.Simulate(1.0f, false, false);
+
+    const Particle& particle = system.Particles()[0];
+    EXPECT_NEAR(particle.velocity.y, -9.81f, 1e-3f);
+    EXPECT_NEAR(particle.position.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(system.CurrentSize(particle), 0.5f, 1e-4f);
+    Color color = system.CurrentColor(particle);
+    EXPECT_NEAR(color.g, 0.5f, 1e-4f);
+    EXPECT_NEAR(color.a, 0.5f, 1e-4f);
+}
+
 TEST_F(Particles, WorldSpaceParticlesStayBehindWhenTheSystemMoves) {
     ParticleSystem& world = MakeSystem("world");
     ParticleSystem& local = MakeSystem("local");
@@ -222,6 +256,47 @@ TEST_F(Particles, WorldSpaceParticlesStayBehindWhenTheSystemMoves) {
     }
     EXPECT_EQ(world.Particles()[0].position, Vector3(5, 0, 0));
     EXPECT_EQ(local.Particles()[0].position, Vector3(0, 0, 0));
+}
+
+TEST_F(Particles, AreDrawnAsCameraFacingQuadsInOneDrawCall) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    eye.GetTransform().SetPosition({0, 0, -10});
+    Step();
+    RenderStats empty = Graphics::Stats();
+
+    ParticleSystem& system = MakeSystem();
+    system.Main().playOnAwake = false;
+    system.Main().startSpeed = 0.0f;
+    system.Object().AddComponent<ParticleSystemRenderer>();
+    system.Object().SetActive(true);
+    system.Emit(20);
+    Step();
+    EXPECT_EQ(Graphics::Stats().drawCalls, empty.drawCalls + 1);
+    EXPECT_EQ(Graphics::Stats().triangles, empty.triangles + 40);
+    Bounds bounds = system.GetComponent<ParticleSystemRenderer>()->GetBounds();
+    EXPECT_GE(bounds.Size().x, 1.0f);
+}
+
+class ParticleContent : public testing::ContentTest {};
+
+TEST_F(ParticleContent, AnEffectLoadsFromATemplateBurstsAndDestroysItselfOnceItsParticlesHaveDied) {
+    Write("common/effects/sparks.yaml", R"(name: Sparks
+components:
+  - ParticleSystem:
+      main: {duration: 1, looping: false, startLifetime: [0.5, 1], startSpeed: [2, 4], stopAction: Destroy}
+      emission: {rateOverTime: 0, bursts: [{time: 0, count: [12, 12]}]}
+      shape: {shapeType: Sphere, radius: 0.5}
+  - ParticleSystemRenderer: {}
+)");
+    Ref<Template> sparks = Assets::Load<Template>("effects/sparks");
+    ASSERT_TRUE(sparks);
+    Ref<ParticleSystem> system = sparks->Instantiate<ParticleSystem>();
+    ASSERT_TRUE(system);
+    Step();
+    EXPECT_EQ(system->ParticleCount(), 12);
+    EXPECT_TRUE(StepUntil([&] { return !system; }, 120));
 }
 
 } // namespace

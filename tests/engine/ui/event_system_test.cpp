@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/scene/camera.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/events/input_module.h"
@@ -34,12 +35,23 @@ public:
 };
 REFLECT(PointerRecorder, Component) {}
 
-/// Notes only clicks, so that presses bubble past it.
-class ClickRecorder : public Component, public PointerClickHandler {
+/// Notes drags and clicks, with the distance dragged.
+class DragRecorder : public Component,
+                     public BeginDragHandler,
+                     public DragHandler,
+                     public EndDragHandler,
+                     public PointerClickHandler {
 public:
-    void OnPointerClick(PointerEvent&) override { heard.push_back(Object().Name() + " click"); }
+    void OnBeginDrag(PointerEvent&) override { heard.push_back("begin"); }
+    void OnDrag(PointerEvent& event) override {
+        heard.push_back("drag");
+        dragged = event.position - event.pressPosition;
+    }
+    void OnEndDrag(PointerEvent&) override { heard.push_back("end"); }
+    void OnPointerClick(PointerEvent&) override { heard.push_back("click"); }
+    Vector2 dragged;
 };
-REFLECT(ClickRecorder, Component) {}
+REFLECT(DragRecorder, Component) {}
 
 class UIEvents : public testing::UITest, public ::testing::WithParamInterface<Vector2Int> {
 protected:
@@ -189,6 +201,49 @@ TEST_F(UIControls, ButtonsClickAndTintTheirStatesTogglesFlip) {
     Step(3);
     EXPECT_EQ(values, (std::vector<bool>{true, false}));
     EXPECT_FALSE(mark.Enabled());
+}
+
+TEST_F(UIControls, ACameraCanvasStandsBeforeItsCameraAndIsHitThroughItsRays) {
+    MakeEventCanvas({360, 840});
+    SceneObject& eye = SceneObject::Create("UICamera");
+    eye.GetTransform().SetPosition({5, 2, -3});
+    eye.GetTransform().SetEulerAngles({0, 30, 0});
+    Camera& camera = eye.AddComponent<Camera>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&camera);
+    canvas->SetPlaneDistance(10);
+    Image& badge = ImageElement("Badge", {1, 1}, {-60, -60}, {80, 80});
+    badge.Object().AddComponent<PointerRecorder>();
+    UISystem::UpdateLayout();
+
+    // The badge's centre shows where its anchored place on the screen is, at the plane distance.
+    Vector2 pixel = Pixel(canvas->GetRectTransform().Size() - Vector2{60, 60});
+    Vector3 seen = camera.WorldToScreenPoint(badge.GetTransform().Position());
+    EXPECT_NEAR(seen.x, pixel.x, 0.05f);
+    EXPECT_NEAR(seen.y, pixel.y, 0.05f);
+    EXPECT_NEAR(seen.z, 10, 1e-3f);
+    Tap(pixel);
+    Step(3);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"Badge enter", "Badge down", "Badge up", "Badge click"}));
+}
+
+TEST_F(UIControls, APressBecomesADragPastTheThresholdAndThenClicksNoMore) {
+    MakeEventCanvas({540, 960});
+    Image& stick = ImageElement("Stick", {0, 0}, {270, 300}, {300, 300});
+    DragRecorder& recorder = stick.Object().AddComponent<DragRecorder>();
+    float threshold = EventSystem::Current()->Module().dragThreshold;
+    PointerDown({300, 300});
+    Step();
+    InputFeed::PointerMoved({300 + threshold / 2, 300});
+    Step();
+    EXPECT_TRUE(Heard().empty()) << "still a press";
+    InputFeed::PointerMoved({300 + threshold * 3, 320});
+    Step();
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"begin", "drag"}));
+    EXPECT_EQ(recorder.dragged, (Vector2{threshold * 3, 20}));
+    PointerUp({300 + threshold * 3, 320});
+    Step();
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"end"}));
 }
 
 /// A pointer that a test moves by hand, as a replay would.

@@ -2,11 +2,12 @@
 
 #include <string_view>
 
+#include "engine/render/resources/shader.h"
+#include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/canvas_scaler.h"
 #include "engine/ui/layout/rect_transform.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/ui_system.h"
 #include "support/engine_test.h"
 
@@ -15,8 +16,15 @@ namespace engine::testing {
 /// A screen of a given size with one overlay canvas that scales a 540 x 960 layout to it.
 class UITest : public EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // The shader library of a run is built on its first use and the last run's is released then, which must
+        // happen before this run's objects exist: a released object's handle can match a new one's.
+        Shader::Find("Sprites/Default");
+    }
+
     void MakeCanvas(Vector2Int screen = {540, 960}) {
-        UIScreen::SetSize(screen);
+        Window::SetSize(screen.x, screen.y);
         canvasObject = &SceneObject::Create("Canvas");
         canvas = &canvasObject->AddComponent<Canvas>();
         CanvasScaler& scaler = canvasObject->AddComponent<CanvasScaler>();

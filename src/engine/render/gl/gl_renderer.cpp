@@ -198,7 +198,9 @@ void GlRenderer::DrawSky(Material& sky) {
     SetColor3(p.skyGround, sky.GetColor(ShaderProperty::GroundColor()));
     SetColor3(p.skyFogColor, pass.fogColor);
     glUniform1i(p.skyFog, pass.fog ? 1 : 0);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, behind whatever is drawn already.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -346,6 +348,17 @@ void GlRenderer::UseMaterial(Material& material, const MaterialProperties* block
     Shader* shader = material.GetShader();
     ShaderKind kind = shader ? shader->Kind() : ShaderKind::Lit;
     MeshProgram& p = programs->For(kind);
+    // Uploading a texture binds it to the active unit, so find it before anything is bound for the draw.
+    Texture* texture = block ? block->GetTexture(ShaderProperty::MainTex()) : nullptr;
+    if (!texture) texture = material.MainTexture();
+    uint32_t name = texture ? texture->GpuTexture() : 0;
+    if (!name) name = Texture2D::White().GpuTexture();
+    glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, name);
+    bool shadows = pass.shadows && receiveShadows && shadowTexture;
+    glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
     glUseProgram(p.program);
     if (p.passApplied != programs->passVersion) {
         p.passApplied = programs->passVersion;
@@ -372,10 +385,6 @@ void GlRenderer::UseMaterial(Material& material, const MaterialProperties* block
                                : 0.0f;
         glUniform1f(p.normalOffset, worldTexel * NormalOffsetTexels);
     }
-    bool shadows = pass.shadows && receiveShadows && shadowTexture;
-    glUniform1i(p.shadows, shadows ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
 
     auto color = [&](int id) {
         Color base = material.GetColor(id);
@@ -391,14 +400,9 @@ void GlRenderer::UseMaterial(Material& material, const MaterialProperties* block
     glUniform3f(p.emission, emission.r, emission.g, emission.b);
     glUniform1f(p.metallic, number(ShaderProperty::Metallic()));
     glUniform1f(p.glossiness, number(ShaderProperty::Glossiness()));
+    glUniform1i(p.shadows, shadows ? 1 : 0);
     Vector2 scale = material.MainTextureScale(), offset = material.MainTextureOffset();
     glUniform4f(p.uvTransform, scale.x, scale.y, offset.x, offset.y);
-    Texture* texture = block ? block->GetTexture(ShaderProperty::MainTex()) : nullptr;
-    if (!texture) texture = material.MainTexture();
-    uint32_t name = texture ? texture->GpuTexture() : 0;
-    if (!name) name = Texture2D::White().GpuTexture();
-    glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
-    glBindTexture(GL_TEXTURE_2D, name);
 
     if (pass.depthTest) {
         glEnable(GL_DEPTH_TEST);

@@ -29,6 +29,7 @@ void FreeIn(uint32_t& id, uint32_t context, Free free) {
 bool Ready() { return GpuContext::Current(); }
 uint32_t ContextId() { return GpuContext::Id(); }
 int LiveObjects() { return live; }
+void ContextEnded() { live = 0; }
 
 uint32_t NewBuffer() {
     GLuint id = 0;

@@ -10,6 +10,8 @@ bool Ready();
 uint32_t ContextId();
 /// GPU objects alive now.
 int LiveObjects();
+/// The context is gone, and every object with it.
+void ContextEnded();
 
 // Makes and frees GL objects of the current context, counting them. Freeing an id of an older context, or 0, does
 // nothing.

@@ -77,12 +77,11 @@ float SunVisibility() {
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     if (uSoftShadows == 0) return texture(uShadowMap, p);
-    // Each tap compares four texels and blends them, so a 3 x 3 grid gives a soft edge some texels wide.
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            lit += texture(uShadowMap, p + vec3(float(x), float(y), 0.0) * uShadowTexel * 1.5);
-    return lit / 9.0;
+    // Each tap compares four texels and blends them, so four taps a texel apart give a soft edge of three texels.
+    vec2 step = vec2(uShadowTexel);
+    float lit = texture(uShadowMap, p + vec3(-step.x, -step.y, 0.0)) + texture(uShadowMap, p + vec3(step.x, -step.y, 0.0))
+              + texture(uShadowMap, p + vec3(-step.x, step.y, 0.0)) + texture(uShadowMap, p + vec3(step.x, step.y, 0.0));
+    return lit * 0.25;
 }
 
 vec3 Ambient(vec3 n) {

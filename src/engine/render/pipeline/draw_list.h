@@ -28,6 +28,8 @@ struct DrawItem {
     uint64_t sequence = 0; ///< Creation order, to keep ties stable.
     bool castShadows = true;
     bool receiveShadows = true;
+    int queue = 0;            ///< The material's render queue, filled in by culling.
+    bool transparent = false; ///< Blended and sorted back to front; filled in by culling.
 };
 
 /// What a camera collects in one pass: the items of every renderer it sees. Reused from frame to frame so that a

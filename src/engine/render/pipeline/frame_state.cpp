@@ -62,9 +62,14 @@ struct Frustum {
     }
 };
 
-int QueueOf(const DrawItem& item) { return item.material->RenderQueue(); }
-
-bool IsTransparent(const DrawItem& item) { return QueueOf(item) >= TransparentQueue || item.material->IsBlended(); }
+/// Fills in what sorting and batching read many times, so that they do not ask the material again.
+void Classify(DrawItem& item) {
+    item.queue = item.material->RenderQueue();
+    item.transparent = item.queue >= TransparentQueue || item.material->IsBlended();
+    // A fade through a property block blends as much as one through the material.
+    if (item.block && item.block->GetColor(ShaderProperty::Color(), item.material->GetColor()).a < 1.0f)
+        item.transparent = true;
+}
 
 uint32_t SlotOf(const EngineObject* object) { return object ? object->Handle().slot : 0; }
 
@@ -103,10 +108,7 @@ PassSetup MakePass(const Camera& camera, Light* sun) {
 
 FrameState::FrameState() {
     World::AddStageHook(Stage::Draw, [] { FrameState::Get().RenderFrame(); });
-    World::AddStageHook(Stage::Teardown, [] {
-        AssetPool::ReleaseAll();
-        FrameState::ReleaseGpu();
-    });
+    World::AddStageHook(Stage::Teardown, [] { FrameState::ReleaseGpu(); });
 }
 
 FrameState::~FrameState() = default;
@@ -203,13 +205,14 @@ void FrameState::Collect(Camera& camera, DrawList& list) {
 void FrameState::Cull(const Matrix4x4& viewProjection, DrawList& list, std::vector<const DrawItem*>& visible) {
     visible.clear();
     Frustum frustum(viewProjection);
-    for (const DrawItem& item : list.Items()) {
+    for (DrawItem& item : list.Items()) {
+        // A material whose shader is missing has said so once; it draws nothing.
+        if (!item.material->GetShader()) continue;
+        Classify(item);
         if (!HasVolume(item.localToWorld) || !frustum.Sees(item.worldBounds)) {
             ++frame.culledItems;
             continue;
         }
-        // A material whose shader is missing has said so once; it draws nothing.
-        if (!item.material->GetShader()) continue;
         visible.push_back(&item);
     }
     frame.visibleItems += static_cast<int>(visible.size());
@@ -245,7 +248,7 @@ void FrameState::RenderCamera(Camera& camera) {
     opaque.clear();
     transparent.clear();
     for (const DrawItem* item : visible) {
-        (IsTransparent(*item) ? transparent : opaque).push_back(item);
+        (item->transparent ? transparent : opaque).push_back(item);
         if (item->renderer) const_cast<Renderer*>(item->renderer)->MarkVisible();
     }
 
@@ -275,13 +278,14 @@ void FrameState::RenderCamera(Camera& camera) {
         case CameraClearFlags::Nothing: break;
         }
     }
+    DrawOpaque(opaque, pass.cameraPosition);
+    // After the opaque things, so that the sky is shaded only where nothing covers it.
     if (camera.ClearFlags() == CameraClearFlags::Skybox) {
         Material* sky = RenderSettings::Get().skybox.Get();
         if (gl) gl->DrawSky(sky ? *sky : RenderSettings::DefaultSkybox());
         ++frame.drawCalls;
         ++frame.triangles;
     }
-    DrawOpaque(opaque);
     DrawTransparent(transparent, pass.cameraPosition);
 
     if (alive) camera.PostRender.Raise(camera);
@@ -335,8 +339,8 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     casters.clear();
     // Casters outside the camera's view still cast into it: take them from everything collected.
     for (const DrawItem& item : lists[static_cast<size_t>(passDepth) - 1]->Items())
-        if (item.castShadows && HasVolume(item.localToWorld) && lightFrustum.Sees(item.worldBounds) &&
-            item.material->GetShader() && !IsTransparent(item))
+        if (item.castShadows && item.material->GetShader() && !item.transparent && HasVolume(item.localToWorld) &&
+            lightFrustum.Sees(item.worldBounds))
             casters.push_back(&item);
     (void)visible;
     if (casters.empty()) return;
@@ -368,15 +372,18 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     shadowsReady = true;
 }
 
-void FrameState::DrawOpaque(std::vector<const DrawItem*>& items) {
-    std::sort(items.begin(), items.end(), [](const DrawItem* a, const DrawItem* b) {
-        int qa = QueueOf(*a), qb = QueueOf(*b);
-        if (qa != qb) return qa < qb;
+void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {
+    // Batches by queue, material and mesh; inside a batch near first, so that the depth test spares far pixels.
+    std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
+        if (a->queue != b->queue) return a->queue < b->queue;
         if (a->material != b->material) return SlotOf(a->material) < SlotOf(b->material);
         if (a->mesh != b->mesh) return SlotOf(a->mesh) < SlotOf(b->mesh);
         if (a->submesh != b->submesh) return a->submesh < b->submesh;
         if ((a->block == nullptr) != (b->block == nullptr)) return a->block == nullptr;
         if (a->receiveShadows != b->receiveShadows) return a->receiveShadows;
+        float da = (a->worldBounds.center - cameraPosition).SqrMagnitude();
+        float db = (b->worldBounds.center - cameraPosition).SqrMagnitude();
+        if (da != db) return da < db;
         return a->sequence < b->sequence;
     });
     GlRenderer* gl = Gpu();
@@ -396,8 +403,7 @@ void FrameState::DrawOpaque(std::vector<const DrawItem*>& items) {
 
 void FrameState::DrawTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {
     std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
-        int qa = QueueOf(*a), qb = QueueOf(*b);
-        if (qa != qb) return qa < qb;
+        if (a->queue != b->queue) return a->queue < b->queue;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         float da = (a->worldBounds.center - cameraPosition).SqrMagnitude();
         float db = (b->worldBounds.center - cameraPosition).SqrMagnitude();

@@ -30,8 +30,9 @@ public:
     /// Draws the mesh in this frame, for every camera whose culling mask holds the layer, as if a renderer held it.
     static void DrawMesh(Mesh& mesh, const Matrix4x4& localToWorld, Material& material, int layer = 0,
                          const MaterialPropertyBlock* block = nullptr, int submesh = 0, bool castShadows = true);
-    /// Draws the mesh at once into the current target, with the current view: a camera's while it renders (inside
-    /// PreRender or PostRender), the overlay's pixel view inside an overlay.
+    /// Draws the mesh at once into the current target, with the current view: a camera's in its PostRender (its
+    /// PreRender comes before the camera has set anything up, so that it may still change the camera), the pixel
+    /// view inside an overlay.
     static void DrawMeshNow(Mesh& mesh, const Matrix4x4& localToWorld, Material& material, int submesh = 0,
                             const MaterialPropertyBlock* block = nullptr);
     /// Copies the source into the destination (the screen when nullptr), stretched, through the material's shader
@@ -42,14 +43,18 @@ public:
     /// viewer ignored) with no depth test, as canvases want. Lower orders draw first. Returns an id for removal.
     static int AddOverlay(int order, std::function<void()> draw);
     static void RemoveOverlay(int id);
-    /// The view and projection that DrawMeshNow uses until the pass ends.
-    static void SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection);
+    /// The view and projection that DrawMeshNow uses until the pass ends; without the depth test, what it draws
+    /// covers the level whatever its depth, as a canvas in front of a camera does.
+    static void SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection, bool depthTest = true);
 
     /// Counters of the last frame drawn; FrameStats counts the frame under way.
     static const RenderStats& Stats();
     static const RenderStats& FrameStats();
     /// GPU objects alive now: buffers, textures, programs, framebuffers.
     static int LiveGpuObjects();
+
+    /// Waits until the GPU has carried out everything submitted, for timing.
+    static void Finish();
 
     /// Draws the frame: every camera by depth, then the overlays, then shows it. The frame's draw stage calls it.
     static void RenderFrame();

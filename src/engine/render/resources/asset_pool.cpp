@@ -4,11 +4,18 @@
 #include <vector>
 
 #include "engine/core/run.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
 
 struct PoolState {
+    // Assets must go while their run's object table is there: at the run's teardown, not when a later run first
+    // touches the pool.
+    PoolState() {
+        World::AddStageHook(Stage::Teardown, [] { AssetPool::ReleaseAll(); });
+    }
+
     std::vector<std::unique_ptr<Asset>> live;
     std::vector<std::unique_ptr<Asset>> dying; ///< Destroyed before the last release; freed at the next.
 };

@@ -77,6 +77,11 @@ public:
 
     bool IsEmpty() const { return properties.Empty(); }
     void Clear() { properties.Clear(); }
+    /// Makes the block hold exactly these values.
+    void Assign(const MaterialProperties& values) {
+        properties.Clear();
+        properties.Overlay(values);
+    }
 
     const MaterialProperties& Properties() const { return properties; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/core/run.h"
+#include "engine/render/resources/asset_pool.h"
 
 namespace engine {
 
@@ -23,8 +24,8 @@ public:
     }
 
     Shader* Find(std::string_view name) {
-        for (const auto& shader : shaders)
-            if (shader->Name() == name) return shader.get();
+        for (const Ref<Shader>& shader : shaders)
+            if (shader && shader->Name() == name) return shader.Get();
         return nullptr;
     }
 
@@ -41,14 +42,16 @@ public:
     }
 
 private:
+    // The pool owns them, so that they go with the run's other assets at its teardown and not with this library,
+    // which a later run rebuilds.
     void Add(std::string_view name, ShaderKind kind) {
-        auto shader = std::make_unique<Shader>();
-        shader->SetName(name);
-        shader->kind = kind;
-        shaders.push_back(std::move(shader));
+        Shader& shader = AssetPool::Adopt(std::make_unique<Shader>());
+        shader.SetName(name);
+        shader.kind = kind;
+        shaders.push_back(shader);
     }
 
-    std::vector<std::unique_ptr<Shader>> shaders;
+    std::vector<Ref<Shader>> shaders;
     std::vector<std::string> names;
 };
 

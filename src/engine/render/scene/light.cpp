@@ -4,11 +4,8 @@
 
 namespace engine {
 
-REFLECT_ENUM(LightType, Directional, Point)
 REFLECT_ENUM(LightShadows, None, Hard, Soft)
-REFLECT(Light, Component) {
-    FIELDS(type, color, intensity, shadows, shadowStrength, range, shadowResolution, shadowDistance);
-}
+REFLECT(Light, Component) { FIELDS(color, intensity, shadows, shadowStrength, shadowResolution, shadowDistance); }
 
 void Light::OnEnable() { FrameState::Get().Register(FrameState::Get().lights, this); }
 

@@ -6,14 +6,11 @@
 
 namespace engine {
 
-enum class LightType { Directional, Point };
 enum class LightShadows { None, Hard, Soft };
 
-/// A light: the sun (directional, along its forward, and the one that casts shadows) or a point light.
+/// A sun: light that comes from far away along the object's forward, the same everywhere, and casts shadows.
 class Light : public Component {
 public:
-    LightType GetType() const { return type; }
-    void SetType(LightType value) { type = value; }
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     float Intensity() const { return intensity; }
@@ -22,8 +19,6 @@ public:
     void SetShadows(LightShadows value) { shadows = value; }
     float ShadowStrength() const { return shadowStrength; }
     void SetShadowStrength(float value) { shadowStrength = value; }
-    float Range() const { return range; }
-    void SetRange(float value) { range = value; }
     /// Pixels of the shadow map's side.
     int ShadowResolution() const { return shadowResolution; }
     void SetShadowResolution(int value) { shadowResolution = value; }
@@ -37,12 +32,10 @@ public:
 private:
     REFLECT_FRIEND(Light);
 
-    LightType type = LightType::Directional;
     Color color{1.0f, 0.95f, 0.84f, 1.0f}; ///< A warm sun.
-    float intensity = 1.0f;
+    float intensity = 0.85f;
     LightShadows shadows = LightShadows::Soft;
     float shadowStrength = 0.6f;
-    float range = 10.0f;          ///< World units, for point lights.
     int shadowResolution = 2048;  ///< Pixels.
     float shadowDistance = 60.0f; ///< World units.
 };

@@ -1,7 +1,7 @@
 #include "engine/render/scene/line_renderer.h"
 
-#include "engine/core/run.h"
 #include "engine/math/mathf.h"
+#include "engine/render/resources/default_materials.h"
 #include "engine/render/resources/shader.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -9,21 +9,6 @@
 namespace engine {
 
 REFLECT(LineRenderer, Renderer) { FIELDS(positions, startWidth, endWidth, startColor, endColor, useWorldSpace, loop); }
-
-namespace {
-
-struct LineDefaults {
-    Ref<Material> material;
-};
-RunLocal<LineDefaults> defaults;
-
-Material& DefaultLineMaterial() {
-    LineDefaults& state = *defaults;
-    if (!state.material) state.material = Material::Create("Sprites/Default", "Default-Line");
-    return *state.material;
-}
-
-} // namespace
 
 void LineRenderer::SetPositionCount(int count) { positions.resize(static_cast<size_t>(std::max(count, 0))); }
 
@@ -108,7 +93,7 @@ void LineRenderer::DrawRibbon(DrawList& list, std::span<const Vector3> worldPoin
     BuildRibbon(worldPoints, list.cameraPosition, closed);
     Mesh& mesh = RibbonMesh();
     Material* material = SharedMaterial();
-    if (!material) material = &DefaultLineMaterial();
+    if (!material) material = &DefaultMaterials::Sprite();
     DrawItem item = MakeItem(mesh, 0, material, Matrix4x4::Identity(), mesh.GetBounds());
     item.castShadows = false;
     list.Add(item);

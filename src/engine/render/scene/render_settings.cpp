@@ -32,7 +32,7 @@ Light* RenderSettings::ActiveSun() {
     if (Light* sun = Get().sun.Get(); sun && sun->IsActiveAndEnabled()) return sun;
     Light* brightest = nullptr;
     for (Light* light : FrameState::Get().lights) {
-        if (light->GetType() != LightType::Directional || !light->IsActiveAndEnabled()) continue;
+        if (!light->IsActiveAndEnabled()) continue;
         if (!brightest || light->Intensity() > brightest->Intensity()) brightest = light;
     }
     return brightest;

@@ -19,16 +19,16 @@ struct RenderSettingsValues {
     Ref<Material>
         skybox; ///< Drawn behind everything by cameras that clear to the sky; the built-in gradient when empty.
     AmbientMode ambientMode = AmbientMode::Trilight;
-    Color ambientSkyColor{0.58f, 0.66f, 0.80f, 1.0f};     ///< Light from above; the ambient light in Flat mode.
-    Color ambientEquatorColor{0.50f, 0.55f, 0.62f, 1.0f}; ///< Light from the sides.
-    Color ambientGroundColor{0.36f, 0.36f, 0.40f, 1.0f};  ///< Light from below.
+    Color ambientSkyColor{0.40f, 0.47f, 0.60f, 1.0f};     ///< Light from above (cool); the ambient light in Flat mode.
+    Color ambientEquatorColor{0.34f, 0.38f, 0.45f, 1.0f}; ///< Light from the sides.
+    Color ambientGroundColor{0.24f, 0.24f, 0.28f, 1.0f};  ///< Light from below.
     float ambientIntensity = 1.0f;
     bool fog = true;
     Color fogColor{0.80f, 0.88f, 0.95f, 1.0f};
     FogMode fogMode = FogMode::Linear;
     float fogDensity = 0.01f;       ///< For the exponential modes, per world unit.
-    float fogStartDistance = 40.0f; ///< World units from the camera, for the linear mode.
-    float fogEndDistance = 140.0f;
+    float fogStartDistance = 25.0f; ///< World units from the camera, for the linear mode.
+    float fogEndDistance = 100.0f;
     float haloStrength = 0.5f;
     float flareFadeSpeed = 3.0f;
     float flareStrength = 1.0f;
@@ -38,7 +38,7 @@ struct RenderSettingsValues {
     int reflectionBounces = 1;
     float reflectionIntensity = 1.0f;
     Color subtractiveShadowColor{0.42f, 0.478f, 0.627f, 1.0f};
-    Ref<Light> sun; ///< The shadowing sun; the brightest active directional light when empty.
+    Ref<Light> sun; ///< The shadowing sun; the brightest active light when empty.
 };
 
 /// The run's render settings, read and written by name: `RenderSettings::Get().fogColor = ...`.
@@ -48,7 +48,7 @@ public:
     /// The ambient light in Flat mode: the sky colour.
     static Color AmbientLight() { return Get().ambientSkyColor; }
     static void SetAmbientLight(Color value) { Get().ambientSkyColor = value; }
-    /// The sun that lights and shadows this frame: the one set, or the brightest active directional light.
+    /// The sun that lights and shadows this frame: the one set, or the brightest active light.
     static Light* ActiveSun();
     /// The built-in gradient sky, used when no skybox is set.
     static Material& DefaultSkybox();

@@ -61,10 +61,12 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { GetPropertyBlock(block, -1); }
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int slot) const {
-    block.Clear();
     size_t index = static_cast<size_t>(slot + 1);
-    if (index >= blocks.size()) return;
-    const_cast<MaterialProperties&>(block.Properties()).Overlay(blocks[index]);
+    if (index >= blocks.size()) {
+        block.Clear();
+        return;
+    }
+    block.Assign(blocks[index]);
 }
 
 bool Renderer::HasPropertyBlock() const {

@@ -1,6 +1,6 @@
 #include "engine/render/scene/sprite_renderer.h"
 
-#include "engine/core/run.h"
+#include "engine/render/resources/default_materials.h"
 #include "engine/render/resources/shader.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -10,17 +10,6 @@ namespace engine {
 REFLECT(SpriteRenderer, Renderer) { FIELDS(sprite, color, flipX, flipY); }
 
 namespace {
-
-struct SpriteDefaults {
-    Ref<Material> material;
-};
-RunLocal<SpriteDefaults> defaults;
-
-Material& DefaultSpriteMaterial() {
-    SpriteDefaults& state = *defaults;
-    if (!state.material) state.material = Material::Create("Sprites/Default", "Sprites-Default");
-    return *state.material;
-}
 
 constexpr int QuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
@@ -73,7 +62,7 @@ void SpriteRenderer::Collect(DrawList& list) {
     if (builtFor.Get() != shown || !(builtColor == color) || builtFlipX != flipX || builtFlipY != flipY || !quad)
         Rebuild(*shown);
     Material* material = SharedMaterial();
-    if (!material) material = &DefaultSpriteMaterial();
+    if (!material) material = &DefaultMaterials::Sprite();
     const Matrix4x4& localToWorld = GetTransform().LocalToWorldMatrix();
     DrawItem item = MakeItem(*quad, 0, material, localToWorld, GetBounds());
     // The sprite's texture, unless a block of the renderer's own says otherwise.

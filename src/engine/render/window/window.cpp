@@ -11,8 +11,10 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/gl/gpu.h"
 #include "engine/render/gl/gpu_context.h"
 #include "engine/render/pipeline/frame_state.h"
+#include "engine/render/window/pointer_pixels.h"
 #include "engine/render/window/sdl_keys.h"
 
 namespace engine {
@@ -92,8 +94,7 @@ void ReadSizes() {
 }
 
 Vector2 ToDrawablePixels(int x, int y) {
-    float scale = Screen::PixelScale();
-    return {x * scale, std::max(0.0f, static_cast<float>(state.drawable.y - 1) - y * scale)};
+    return PointerPixels::FromWindow({static_cast<float>(x), static_cast<float>(y)}, state.size, state.drawable);
 }
 
 /// SDL's finger ids are large and arbitrary; the engine's are the smallest free numbers.
@@ -109,7 +110,7 @@ int SmallFingerId(SDL_FingerID finger, bool release) {
     return static_cast<int>(free - state.fingers.begin());
 }
 
-Vector2 FromNormalised(float x, float y) { return {x * state.drawable.x, (1.0f - y) * state.drawable.y}; }
+Vector2 FromNormalised(float x, float y) { return PointerPixels::FromNormalised({x, y}, state.drawable); }
 
 } // namespace
 
@@ -123,7 +124,11 @@ bool Window::Open(const WindowOptions& options) {
         FrameState::Get();
         return true;
     }
-    if (options.mode == WindowMode::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The hint outlives the window, and a desktop window after an offscreen one must find the display again.
+    if (options.mode == WindowMode::Offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(fmt::format("No display to open a window on ({}); run with --headless to play without one",
                                SDL_GetError()));
@@ -166,6 +171,7 @@ void Window::Close() {
     FrameState::ReleaseGpu();
     if (state.window) {
         GpuContext::Ended();
+        gpu::ContextEnded();
         DestroyWindowAndContext();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/layout/canvas.h"
@@ -29,25 +30,28 @@ void CollectInDrawOrder(const SceneObject& object, std::vector<Graphic*>& graphi
 
 void GraphicRaycaster::Raycast(Vector2 screen, std::vector<RaycastResult>& results) const {
     Canvas* canvas = GetComponent<Canvas>();
-    // A world-space canvas needs a camera's ray, which cameras will give; until then it is not hit.
-    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsScreenSpace()) return;
+    if (!canvas || !canvas->IsActiveAndEnabled()) return;
+    Camera* camera = canvas->IsOverlay() ? nullptr : canvas->EventCamera();
+    if (!canvas->IsOverlay() && !camera) return;
+    Ray ray =
+        camera ? camera->ScreenPointToRay({screen.x, screen.y, 0}) : Ray({screen.x, screen.y, -1}, Vector3::Forward());
     std::vector<Graphic*> graphics;
     CollectInDrawOrder(Object(), graphics);
-    Vector3 point{screen.x, screen.y, 0};
     size_t first = results.size();
     for (size_t i = 0; i < graphics.size(); ++i) {
         Graphic& graphic = *graphics[i];
         if (!graphic.RaycastTarget() || !CanvasGroup::AllowsRaycasts(graphic.Object())) continue;
         RectTransform& rect = graphic.GetRectTransform();
-        if (!rect.ContainsWorldPoint(point)) continue;
+        std::optional<Vector3> point = rect.Raycast(ray);
+        if (!point) continue;
         const Transform& transform = graphic.GetTransform();
-        if (ignoreReversedGraphics && Vector3::Dot(transform.Forward(), Vector3::Forward()) < 0) continue;
-        Vector3 local = transform.InverseTransformPoint(point);
+        if (ignoreReversedGraphics && Vector3::Dot(transform.Forward(), ray.direction) < 0) continue;
+        Vector3 local = transform.InverseTransformPoint(*point);
         if (!graphic.IsRaycastLocationValid({local.x, local.y})) continue;
         RaycastResult hit;
         hit.object = graphic.Object();
         hit.graphic = graphic;
-        hit.worldPosition = point;
+        hit.worldPosition = *point;
         hit.screenPosition = screen;
         hit.sortingOrder = canvas->SortingOrder();
         hit.depth = static_cast<int>(i);

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/render/scene/camera.h"
+#include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/canvas_scaler.h"
 #include "engine/ui/layout/rect_transform.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 
 REFLECT_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
-REFLECT(Canvas, Component) { FIELDS(renderMode, sortingOrder, planeDistance); }
+REFLECT(Canvas, Component) { FIELDS(renderMode, sortingOrder, planeDistance, worldCamera); }
 
 RectTransform& Canvas::GetRectTransform() const {
     RectTransform* rect = GetComponent<RectTransform>();
@@ -43,10 +44,27 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
     return sorted;
 }
 
+Camera* Canvas::WorldCamera() const { return worldCamera.Get(); }
+
+void Canvas::SetWorldCamera(Camera* camera) { worldCamera = camera; }
+
+Camera* Canvas::EventCamera() const {
+    switch (renderMode) {
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceCamera: return worldCamera.Get();
+    case RenderMode::WorldSpace: return worldCamera ? worldCamera.Get() : Camera::Main();
+    }
+    return nullptr;
+}
+
+bool Canvas::IsOverlay() const {
+    return renderMode == RenderMode::ScreenSpaceOverlay || (IsScreenSpace() && !worldCamera);
+}
+
 void Canvas::FitScreen() {
     if (!IsScreenSpace()) return;
     auto* scaler = GetComponent<CanvasScaler>();
-    Vector2 screen = UIScreen::SizeF();
+    Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     scaleFactor = scaler && scaler->Enabled() ? scaler->ScaleFor(screen) : 1;
     RectTransform& rect = GetRectTransform();
     Transform& transform = GetTransform();
@@ -58,6 +76,17 @@ void Canvas::FitScreen() {
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(screen / scaleFactor);
     rect.SetAnchoredPosition(screen * 0.5f);
+    Camera* camera = IsOverlay() ? nullptr : worldCamera.Get();
+    if (!camera) return;
+    // In front of its camera at the plane distance, one pixel of the canvas covering one pixel of the screen.
+    const Transform& eye = camera->GetTransform();
+    float pixelHeight = static_cast<float>(std::max(1, camera->PixelHeight()));
+    float visibleHeight = camera->Orthographic()
+                              ? 2 * camera->OrthographicSize()
+                              : 2 * planeDistance * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
+    float worldPerPixel = visibleHeight / pixelHeight;
+    transform.SetPositionAndRotation(eye.Position() + eye.Forward() * planeDistance, eye.Rotation());
+    transform.SetLocalScale({scaleFactor * worldPerPixel, scaleFactor * worldPerPixel, scaleFactor * worldPerPixel});
 }
 
 } // namespace engine

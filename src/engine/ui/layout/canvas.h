@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -22,6 +23,14 @@ public:
     void SetSortingOrder(int value) { sortingOrder = value; }
     float PlaneDistance() const { return planeDistance; }
     void SetPlaneDistance(float value) { planeDistance = value; }
+    /// The camera that draws a camera-space canvas, and that turns the pointer into rays for a world-space one (the
+    /// main camera when none is set). A camera-space canvas without one is laid over the screen.
+    Camera* WorldCamera() const;
+    void SetWorldCamera(Camera* camera);
+    /// The camera whose rays hit the canvas; nullptr when the pointer's pixels are the canvas's world.
+    Camera* EventCamera() const;
+    /// Whether it is drawn in the overlay pass, in screen pixels.
+    bool IsOverlay() const;
 
     /// Canvas units to screen pixels, from its scaler (1 without one).
     float ScaleFactor() const { return scaleFactor; }
@@ -46,6 +55,7 @@ private:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     float planeDistance = 100; ///< World units in front of the camera, for a camera-space canvas.
+    Ref<Camera> worldCamera;
     float scaleFactor = 1;
 };
 

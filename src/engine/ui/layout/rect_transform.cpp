@@ -142,14 +142,22 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector3 point) const {
-    const Transform& transform = GetTransform();
     // Into the rectangle's plane along the world's z, so that a tilted element is hit where it is seen.
-    Vector3 origin = transform.InverseTransformPoint({point.x, point.y, transform.Position().z});
-    Vector3 along = transform.InverseTransformVector(Vector3::Forward());
-    Vector3 local = origin;
-    if (std::abs(along.z) > 1e-6f) local = origin - along * (origin.z / along.z);
+    return Raycast(Ray({point.x, point.y, GetTransform().Position().z - 1}, Vector3::Forward())).has_value();
+}
+
+std::optional<Vector3> RectTransform::Raycast(const Ray& ray) const {
+    const Transform& transform = GetTransform();
+    Vector3 origin = transform.InverseTransformPoint(ray.origin);
+    Vector3 along = transform.InverseTransformVector(ray.direction);
+    if (std::abs(along.z) < 1e-9f) return std::nullopt;
+    float distance = -origin.z / along.z;
+    if (distance < 0) return std::nullopt;
+    Vector3 local = origin + along * distance;
     Rect rect = GetRect();
-    return local.x >= rect.XMin() && local.x <= rect.XMax() && local.y >= rect.YMin() && local.y <= rect.YMax();
+    bool inside = local.x >= rect.XMin() && local.x <= rect.XMax() && local.y >= rect.YMin() && local.y <= rect.YMax();
+    if (!inside) return std::nullopt;
+    return transform.TransformPoint(local);
 }
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/math/ray.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -45,6 +48,8 @@ public:
     void GetWorldCorners(Vector3 (&corners)[4]) const;
     /// Whether the world point, seen along the world z axis, falls inside the rectangle (edges included).
     bool ContainsWorldPoint(Vector3 point) const;
+    /// Where a ray meets the rectangle's plane inside the rectangle, in world space; nothing when it misses.
+    std::optional<Vector3> Raycast(const Ray& ray) const;
 
     /// The rectangle of the parent in the parent's space; a root's is empty, at the origin.
     Rect ParentRect() const;

@@ -8,6 +8,8 @@
 namespace engine {
 
 class Canvas;
+struct GlyphAtlas;
+class Texture2D;
 class RectTransform;
 
 /// A UI element that draws into its canvas and that the pointer can hit: a colour, the switch for being hit, and the
@@ -30,6 +32,10 @@ public:
 
     /// Its geometry in its own space, coloured with DrawnColor.
     virtual void PopulateMesh(UIMesh& mesh) const;
+    /// The glyph atlas its UVs point into; nullptr for plain colour.
+    virtual const GlyphAtlas* Atlas() const { return nullptr; }
+    /// The texture its UVs point into, when it shows a picture; nullptr for plain colour.
+    virtual Texture2D* MainTexture() const { return nullptr; }
     /// Whether a point of the rectangle, in its own space, counts as a hit.
     virtual bool IsRaycastLocationValid(Vector2 /*localPoint*/) const { return true; }
 

@@ -66,6 +66,22 @@ Radial RadialFor(FillMethod method, int origin, const Rect& r) {
 
 } // namespace
 
+void Image::SetSprite(Sprite* value) {
+    sprite = value;
+    SetVerticesDirty();
+}
+
+Texture2D* Image::MainTexture() const { return sprite ? sprite->GetTexture() : nullptr; }
+
+SpriteFrame Image::Frame() const {
+    SpriteFrame result = frame;
+    if (Sprite* picture = sprite.Get()) {
+        result.uv = picture->UvRect();
+        result.size = picture->GetRect().Size();
+    }
+    return result;
+}
+
 void Image::SetFillAmount(float value) {
     value = Mathf::Clamp01(value);
     if (value == fillAmount) return;
@@ -80,15 +96,16 @@ void Image::PopulateMesh(UIMesh& mesh) const {
     case ImageType::Sliced: AddSliced(mesh, rect, color); return;
     case ImageType::Filled: AddFilled(mesh, rect, color); return;
     case ImageType::Simple:
-        if (cornerRadius > 0 && sprite.empty())
+        if (cornerRadius > 0 && !sprite)
             AddRounded(mesh, rect, color);
         else
-            mesh.AddRect(rect, frame.uv, color);
+            mesh.AddRect(rect, Frame().uv, color);
         return;
     }
 }
 
 void Image::AddSliced(UIMesh& mesh, const Rect& rect, Color32 color) const {
+    SpriteFrame frame = Frame();
     Vector4 border = frame.border;
     // Borders that do not fit the rectangle shrink together, so the middle never turns inside out.
     float horizontal =
@@ -112,6 +129,7 @@ void Image::AddSliced(UIMesh& mesh, const Rect& rect, Color32 color) const {
 }
 
 void Image::AddFilled(UIMesh& mesh, const Rect& rect, Color32 color) const {
+    SpriteFrame frame = Frame();
     float amount = Mathf::Clamp01(fillAmount);
     if (amount <= 0) return;
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
@@ -162,6 +180,7 @@ void Image::AddFilled(UIMesh& mesh, const Rect& rect, Color32 color) const {
 }
 
 void Image::AddRounded(UIMesh& mesh, const Rect& rect, Color32 color) const {
+    SpriteFrame frame = Frame();
     float radius = std::min({cornerRadius, rect.width / 2, rect.height / 2});
     const Vector2 centres[] = {{rect.XMax() - radius, rect.YMax() - radius},
                                {rect.XMax() - radius, rect.YMin() + radius},

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
+#include "engine/core/ref.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector4.h"
+#include "engine/render/resources/sprite.h"
 #include "engine/ui/widgets/graphic.h"
 
 namespace engine {
@@ -11,7 +11,8 @@ namespace engine {
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-/// The part of a texture that an image shows, and the borders that a sliced image keeps unstretched.
+/// The part of a texture that an image shows, and the borders that a sliced image keeps unstretched. An image with a
+/// sprite takes the UVs and size from it.
 struct SpriteFrame {
     Rect uv{0, 0, 1, 1};
     Vector2 size;   ///< Pixels of that part.
@@ -24,7 +25,6 @@ struct SpriteFrame {
 /// corner radius: a radius of half the height makes a pill.
 class Image : public Graphic {
 public:
-    std::string sprite; ///< Content path of the picture; empty for a flat shape.
     SpriteFrame frame;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -35,15 +35,25 @@ public:
     bool fillClockwise = true;
     float cornerRadius = 0; ///< Units; a simple image with a radius has rounded corners.
 
+    Sprite* GetSprite() const { return sprite.Get(); }
+    void SetSprite(Sprite* value);
+    Texture2D* MainTexture() const override;
+
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value);
 
     void PopulateMesh(UIMesh& mesh) const override;
 
 private:
+    REFLECT_FRIEND(Image);
+
+    /// The frame, with the sprite's UVs and size when there is one.
+    SpriteFrame Frame() const;
     void AddSliced(UIMesh& mesh, const Rect& rect, Color32 color) const;
     void AddFilled(UIMesh& mesh, const Rect& rect, Color32 color) const;
     void AddRounded(UIMesh& mesh, const Rect& rect, Color32 color) const;
+
+    Ref<Sprite> sprite; ///< Nothing for a flat shape.
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/screen_text.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/layout/canvas.h"
@@ -38,11 +39,13 @@ size_t ScreenText::CharacterCount() const {
 
 float ScreenText::PixelsPerUnit() const {
     Canvas* canvas = GetCanvas();
-    float scale = canvas ? canvas->ScaleFactor() : 1;
-    Vector3 lossy = GetTransform().LossyScale();
-    // Glyphs are rasterised for the pixels they cover on screen, whatever scales the branch.
-    float worldScale = canvas && canvas->IsScreenSpace() ? std::abs(lossy.y) : scale;
-    return worldScale > 0 ? worldScale : 1;
+    if (!canvas) return 1;
+    // Glyphs are rasterised for the pixels they cover on screen: the canvas's scale, times whatever scales the
+    // branch between the canvas and the text.
+    float rootScale = std::abs(canvas->GetTransform().LossyScale().y);
+    float relative = rootScale > 0 ? std::abs(GetTransform().LossyScale().y) / rootScale : 1;
+    float pixels = canvas->ScaleFactor() * relative;
+    return pixels > 0 && std::isfinite(pixels) ? pixels : 1;
 }
 
 void ScreenText::ForceMeshUpdate(bool force) {
@@ -75,6 +78,26 @@ Vector2 ScreenText::PreferredSize() {
     return measure.Geometry().preferredSize;
 }
 
+const GlyphAtlas* ScreenText::Atlas() const { return &Font::Load(settings.font).Atlas(); }
+
+namespace {
+
+/// Directions of the copies that make the soft edge around each glyph.
+constexpr Vector2 EdgeDirections[] = {{1, 0},  {0.7f, 0.7f},   {0, 1},  {-0.7f, 0.7f},
+                                      {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
+
+/// One glyph's quad, moved by the offset, in its vertices' own colours times `factor`, or all in `edge` when given.
+void AddGlyph(UIMesh& out, const TextVertex* quad, Vector2 offset, Color factor, const Color* edge = nullptr) {
+    UIVertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        Color32 color(edge ? *edge : quad[i].color.ToColor() * factor);
+        corners[i] = {quad[i].position + Vector3{offset.x, offset.y, 0}, color, quad[i].uv};
+    }
+    out.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+}
+
+} // namespace
+
 void ScreenText::PopulateMesh(UIMesh& out) const {
     const_cast<ScreenText*>(this)->ForceMeshUpdate();
     const TextGeometry& geometry = mesh.Geometry();
@@ -83,13 +106,21 @@ void ScreenText::PopulateMesh(UIMesh& out) const {
     Color base = GetColor();
     Color factor{base.r > 0 ? drawn.r / base.r : drawn.r, base.g > 0 ? drawn.g / base.g : drawn.g,
                  base.b > 0 ? drawn.b / base.b : drawn.b, base.a > 0 ? drawn.a / base.a : drawn.a};
+    // The soft edge goes under every glyph: overlapping copies of the glyph in the edge colour, faint each.
+    if (geometry.edgeWidth > 0) {
+        Color edge = geometry.edgeColor;
+        edge.a *= drawn.a / 3;
+        for (const TextCharacter& character : geometry.characters) {
+            if (!character.isVisible) continue;
+            const TextVertex* quad = &geometry.vertices[static_cast<size_t>(character.vertexIndex)];
+            for (Vector2 direction : EdgeDirections)
+                AddGlyph(out, quad, direction * geometry.edgeWidth, factor, &edge);
+        }
+    }
     for (const TextCharacter& character : geometry.characters) {
         if (!character.isVisible) continue;
         const TextVertex* quad = &geometry.vertices[static_cast<size_t>(character.vertexIndex)];
-        UIVertex corners[4];
-        for (int i = 0; i < 4; ++i)
-            corners[i] = {quad[i].position, Color32(quad[i].color.ToColor() * factor), quad[i].uv};
-        out.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+        AddGlyph(out, quad, {}, factor);
     }
 }
 

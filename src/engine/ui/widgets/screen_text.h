@@ -37,6 +37,7 @@ public:
     Vector2 PreferredSize();
 
     void PopulateMesh(UIMesh& mesh) const override;
+    const GlyphAtlas* Atlas() const override;
 
 private:
     REFLECT_FRIEND(ScreenText);

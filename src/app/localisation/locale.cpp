@@ -1,0 +1,104 @@
+#include "app/localisation/locale.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+
+namespace octolane {
+namespace {
+
+std::vector<std::string> SplitByLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::string_view Trim(std::string_view text, std::string_view characters) {
+    size_t first = text.find_first_not_of(characters);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(characters);
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+std::string Locale::KeyOf(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
+
+void Locale::PopulateFromText(std::string_view localeName, std::string_view text) {
+    name = localeName;
+    LoadFromTextLines(SplitByLines(text));
+}
+
+void Locale::LoadFromTextLines(const std::vector<std::string>& lines) {
+    texts.clear();
+    keys.clear();
+    std::vector<std::string> labels(MaximumDepth + 1);
+    std::string block;
+    // A block before the first label, and a label that sits deeper than the labels above it or than the levels allow,
+    // have no complete key: each is reported once, and its text is dropped until the next valid label.
+    bool keyIsComplete = false;
+    bool labelWasReported = false;
+    auto closeBlock = [&] {
+        if (keyIsComplete)
+            Store(labels, block);
+        else if (!labelWasReported)
+            engine::Log::Error(fmt::format("A text of {} has no label; it is skipped: '{}'", name, block));
+        block.clear();
+    };
+    for (const std::string& line : lines) {
+        std::string_view spaced = Trim(line, " ");
+        if (spaced.size() != line.size()) engine::Log::Warning(fmt::format("Trimmed spaces on line '{}'", line));
+        std::string_view content = Trim(spaced, "\t");
+        if (content.empty() || content.front() != '@') {
+            if (!block.empty()) block += '\n';
+            block += content;
+            continue;
+        }
+        if (!block.empty()) closeBlock();
+        size_t depth = spaced.find_first_not_of('\t');
+        std::string label(Trim(content, "@ "));
+        if (depth > static_cast<size_t>(MaximumDepth) || (depth > 0 && labels[depth - 1].empty())) {
+            engine::Log::Error(fmt::format("The label line '{}' of {} has no place among the labels above it; its "
+                                           "text is skipped",
+                                           line, name));
+            keyIsComplete = false;
+            labelWasReported = true;
+            continue;
+        }
+        labels[depth] = label;
+        for (size_t deeper = depth + 1; deeper < labels.size(); ++deeper)
+            labels[deeper].clear();
+        keyIsComplete = true;
+    }
+    if (!block.empty()) closeBlock();
+}
+
+void Locale::Store(const std::vector<std::string>& labels, std::string& block) {
+    std::string key = labels[0];
+    for (size_t depth = 1; depth < labels.size() && !labels[depth].empty(); ++depth)
+        key += "." + labels[depth];
+    key = KeyOf(key);
+    if (texts.contains(key)) {
+        engine::Log::Error(fmt::format("Text '{}' found twice.", key));
+        return;
+    }
+    texts.emplace(key, std::string(Trim(block, "\r\n ")));
+    keys.push_back(key);
+}
+
+} // namespace octolane

@@ -1,0 +1,130 @@
+#include "engine/particles/particle_system_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/run.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector2.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/resources/texture.h"
+#include "engine/render/scene/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+REFLECT(ParticleSystemRenderer, Renderer) {}
+
+namespace {
+
+struct ParticleDefaults {
+    Ref<Material> material;
+};
+RunLocal<ParticleDefaults> defaults;
+
+/// Pixels across the default particle's soft disc.
+constexpr int DiscSize = 32;
+
+/// A white disc whose edge fades out, so that a particle with no material of its own looks like a soft dot.
+Texture2D& SoftDisc() {
+    Texture2D& disc = Texture2D::Create(DiscSize, DiscSize, TextureFormat::RGBA32, "Default-Particle");
+    float centre = (DiscSize - 1) * 0.5f;
+    for (int y = 0; y < DiscSize; ++y)
+        for (int x = 0; x < DiscSize; ++x) {
+            float distance = Vector2(x - centre, y - centre).Magnitude() / (DiscSize * 0.5f);
+            disc.SetPixel(x, y, {1, 1, 1, Mathf::SmoothStep(1, 0, (distance - 0.5f) * 2.0f)});
+        }
+    disc.Apply();
+    return disc;
+}
+
+Material& DefaultParticleMaterial() {
+    ParticleDefaults& state = *defaults;
+    if (!state.material) {
+        state.material = Material::Create("Sprites/Default", "Default-Particle");
+        state.material->SetMainTexture(&SoftDisc());
+    }
+    return *state.material;
+}
+
+Vector3 WorldPosition(const ParticleSystem& system, const Particle& particle) {
+    if (system.Main().simulationSpace == ParticleSpace::World) return particle.position;
+    return system.GetTransform().TransformPoint(particle.position);
+}
+
+} // namespace
+
+ParticleSystem* ParticleSystemRenderer::System() const { return GetComponent<ParticleSystem>(); }
+
+Mesh& ParticleSystemRenderer::QuadMesh() {
+    if (!quads) {
+        Mesh& mesh = Mesh::Create("Particles");
+        mesh.MarkDynamic();
+        quads = mesh;
+    }
+    return *quads;
+}
+
+Bounds ParticleSystemRenderer::GetBounds() const {
+    ParticleSystem* system = System();
+    if (!system || system->ParticleCount() == 0) return {};
+    Bounds bounds{WorldPosition(*system, system->Particles()[0]), Vector3::Zero()};
+    float largest = 0.0f;
+    for (const Particle& particle : system->Particles()) {
+        bounds.Encapsulate(WorldPosition(*system, particle));
+        largest = std::max(largest, system->CurrentSize(particle));
+    }
+    bounds.Expand(largest);
+    return bounds;
+}
+
+void ParticleSystemRenderer::Collect(DrawList& list) {
+    ParticleSystem* system = System();
+    if (!system || system->ParticleCount() == 0) return;
+    Quaternion facing = list.camera ? list.camera->GetTransform().Rotation() : Quaternion::Identity();
+    Vector3 right = facing * Vector3::Right();
+    Vector3 up = facing * Vector3::Up();
+    Vector3 towardCamera = facing * Vector3::Back();
+
+    vertices.clear();
+    colors.clear();
+    uvs.clear();
+    indices.clear();
+    for (const Particle& particle : system->Particles()) {
+        Vector3 centre = WorldPosition(*system, particle);
+        float half = system->CurrentSize(particle) * 0.5f;
+        Quaternion spin = Quaternion::AngleAxis(particle.rotation, towardCamera);
+        Vector3 across = spin * right * half;
+        Vector3 along = spin * up * half;
+        Color color = system->CurrentColor(particle);
+        int first = static_cast<int>(vertices.size());
+        // Bottom left, top left, top right, bottom right: clockwise as the camera sees them.
+        vertices.insert(vertices.end(), {centre - across - along, centre - across + along, centre + across + along,
+                                         centre + across - along});
+        colors.insert(colors.end(), 4, color);
+        uvs.insert(uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    Mesh& mesh = QuadMesh();
+    mesh.SetTriangles({}, 0, false);
+    mesh.SetVertices(vertices);
+    mesh.SetColors(std::span<const Color>(colors));
+    mesh.SetUvs(uvs);
+    mesh.SetTriangles(indices, 0, true);
+    Material* material = SharedMaterial();
+    if (!material) material = &DefaultParticleMaterial();
+    DrawItem item = MakeItem(mesh, 0, material, Matrix4x4::Identity(), mesh.GetBounds());
+    item.castShadows = false;
+    list.Add(item);
+}
+
+void ParticleSystemRenderer::OnDestroy() {
+    Renderer::OnDestroy();
+    if (Mesh* mesh = quads.Get()) Destroy(*mesh);
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/render/scene/renderer.h"
+
+namespace engine {
+
+class ParticleSystem;
+
+/// Draws the particles of the particle system on its object as quads that face the camera, all in one mesh and one
+/// draw call. Drawn as soft white dots, tinted by each particle's colour, unless a material is set.
+class ParticleSystemRenderer : public Renderer {
+public:
+    Bounds GetBounds() const override;
+    void Collect(DrawList& list) override;
+    void OnDestroy() override;
+
+private:
+    REFLECT_FRIEND(ParticleSystemRenderer);
+
+    ParticleSystem* System() const;
+    Mesh& QuadMesh();
+
+    Ref<Mesh> quads;
+    std::vector<Vector3> vertices; ///< Reused from frame to frame, so that drawing allocates nothing.
+    std::vector<Color> colors;
+    std::vector<Vector2> uvs;
+    std::vector<int> indices;
+};
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/ui/drawing/canvas_draw_list.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets/graphic.h"
+
+namespace engine::CanvasDrawList {
+
+namespace {
+
+void AppendObject(const SceneObject& object, std::vector<UIDrawBatch>& batches, bool nested) {
+    if (!object.ActiveInHierarchy()) return;
+    // A canvas inside another is drawn on its own, in its own place of the order.
+    if (nested && object.GetComponent<Canvas>()) return;
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->Enabled()) continue;
+        UIMesh local;
+        graphic->PopulateMesh(local);
+        if (local.indices.empty()) continue;
+        const GlyphAtlas* atlas = graphic->Atlas();
+        Texture2D* texture = graphic->MainTexture();
+        if (batches.empty() || batches.back().atlas != atlas || batches.back().texture != texture)
+            batches.push_back({{}, atlas, texture});
+        UIMesh& mesh = batches.back().mesh;
+        int first = static_cast<int>(mesh.vertices.size());
+        const Transform& transform = graphic->GetTransform();
+        for (UIVertex vertex : local.vertices) {
+            vertex.position = transform.TransformPoint(vertex.position);
+            mesh.vertices.push_back(vertex);
+        }
+        for (int index : local.indices)
+            mesh.indices.push_back(first + index);
+    }
+    for (const auto& child : object.Children())
+        AppendObject(*child, batches, true);
+}
+
+} // namespace
+
+void Append(const Canvas& canvas, std::vector<UIDrawBatch>& batches) { AppendObject(canvas.Object(), batches, false); }
+
+std::vector<UIDrawBatch> Overlay() {
+    UISystem::UpdateLayout();
+    std::vector<UIDrawBatch> batches;
+    for (Canvas* canvas : Canvas::InDrawOrder())
+        if (canvas->IsOverlay()) Append(*canvas, batches);
+    return batches;
+}
+
+} // namespace engine::CanvasDrawList

@@ -1,0 +1,120 @@
+#include "engine/ui/drawing/canvas_renderer.h"
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/run.h"
+#include "engine/render/pipeline/graphics.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/resources/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/text/glyph_textures.h"
+#include "engine/ui/drawing/canvas_draw_list.h"
+#include "engine/ui/immediate/gui.h"
+#include "engine/ui/layout/canvas.h"
+
+namespace engine::CanvasRenderer {
+
+namespace {
+
+constexpr int OverlayOrder = 1000;
+constexpr const char* UIShader = "Sprites/Default";
+
+struct OverlayState {
+    std::vector<Ref<Mesh>> overlayMeshes;
+    std::vector<Ref<Mesh>> worldMeshes; ///< Apart, since they are queued before the overlay refills its own.
+    Ref<Material> plain;
+    std::vector<std::pair<Ref<Texture2D>, Ref<Material>>> pictures;
+
+    OverlayState() {
+        Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
+        World::AddStageHook(Stage::Cameras, [] { QueueWorldCanvases(); });
+    }
+
+    static void Draw();
+    static void QueueWorldCanvases();
+    /// Refills the pooled mesh from the batch.
+    static Mesh& Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source);
+    Material& MaterialFor(const UIDrawBatch& batch);
+    static Mesh& MeshAt(std::vector<Ref<Mesh>>& pool, size_t index);
+};
+
+RunLocal<OverlayState> overlay;
+
+Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
+    if (batch.atlas) return GlyphTextures::MaterialFor(*batch.atlas);
+    if (Texture2D* texture = batch.texture) {
+        std::erase_if(pictures, [](const auto& entry) { return !entry.first || !entry.second; });
+        for (const auto& [picture, material] : pictures)
+            if (picture.Get() == texture) return *material;
+        Material& material = Material::Create(UIShader, "UI Picture");
+        material.SetMainTexture(texture);
+        pictures.emplace_back(*texture, material);
+        return material;
+    }
+    if (!plain) {
+        plain = Material::Create(UIShader, "UI");
+        plain->SetMainTexture(&Texture2D::White());
+    }
+    return *plain;
+}
+
+Mesh& OverlayState::MeshAt(std::vector<Ref<Mesh>>& pool, size_t index) {
+    if (pool.size() <= index) pool.resize(index + 1);
+    if (!pool[index]) {
+        Mesh& mesh = Mesh::Create("UI");
+        mesh.MarkDynamic();
+        pool[index] = mesh;
+    }
+    return *pool[index];
+}
+
+void OverlayState::Draw() {
+    OverlayState& state = *overlay;
+    std::vector<UIDrawBatch> batches = CanvasDrawList::Overlay();
+    const std::vector<UIDrawBatch>& gui = Gui::DrawList();
+    batches.insert(batches.end(), gui.begin(), gui.end());
+    for (size_t i = 0; i < batches.size(); ++i)
+        Graphics::DrawMeshNow(Fill(state.overlayMeshes, i, batches[i].mesh), Matrix4x4::Identity(),
+                              state.MaterialFor(batches[i]));
+}
+
+void OverlayState::QueueWorldCanvases() {
+    OverlayState& state = *overlay;
+    size_t next = 0;
+    for (Canvas* canvas : Canvas::InDrawOrder()) {
+        if (canvas->IsOverlay()) continue;
+        canvas->FitScreen();
+        std::vector<UIDrawBatch> batches;
+        CanvasDrawList::Append(*canvas, batches);
+        for (const UIDrawBatch& batch : batches)
+            Graphics::DrawMesh(Fill(state.worldMeshes, next++, batch.mesh), Matrix4x4::Identity(),
+                               state.MaterialFor(batch), canvas->Object().Layer(), nullptr, 0, false);
+    }
+}
+
+Mesh& OverlayState::Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source) {
+    std::vector<Vector3> positions;
+    std::vector<Color32> colors;
+    std::vector<Vector2> uvs;
+    for (const UIVertex& vertex : source.vertices) {
+        positions.push_back(vertex.position);
+        colors.push_back(vertex.color);
+        uvs.push_back(vertex.uv);
+    }
+    Mesh& mesh = MeshAt(pool, index);
+    mesh.Clear();
+    mesh.SetVertices(positions);
+    mesh.SetColors(colors);
+    mesh.SetUvs(uvs);
+    mesh.SetTriangles(source.indices);
+    return mesh;
+}
+
+} // namespace
+
+void Install() { overlay.Get(); }
+
+} // namespace engine::CanvasRenderer

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/pipeline/graphics.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/scene/line_renderer.h"
+#include "engine/render/scene/sprite_renderer.h"
+#include "engine/scene/transform.h"
+#include "support/allocation_counter.h"
+
+namespace engine::testing {
+namespace {
+
+class RenderAllocation : public RenderTest {};
+
+TEST_F(RenderAllocation, AFrameInWhichNothingIsCreatedAllocatesNothing) {
+    Camera& camera = MakeCamera({0, 4, -12}, Vector3::Zero());
+    camera.SetClearFlags(CameraClearFlags::Skybox);
+    MakeSun({50, 30, 0});
+    Material& shared = Material::Create("Standard");
+    for (int i = 0; i < 50; ++i)
+        MakeBox({(i % 10) - 5.0f, 0, (i / 10) * 1.0f}, Color::White(), {0.5f, 0.5f, 0.5f}).SetSharedMaterial(&shared);
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::Red());
+    MakeBox({0, 2, 0}, Color::White()).SetPropertyBlock(block);
+    MakeBox({2, 2, 0}, Color(1, 1, 1, 0.5f));
+    SceneObject& line = SceneObject::Create("Line");
+    const Vector3 points[] = {{-2, 1, 0}, {0, 2, 0}, {2, 1, 0}};
+    line.AddComponent<LineRenderer>().SetPositions(points);
+    Step(3); // uploads, programs and scratch lists reach their size
+
+    {
+        CountedAllocations allocations;
+        Step(5);
+        EXPECT_EQ(allocations.Count(), 0);
+    }
+    EXPECT_GT(Graphics::Stats().visibleItems, 50);
+
+    CountedAllocations allocations; // and the count does see what a frame creates
+    MakeBox({0, -2, 0}, Color::Green());
+    Step();
+    EXPECT_GT(allocations.Count(), 0);
+}
+
+} // namespace
+} // namespace engine::testing

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/render/pipeline/graphics.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/scene/render_settings.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace engine::testing {
+namespace {
+
+class Drawing : public RenderTest {};
+
+TEST_F(Drawing, ALitBoxShowsItsColourInTheMiddleAndTheBackgroundAtTheCorners) {
+    Camera& camera = MakeCamera({0, 0, -4}, Vector3::Zero(), Color::Blue());
+    MakeSun({50, 30, 0});
+    MakeBox(Vector3::Zero(), Color::Red());
+    Step();
+    Color32 middle = PixelOf(camera, Vector3::Zero());
+    EXPECT_GT(middle.r, 120);
+    EXPECT_LT(middle.g, 60);
+    EXPECT_LT(middle.b, 60);
+    EXPECT_EQ(PixelAt(0.02f, 0.02f), Color32(0, 0, 255));
+    EXPECT_EQ(PixelAt(0.98f, 0.98f), Color32(0, 0, 255));
+    EXPECT_EQ(Graphics::Mode(), GraphicsMode::Software);
+}
+
+TEST_F(Drawing, TheScreenshotIsUprightWithTheTopOfTheWorldInItsFirstRow) {
+    Camera& camera = MakeCamera({0, 0, -6}, Vector3::Zero());
+    MakeBox({0, 1.5f, 0}, Color::Red());
+    MakeBox({0, -1.5f, 0}, Color::Green());
+    MakeSun({50, 30, 0});
+    std::filesystem::path file = dataFolder / "shot.png";
+    Screenshot::SaveNextFrame(file);
+    Step();
+    EXPECT_GT(PixelOf(camera, {0, 1.5f, 0}).r, 100);
+    Bitmap saved = Bitmap::Load(file);
+    ASSERT_EQ(saved.width, Width);
+    ASSERT_EQ(saved.height, Height);
+    EXPECT_EQ(saved.pixels, Screenshot::LastFrame().pixels);
+}
+
+TEST_F(Drawing, AnImageFileReadsWithItsTopRowLastSoThatRowZeroIsTheBottom) {
+    std::filesystem::path file = dataFolder / "halves.svg";
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                        << R"(<rect x="0" y="0" width="8" height="4" fill="#ff0000"/>)"
+                        << R"(<rect x="0" y="4" width="8" height="4" fill="#0000ff"/></svg>)";
+    Bitmap image = Bitmap::Load(file, 16);
+    ASSERT_EQ(image.height, 16);
+    EXPECT_EQ(image.At(8, 15), Color32(255, 0, 0));
+    EXPECT_EQ(image.At(8, 0), Color32(0, 0, 255));
+}
+
+TEST_F(Drawing, TheSunsShadowFallsOnTheGroundAwayFromTheSun) {
+    Camera& camera = MakeCamera({0, 12, -1}, Vector3::Zero());
+    MakeSun({60, 0, 0}); // down and toward +z
+    MakeBox(Vector3::Zero(), Color::White(), {20, 0.1f, 20});
+    Vector3 blocker{0, 2, 0};
+    MakeBox(blocker, Color::Red(), {1.5f, 0.2f, 1.5f});
+    Step();
+    // Light travels along the sun's forward; the shadow lies where that line from the blocker meets the ground.
+    Vector3 along = Quaternion::Euler(60, 0, 0) * Vector3::Forward();
+    Vector3 shadow = blocker + along * ((blocker.y - 0.05f) / -along.y);
+    Vector3 mirrored{shadow.x, 0.05f, -shadow.z};
+    float shaded = Brightness(PixelOf(camera, {shadow.x, 0.05f, shadow.z}));
+    float lit = Brightness(PixelOf(camera, mirrored));
+    EXPECT_LT(shaded, lit * 0.8f) << "shaded " << shaded << ", lit " << lit;
+}
+
+TEST_F(Drawing, WhatIsFadedBlendsWithWhatIsBehind) {
+    RenderSettings::Get().ambientMode = AmbientMode::Flat;
+    RenderSettings::Get().ambientSkyColor = Color::White();
+    Camera& camera = MakeCamera({0, 0, -4}, Vector3::Zero(), Color::Black());
+    MeshRenderer& opaque = MakeBox({-0.6f, 0, 0}, Color::White(), {1, 3, 1});
+    MeshRenderer& faded = MakeBox({0.6f, 0, 0}, Color(1, 1, 1, 0.5f), {1, 3, 1});
+    Step();
+    float full = Brightness(PixelOf(camera, opaque.GetTransform().Position()));
+    float half = Brightness(PixelOf(camera, faded.GetTransform().Position()));
+    EXPECT_GT(full, 200);
+    EXPECT_NEAR(half, full * 0.5f, 20);
+    EXPECT_TRUE(faded.SharedMaterial()->IsBlended());
+
+    // The same fade through a property block, with the material left opaque.
+    faded.SharedMaterial()->SetColor(Color::White());
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color(1, 1, 1, 0.5f));
+    faded.SetPropertyBlock(block);
+    Step();
+    EXPECT_NEAR(Brightness(PixelOf(camera, faded.GetTransform().Position())), full * 0.5f, 20);
+}
+
+TEST_F(Drawing, CamerasDrawByDepthIntoTheirViewportsWithTheirClearModes) {
+    Camera& first = MakeCamera({0, 0, -4}, Vector3::Zero(), Color::Red());
+    first.SetDepth(0);
+    Camera& second = MakeCamera({0, 0, -4}, Vector3::Zero(), Color::Blue());
+    second.SetDepth(-1); // drawn first, then covered where the other clears
+    Camera& right = MakeCamera({0, 0, -4}, Vector3::Zero(), Color::Green());
+    right.SetDepth(1);
+    right.SetRect({0.5f, 0, 0.5f, 1});
+    Step();
+    EXPECT_EQ(PixelAt(0.25f, 0.5f), Color32(255, 0, 0));
+    EXPECT_EQ(PixelAt(0.75f, 0.5f), Color32(0, 255, 0));
+
+    right.SetClearFlags(CameraClearFlags::Depth);
+    Step();
+    EXPECT_EQ(PixelAt(0.75f, 0.5f), Color32(255, 0, 0)) << "a depth-only clear keeps the colour below";
+
+    MakeBox(Vector3::Zero(), Color::White()).Object().SetLayer(5);
+    first.SetCullingMask(~(1u << 5));
+    right.SetCullingMask(1u << 5);
+    Step();
+    EXPECT_EQ(PixelAt(0.45f, 0.5f), Color32(255, 0, 0)) << "the left camera does not see layer 5";
+    Color32 seen = PixelAt(0.75f, 0.5f);
+    EXPECT_GT(seen.b, 50) << "the right one sees the box, lit by ambient light";
+}
+
+/// Renders its camera into a texture in the middle of the frame and reads it back, as a level load does.
+class MidFrameCapture : public Component {
+public:
+    void OnFrame() override {
+        Camera& camera = *GetComponent<Camera>();
+        RenderTexture& target = RenderTexture::Create(16, 16);
+        camera.SetTargetTexture(&target);
+        RenderTexture::SetActive(&target);
+        camera.Render();
+        Texture2D& copy = Texture2D::Create(16, 16, TextureFormat::RGB24);
+        copy.ReadPixels({0, 0, 16, 16}, 0, 0);
+        camera.SetTargetTexture(nullptr);
+        RenderTexture::SetActive(nullptr);
+        Destroy(target);
+        captured = copy.GetPixel(8, 8);
+        Destroy(copy);
+    }
+    Color captured;
+};
+REFLECT(MidFrameCapture, Component) {}
+
+TEST_F(Drawing, ACameraRendersIntoATextureMidFrameAndCallsBackBeforeAndAfter) {
+    Camera& camera = MakeCamera({0, 0, -4}, Vector3::Zero(), Color::Green());
+    int before = 0, after = 0;
+    struct Counter {
+        int* count;
+        void Count(Camera&) { ++*count; }
+    } pre{&before}, post{&after};
+    camera.PreRender.Add(&pre, &Counter::Count);
+    camera.PostRender.Add(&post, &Counter::Count);
+    auto& capture = camera.Object().AddComponent<MidFrameCapture>();
+    Step();
+    EXPECT_EQ(capture.captured, Color::Green());
+    EXPECT_EQ(before, 2); // once into the texture, once to the screen
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(PixelAt(0.5f, 0.5f), Color32(0, 255, 0));
+}
+
+TEST_F(Drawing, AOneByOneWindowAndAZeroScaleAreSafe) {
+    Camera& camera = MakeCamera({0, 0, -4}, Vector3::Zero(), Color::Blue());
+    MakeSun({50, 30, 0});
+    MeshRenderer& flat = MakeBox(Vector3::Zero(), Color::Red(), Vector3::Zero());
+    Window::SetSize(1, 1);
+    Step(2);
+    ASSERT_EQ(Screenshot::LastFrame().width, 1);
+    EXPECT_EQ(Screenshot::LastFrame().At(0, 0), Color32(0, 0, 255)) << "a zero scale draws nothing";
+    EXPECT_EQ(Graphics::Stats().visibleItems, 0);
+    Vector3 screen = camera.WorldToScreenPoint(flat.GetTransform().Position());
+    EXPECT_TRUE(std::isfinite(screen.x) && std::isfinite(screen.y));
+    flat.GetTransform().SetLocalScale(Vector3::One());
+    Step();
+    EXPECT_GT(Screenshot::LastFrame().At(0, 0).r, 100);
+}
+
+} // namespace
+} // namespace engine::testing
