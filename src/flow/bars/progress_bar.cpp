@@ -62,7 +62,8 @@ void ProgressBar::ApplyFill(bool isAnimated) {
         *image, [filled](float amount) { filled->SetFillAmount(amount); }, [filled] { return filled->FillAmount(); },
         animationParameters.duration, target);
     animationTween.SetOwner(*this);
-    TweenExtensions::eases(TweenExtensions::delays(animationTween, animationParameters.delay), animationParameters.ease);
+    TweenExtensions::eases(TweenExtensions::delays(animationTween, animationParameters.delay),
+                           animationParameters.ease);
 }
 
 REFLECT_ENUM(ProgressBarKind, RectTransform, ImageFill);

@@ -25,8 +25,8 @@ public:
 
     void OnWake() override;
 
-    std::string counterName;      ///< Where a persistent counter is stored; the other kinds ignore it.
-    int maximumValue = 1000000;   ///< There is no lower bound.
+    std::string counterName;    ///< Where a persistent counter is stored; the other kinds ignore it.
+    int maximumValue = 1000000; ///< There is no lower bound.
     int initialValue = 0;
 
 protected:

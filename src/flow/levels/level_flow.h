@@ -59,9 +59,7 @@ public:
     bool dontReloadAlreadyLoadedScenes = false;
 
     void LoadAndStart() override = 0;
-    void Restart() override {
-        Start(&LevelFlowOf::RestartLevel);
-    }
+    void Restart() override { Start(&LevelFlowOf::RestartLevel); }
     void NextLevel() override = 0;
 
     /// The stored index, read once; a stored value that is negative or no integer reads as 0.

@@ -26,7 +26,8 @@ engine::Texture2D& CaptureCamera(engine::Camera& camera, int width, int height) 
 
     engine::RenderTexture* active = engine::RenderTexture::Active();
     engine::RenderTexture::SetActive(&target);
-    engine::Texture2D& capture = engine::Texture2D::Create(width, height, engine::TextureFormat::RGB24, "Loading Capture");
+    engine::Texture2D& capture =
+        engine::Texture2D::Create(width, height, engine::TextureFormat::RGB24, "Loading Capture");
     capture.ReadPixels({0, 0, width, height}, 0, 0);
     capture.Apply();
     engine::RenderTexture::SetActive(active);
@@ -47,8 +48,7 @@ void LoadingOverlay::OnWake() {
 void LoadingOverlay::SetProgress(float value) {
     progressTween.to = value;
     engine::Ref<ProgressBar> bar = progressBar;
-    progressTween.Start(
-        *this, [bar] { return bar->Value(); }, [bar](float v) { bar->SetValue(v); });
+    progressTween.Start(*this, [bar] { return bar->Value(); }, [bar](float v) { bar->SetValue(v); });
 }
 
 engine::Routine LoadingOverlay::WaitForShow() {
@@ -85,8 +85,8 @@ void LoadingOverlay::ShowCapture() {
     int height = engine::Screen::Height();
     engine::Texture2D& capture = CaptureCamera(*main, width, height);
     cameraCapture = capture;
-    background->SetSprite(&engine::Sprite::Create(capture, {0, 0, float(width), float(height)}, {0, 0},
-                                                  CapturePixelsPerUnit));
+    background->SetSprite(
+        &engine::Sprite::Create(capture, {0, 0, float(width), float(height)}, {0, 0}, CapturePixelsPerUnit));
     background->SetColor(engine::Color::White());
 }
 

@@ -30,8 +30,8 @@ public:
 
     void OnWake() override;
 
-    engine::Ref<engine::Image> background;      ///< Shows the captured screen.
-    engine::Ref<engine::RectTransform> screen;  ///< The loading screen's root.
+    engine::Ref<engine::Image> background;        ///< Shows the captured screen.
+    engine::Ref<engine::RectTransform> screen;    ///< The loading screen's root.
     engine::Ref<engine::Animator> screenAnimator; ///< States "Show" and "Hide" on layer 0, trigger "Hide".
     engine::Ref<ProgressBar> progressBar;
     FloatTween progressTween; ///< Of the bar's value.

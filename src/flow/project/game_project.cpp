@@ -21,8 +21,8 @@ GameProject* GameProject::Current() {
     CurrentProject& slot = *current;
     if (slot.project) return slot.project.Get();
     std::string problem;
-    slot.project =
-        engine::Ref<GameProject>::FromObject(engine::Assets::TryLoad(AssetName, engine::TypeOf<GameProject>(), problem));
+    slot.project = engine::Ref<GameProject>::FromObject(
+        engine::Assets::TryLoad(AssetName, engine::TypeOf<GameProject>(), problem));
     if (!slot.project && !slot.missingReported) {
         slot.missingReported = true;
         engine::Log::Error(fmt::format("No \"{}\" asset: preference keys have no prefix ({})", AssetName, problem));
