@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/widgets/screen_text.h"
 #include "flow/project/game_project.h"
 #include "flow_fixture.h"
 
@@ -132,7 +133,13 @@ TEST_F(LevelFlows, PreferenceKeysCarryTheProjectPrefixAndOnePoint) {
     EXPECT_EQ(GameProject::GetPreferencePath("LevelFlow.LevelIndex"), "test.LevelFlow.LevelIndex");
     EXPECT_EQ(GameProject::GetPreferencePath(".Gems"), "test.Gems");
     EXPECT_EQ(GameProject::GetPreferencePath(""), "test.");
-    EXPECT_EQ(GameProject::Current()->gameTitle, "Test");
+
+    engine::SceneObject& title = engine::SceneObject::Create("Title");
+    auto& text = title.AddComponent<engine::ScreenText>();
+    title.AddComponent<GameProjectTitleText>();
+    engine::SceneObject::Create("No Text").AddComponent<GameProjectTitleText>();
+    Step();
+    EXPECT_EQ(text.Text(), "Test");
 }
 
 TEST_F(LevelFlows, WithoutAProjectKeysHaveAnEmptyPrefixAndTheLossIsSaidOnce) {
