@@ -135,15 +135,17 @@ TEST_F(LevelRoads, TheLoadingScreenCoversTheLoadAndLeavesNothingBehind) {
     EXPECT_EQ(events, (Notes{"shown", "hidden", "shown", "hidden"}));
 }
 
-TEST_F(LevelRoads, ASecondStartWhileOneIsUnderWayIsIgnored) {
+TEST_F(LevelRoads, ASecondStartOrNextLevelWhileALevelIsStartingIsIgnored) {
     LoadGame();
     Flow().LoadAndStart();
+    Flow().NextLevel();
     Flow().LoadAndStart();
     Flow().Restart();
     ASSERT_TRUE(SettleFlow());
     EXPECT_EQ(FlowNotes::Take().size(), LoadingRoad.size() + 0u);
     EXPECT_EQ(LoadedSceneNames(), (Notes{"Game", "Level Base", "Level 1"}));
     EXPECT_TRUE(log.Contains("A level is already being started"));
+    EXPECT_EQ(Flow().LevelIndex(), 0) << "no level is skipped";
 }
 
 } // namespace

@@ -56,8 +56,15 @@ public:
         LoadAndStart(*levelDefinition);
     }
 
-    /// Only advances the index; the caller starts the level.
-    void NextLevel() override { this->SetLevelIndex(this->LevelIndex() + 1); }
+    /// Only advances the index; the caller starts the level. While a level is being started the index stays, so that
+    /// a repeated request cannot skip a level.
+    void NextLevel() override {
+        if (this->IsLoading()) {
+            engine::Log::Warning("A level is being started; the level index does not advance.", this);
+            return;
+        }
+        this->SetLevelIndex(this->LevelIndex() + 1);
+    }
 
     /// The definition for an index, or an empty Ref when there is none; under Random a new draw each call.
     engine::Ref<TLevelDefinition> LevelAt(int index) const {
