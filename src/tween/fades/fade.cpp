@@ -77,11 +77,12 @@ void Fade::Trigger(engine::EngineObject* /*source*/, TriggerAction action) {
     }
 }
 
-engine::TweenChain& Fade::NewChain() {
+engine::TweenChain Fade::NewChain() {
     engine::TweenEngine::Destroy(tween);
-    tween = engine::TweenChain();
-    tween.SetOwner(*this);
-    return tween;
+    engine::TweenChain chain;
+    chain.SetOwner(*this);
+    tween = chain;
+    return chain;
 }
 
 void Fade::FadeIn() {
@@ -99,7 +100,7 @@ void Fade::FadeIn() {
     float duration = Duration.GetValue();
     float delay = Delay.GetValue();
 
-    engine::TweenChain& chain = NewChain();
+    engine::TweenChain chain = NewChain();
     engine::TweenHandle alpha = GameObjectExtensions::FadeIn(Object(), duration, AlphaIn, 0.0f, EaseType::Linear);
     if (!alpha.IsEmpty()) chain.Insert(0, alpha);
     chain.Insert(0, LocalScaleTo(transform, duration, initialLocalScale * ScaleIn, ScaleEase));
@@ -120,7 +121,7 @@ void Fade::FadeOut(float overrideDuration, std::function<void()> onFadedOut) {
     float delay = Delay.GetValue();
     engine::Transform& transform = GetTransform();
 
-    engine::TweenChain& chain = NewChain();
+    engine::TweenChain chain = NewChain();
     engine::TweenHandle alpha =
         GameObjectExtensions::FadeOut(Object(), duration, FadeOutAction, AlphaOut, 0.0f, EaseType::Linear);
     if (!alpha.IsEmpty()) chain.Insert(0, alpha);

@@ -50,13 +50,13 @@ private:
     REFLECT_FRIEND(Fade);
 
     /// A new held chain, after the running one is destroyed.
-    engine::TweenChain& NewChain();
+    engine::TweenChain NewChain();
 
     FadeState stateFadingTo = FadeState::FadedIn; ///< Where the last started fade goes.
     engine::Vector3 initialLocalScale = engine::Vector3::One();
     engine::Vector3 initialLocalPosition;
     bool isInitialized = false;
-    engine::TweenChain tween;
+    engine::TweenHandle tween; ///< The running fade's chain; empty when none is held.
 };
 
 } // namespace octolane
