@@ -17,20 +17,20 @@ using engine::TweenEngine;
 using engine::Vector3;
 
 /// Reflected values for the field kinds and the field access.
-class Gauge : public engine::Component {
+class Meter : public engine::Component {
 public:
     float level = 2.0f;
     Vector3 offset{1, 1, 1};
 };
-REFLECT(Gauge, engine::Component) { FIELDS(level, offset); }
+REFLECT(Meter, engine::Component) { FIELDS(level, offset); }
 
 class TweenAdditions : public testing::TweenTest {
 protected:
-    Gauge& AddGauge() { return object->AddComponent<Gauge>(); }
+    Meter& AddGauge() { return object->AddComponent<Meter>(); }
 };
 
 TEST_F(TweenAdditions, AFromTweenOfAFloatFieldRunsFromTheGivenValueToTheValueAtStart) {
-    Gauge& gauge = AddGauge();
+    Meter& gauge = AddGauge();
     TweenEngine::From(gauge, 1.0f, TweenConfig().FloatField("level", 10.0f));
     EXPECT_EQ(gauge.level, 10.0f); // shown at once
     Quarters(2);
@@ -40,7 +40,7 @@ TEST_F(TweenAdditions, AFromTweenOfAFloatFieldRunsFromTheGivenValueToTheValueAtS
 }
 
 TEST_F(TweenAdditions, ARelativeVectorFieldMovesByTheEndAndItsFromFormReturnsToTheValue) {
-    Gauge& gauge = AddGauge();
+    Meter& gauge = AddGauge();
     TweenEngine::To(gauge, 0.5f, TweenConfig().Vector3Field("offset", {2, 0, 0}, true));
     Quarters(3);
     EXPECT_EQ(gauge.offset, Vector3(3, 1, 1));
@@ -52,7 +52,7 @@ TEST_F(TweenAdditions, ARelativeVectorFieldMovesByTheEndAndItsFromFormReturnsToT
 }
 
 TEST_F(TweenAdditions, FieldAccessReadsAndWritesByNameAndReportsAMissingName) {
-    Gauge& gauge = AddGauge();
+    Meter& gauge = AddGauge();
     auto get = TweenUtils::getterForField<float>(gauge, "level");
     auto set = TweenUtils::setterForField<Vector3>(gauge, "offset");
     set({0, 7, 0});
