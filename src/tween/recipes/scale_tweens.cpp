@@ -23,6 +23,7 @@ engine::TweenChain ScaleTweenParameters::CreateAndStartTween(engine::Transform& 
     Vector3 end = base * (scaleTo * factor);
     if (setScaleFrom) target.SetLocalScale(base * scaleFrom);
     engine::TweenChain chain;
+    chain.SetOwner(target);
     if (duration > 0) chain.Insert(delay, ScaleTo(target, end, duration, ease));
     return TweenExtensions::start(chain);
 }
@@ -52,6 +53,7 @@ engine::TweenHandle ScaleInOutTween::Start(engine::Transform& target, float fact
     initialScale = target.LocalScale();
     float peak = engine::Mathf::Lerp(1.0f, scaleFactor, factor);
     engine::TweenChain chain;
+    chain.SetOwner(target);
     chain.Insert(delay, ScaleTo(target, initialScale * peak, scaleInDuration, scaleInEase));
     if (scaleOutDuration > 0)
         chain.Insert(delay + scaleInDuration + pause, ScaleTo(target, initialScale, scaleOutDuration, scaleOutEase));

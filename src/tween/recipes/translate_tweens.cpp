@@ -83,6 +83,7 @@ engine::TweenHandle BounceTween::Start(engine::Transform& newTarget, float facto
     initialPosition = PositionIn(newTarget, isLocal);
     Vector3 top = initialPosition + Vector3(0, jumpHeight * factor, 0);
     engine::TweenChain chain;
+    chain.SetOwner(newTarget);
     chain.Insert(delay, TweenExtensions::eases(MoveTween(newTarget, isLocal, false, top, jumpDuration), jumpEase));
     chain.Insert(delay + jumpDuration + pause,
                  TweenExtensions::eases(MoveTween(newTarget, isLocal, false, initialPosition, fallDuration), fallEase));
