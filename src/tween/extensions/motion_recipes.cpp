@@ -1,5 +1,6 @@
 #include "tween/extensions/motion_recipes.h"
 
+#include "engine/core/reflection.h"
 #include "engine/tweening/tween_engine.h"
 
 namespace octolane::TweenExtensions {
@@ -27,6 +28,9 @@ engine::TweenHandle PositionStep(engine::Transform& transform, Space space, Vect
 }
 
 } // namespace
+
+// Records keep the space of their moves; content names it.
+REFLECT_ENUM(Space, World, Self);
 
 engine::TweenChain AnimateJellyInfinite(engine::Transform& transform, float time, float value, EaseType ease) {
     Vector3 scale = transform.LocalScale();
