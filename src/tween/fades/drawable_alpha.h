@@ -7,7 +7,7 @@
 
 namespace octolane::DrawableAlpha {
 
-// Colour and alpha of the drawable pieces that fades reach. These stand in for the graphics layer's colour helpers.
+// Colour and alpha of the drawable pieces that fades reach. These stand in for the graphics layer's colour operations.
 
 engine::Color WithAlpha(engine::Color color, float alpha);
 /// The named colour's alpha, keeping its RGB; a lit emission takes the same alpha.

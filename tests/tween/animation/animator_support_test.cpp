@@ -29,7 +29,7 @@ public:
 };
 REFLECT(Gate, engine::Component) { FIELDS(level); }
 
-class AnimatorHelpers : public engine::testing::EngineTest {
+class AnimatorSupport : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -76,7 +76,7 @@ protected:
     std::vector<std::unique_ptr<engine::EngineObject>> assets;
 };
 
-TEST_F(AnimatorHelpers, StateQueriesAnswerOnlyForAnEnabledInitialisedAnimator) {
+TEST_F(AnimatorSupport, StateQueriesAnswerOnlyForAnEnabledInitialisedAnimator) {
     Animator& animator = Animated(ShowAndHide(0.25f));
     holder->SetActive(true);
     Step();
@@ -91,7 +91,7 @@ TEST_F(AnimatorHelpers, StateQueriesAnswerOnlyForAnEnabledInitialisedAnimator) {
     EXPECT_FALSE(AnimatorExtensions::IsPlayingUnsafe(animator));
 }
 
-TEST_F(AnimatorHelpers, NotInTransitionIsFalseWhileBlendingOutOfAStateAndIntoTheNext) {
+TEST_F(AnimatorSupport, NotInTransitionIsFalseWhileBlendingOutOfAStateAndIntoTheNext) {
     Animator& animator = Animated(ShowAndHide(0.5f));
     holder->SetActive(true);
     animator.Update(0.01f);
@@ -105,7 +105,7 @@ TEST_F(AnimatorHelpers, NotInTransitionIsFalseWhileBlendingOutOfAStateAndIntoThe
     EXPECT_EQ(exits, std::vector<int>{Hash("Show")}) << "the listener heard the exit";
 }
 
-TEST_F(AnimatorHelpers, AnExitWithoutAListenerIsWarnedAbout) {
+TEST_F(AnimatorSupport, AnExitWithoutAListenerIsWarnedAbout) {
     Animator& animator = Animated(ShowAndHide(0.0f), false);
     holder->SetActive(true);
     animator.SetTrigger("Hide");
@@ -114,7 +114,7 @@ TEST_F(AnimatorHelpers, AnExitWithoutAListenerIsWarnedAbout) {
     EXPECT_TRUE(log.Contains("There is no IAnimationStateListener on Screen"));
 }
 
-TEST_F(AnimatorHelpers, PlayOnStartPlaysTheStateAndSetsTheTriggerInOneFrame) {
+TEST_F(AnimatorSupport, PlayOnStartPlaysTheStateAndSetsTheTriggerInOneFrame) {
     Animator& animator = Animated(ShowAndHide(0.0f));
     auto& starter = holder->AddComponent<PlayAnimationOnStart>();
     starter.stateName = "Hide";
@@ -134,7 +134,7 @@ TEST_F(AnimatorHelpers, PlayOnStartPlaysTheStateAndSetsTheTriggerInOneFrame) {
     Step();
 }
 
-TEST_F(AnimatorHelpers, DisablingWritesTheAnimatorsDefaultsBack) {
+TEST_F(AnimatorSupport, DisablingWritesTheAnimatorsDefaultsBack) {
     Animator& animator = Animated(ShowAndHide(0.0f));
     holder->AddComponent<Animator_WriteDefaultValuesOnDisable>();
     holder->SetActive(true);
@@ -145,10 +145,10 @@ TEST_F(AnimatorHelpers, DisablingWritesTheAnimatorsDefaultsBack) {
     EXPECT_EQ(gate.level, 0.0f);
 }
 
-class WalkRun : public AnimatorHelpers {
+class WalkRun : public AnimatorSupport {
 protected:
     void SetUp() override {
-        AnimatorHelpers::SetUp();
+        AnimatorSupport::SetUp();
         assets.push_back(std::make_unique<AnimatorController>());
         auto& controller = static_cast<AnimatorController&>(*assets.back());
         controller.AddLayer("Base Layer");
