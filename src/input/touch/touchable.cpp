@@ -11,7 +11,10 @@ void Touchable::OnPointerDown(engine::PointerEvent&) {
     OnTouchDown.Raise();
 }
 
-void Touchable::OnPointerUp(engine::PointerEvent&) { TouchUp(); }
+// A press that ended when the area was disabled has been announced already; its late release is not a second end.
+void Touchable::OnPointerUp(engine::PointerEvent&) {
+    if (isDown) TouchUp();
+}
 
 void Touchable::OnDisable() {
     Raycastable::OnDisable();
