@@ -1,11 +1,20 @@
 #include "input/records/input_record.h"
 
+#include <memory>
+
+#include "engine/render/resources/asset_pool.h"
 #include "engine/render/window/window.h"
 
 namespace octolane {
 
 REFLECT_STRUCT(InputRecordSyncPoint) { FIELDS(time, name, userData); }
 REFLECT(InputRecord, engine::Asset) { FIELDS(screenWidth, screenHeight, frames, syncPoints); }
+
+InputRecord& InputRecord::Create(std::string_view name) {
+    InputRecord& record = engine::AssetPool::Adopt(std::make_unique<InputRecord>());
+    record.SetName(name);
+    return record;
+}
 
 void InputRecord::Initialize() {
     screenWidth = engine::Screen::Width();

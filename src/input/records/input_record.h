@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -23,6 +24,9 @@ public:
     int32_t screenHeight = 0; ///< Pixels.
     std::vector<InputFrame> frames;
     std::vector<InputRecordSyncPoint> syncPoints;
+
+    /// A new, empty record owned by the engine, for tools and tests that build one in code.
+    static InputRecord& Create(std::string_view name = "InputRecord");
 
     /// Takes the current screen size and empties both lists.
     void Initialize();

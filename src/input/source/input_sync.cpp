@@ -34,22 +34,33 @@ engine::PointerInput& MakeLiveBaseInput() {
     return object.AddComponent<engine::PointerInput>();
 }
 
-engine::InputModule* FindInputModule() {
+engine::PointerInput* OverrideBaseInput() {
+    IInput* installed = state->_inputOverride.Get();
+    return installed ? installed->GetAsBaseInput() : nullptr;
+}
+
+engine::InputModule* FindInputModule(bool reportMissing) {
     if (EventSystemManager* manager = EventSystemManager::Instance())
         if (engine::InputModule* module = manager->BaseInputModule()) return module;
     engine::EventSystem* system = engine::EventSystem::Current();
     if (!system) {
-        engine::Log::Error("There is no current EventSystem in the scene !");
+        if (reportMissing) engine::Log::Error("There is no current EventSystem in the scene !");
         return nullptr;
     }
     engine::InputModule* module = system->GetComponent<engine::InputModule>();
-    if (!module) engine::Log::Error("There is no BaseInputModule component on the current EventSystem !");
+    if (!module && reportMissing)
+        engine::Log::Error("There is no BaseInputModule component on the current EventSystem !");
     return module;
 }
 
-engine::PointerInput* OverrideBaseInput() {
-    IInput* installed = state->_inputOverride.Get();
-    return installed ? installed->GetAsBaseInput() : nullptr;
+engine::InputModule* CacheInputModule(bool reportMissing) {
+    if (engine::InputModule* cached = state->_cachedInputModule.Get()) return cached;
+    engine::InputModule* module = FindInputModule(reportMissing);
+    if (!module) return nullptr;
+    state->_cachedInputModule = module;
+    // A module of a scene loaded while an override is installed reads the override too.
+    if (engine::PointerInput* replaced = OverrideBaseInput()) module->SetInputOverride(replaced);
+    return module;
 }
 
 } // namespace
@@ -76,15 +87,7 @@ engine::PointerInput* EngineBaseInput() {
 
 bool IsPlaying() { return playbackProbe && playbackProbe(); }
 
-engine::InputModule* GetInputModule() {
-    if (engine::InputModule* cached = state->_cachedInputModule.Get()) return cached;
-    engine::InputModule* module = FindInputModule();
-    if (!module) return nullptr;
-    state->_cachedInputModule = module;
-    // A module of a scene loaded while an override is installed reads the override too.
-    if (engine::PointerInput* replaced = OverrideBaseInput()) module->SetInputOverride(replaced);
-    return module;
-}
+engine::InputModule* GetInputModule() { return CacheInputModule(true); }
 
 void SetInputOverride(IInput* inputOverride) {
     if (inputOverride && state->_inputOverride) {
@@ -92,13 +95,14 @@ void SetInputOverride(IInput* inputOverride) {
         return;
     }
     state->_inputOverride = inputOverride ? engine::Ref<IInput>(*inputOverride) : engine::Ref<IInput>();
+    // Removing needs no module: when the UI is gone there is nothing left to clear, as at the end of a run.
+    if (!inputOverride) {
+        if (engine::InputModule* module = CacheInputModule(false)) module->SetInputOverride(nullptr);
+        return;
+    }
     engine::InputModule* module = GetInputModule();
     if (!module) {
         engine::Log::Warning("There is no UI input module, so the engine's own UI inputs will not be overridden");
-        return;
-    }
-    if (!inputOverride) {
-        module->SetInputOverride(nullptr);
         return;
     }
     engine::PointerInput* replacement = inputOverride->GetAsBaseInput();
