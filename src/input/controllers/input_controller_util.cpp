@@ -17,12 +17,12 @@ engine::Vector3 MeetPlane(const engine::Plane& plane, engine::Vector3 origin, en
 
 } // namespace
 
-engine::Plane InputControllerUtil::DefaultPlane() { return {engine::Vector3::Up(), engine::Vector3::Zero()}; }
+engine::Plane InputControllerUtil::defaultPlane() { return {engine::Vector3::Up(), engine::Vector3::Zero()}; }
 
 void InputControllerUtil::GetOrientationAxis(engine::Vector3& forward, engine::Vector3& right,
                                              const engine::Camera& camera, const engine::Transform* orientationPlane) {
     engine::Plane plane =
-        orientationPlane ? engine::Plane(orientationPlane->Up(), orientationPlane->Position()) : DefaultPlane();
+        orientationPlane ? engine::Plane(orientationPlane->Up(), orientationPlane->Position()) : defaultPlane();
     const engine::Transform& view = camera.GetTransform();
     engine::Vector3 along = view.Forward();
     engine::Vector3 centre = MeetPlane(plane, view.Position(), along);

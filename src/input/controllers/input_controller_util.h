@@ -16,7 +16,7 @@ class InputController;
 namespace InputControllerUtil {
 
 /// The horizontal plane through the world origin, for when no plane transform is given.
-engine::Plane DefaultPlane();
+engine::Plane defaultPlane();
 
 /// With the plane through orientationPlane's position and its up axis as normal, or the default plane when none.
 void GetOrientationAxis(engine::Vector3& forward, engine::Vector3& right, const engine::Camera& camera,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@ public:
     bool isRecording = false;
     engine::Vector2 previousMousePosition; ///< Pixels.
     float timeAtStart = 0;                 ///< Seconds.
+    std::vector<std::shared_ptr<InputState>> previousStates;
+    std::vector<std::shared_ptr<InputState>> currentStates;
     std::vector<std::string> customEvents;
+    engine::Ref<InputRecord> workRecord;
 
     /// Any of buttons 0 to 2 held on the sampled input.
     bool mouseButtonIsPressed() const;
