@@ -94,8 +94,6 @@ void TextMeshEx::OnDestroy() { textRenderer.ReleaseMesh(); }
 
 REFLECT_ENUM(TextAlignmentMode, Left, Center, Right, Justify)
 REFLECT_ENUM(LetterSpacingMode, Add, Replace)
-REFLECT_ENUM(TextAnchorPosition, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-             LowerCenter, LowerRight)
 
 REFLECT(TextMeshEx, engine::Component) {
     FIELDS(text, characterSize, lineMaxWidth, anchor, alignment, color, font, customMaterial, letterSpacing,

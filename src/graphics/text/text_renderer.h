@@ -13,6 +13,7 @@
 #include "engine/math/vector3.h"
 #include "engine/render/resources/mesh.h"
 #include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 #include "graphics/text/font_data.h"
 #include "graphics/text/quad_batch.h"
 
@@ -22,17 +23,7 @@ enum class TextAlignmentMode { Left, Center, Right, Justify };
 /// Whether letter spacing adds to the font's advance and line height, or replaces them (a fixed pitch).
 enum class LetterSpacingMode { Add, Replace };
 /// The nine points of a text block, in reading order.
-enum class TextAnchorPosition {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+using TextAnchorPosition = engine::TextAnchor;
 
 /// Lays a text out as one quad per character: hard lines, wrapping back to the last space, left, centred, right or
 /// justified lines, and the block moved so that its anchor point sits on the local origin. Layout waits until the
