@@ -11,6 +11,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/input_module.h"
 #include "input/replay/input_player.h"
+#include "input/source/fixed_input.h"
 #include "input/source/input_sync.h"
 #include "support/engine_test.h"
 
@@ -18,20 +19,6 @@ namespace octolane {
 namespace {
 
 using engine::Vector2;
-
-/// A source that reports nothing at all.
-class StillInput : public engine::PointerInput, public IInput {
-public:
-    bool GetKey(engine::KeyCode) const override { return false; }
-    bool GetKeyDown(engine::KeyCode) const override { return false; }
-    bool GetKeyUp(engine::KeyCode) const override { return false; }
-    bool GetMouseButton(int) const override { return false; }
-    bool GetMouseButtonDown(int) const override { return false; }
-    bool GetMouseButtonUp(int) const override { return false; }
-    Vector2 mousePosition() const override { return {}; }
-    engine::PointerInput* GetAsBaseInput() override { return this; }
-};
-REFLECT(StillInput, engine::PointerInput) {}
 
 struct Moment {
     float time;
@@ -182,7 +169,7 @@ TEST_F(InputReplay, APlayerThatGoesTakesItsOverrideAway) {
 }
 
 TEST_F(InputReplay, AnotherSourceInstalledFirstStaysInstalled) {
-    auto& other = engine::SceneObject::Create("Other").AddComponent<StillInput>();
+    auto& other = engine::SceneObject::Create("Other").AddComponent<testing::FixedInput>();
     InputSync::SetInputOverride(&other);
     ExpectError("There is already an active input override");
     player->StartPlaying(MakeRecord({{0, {"mbs 0 d"}}, {10, {}}}));
