@@ -70,7 +70,7 @@ void MoveByVStickICM::MoveOf(engine::Vector3 displacement) {
 void MoveAroundPivotVStickICM::OnAuthored() { SetUpdateMode(UpdateMode::FixedUpdate); }
 
 void MoveAroundPivotVStickICM::OnUpdate() {
-    if (!movedTransform || !pivotTransform) return;
+    if (!vStickController || !movedTransform || !pivotTransform) return;
     engine::Vector3 pivot = pivotTransform->Position();
     float value = vStickController->Value();
     if (value <= 0) {

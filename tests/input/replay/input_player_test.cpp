@@ -99,7 +99,8 @@ TEST_F(InputReplay, PositionsFitTheCurrentScreen) {
                    Case{{1000, 2000}, {1000, 1000}, {500, 1000}, {500, 500}, false},
                    Case{{1000, 2000}, {1000, 1000}, {0, 0}, {250, 0}, false},
                    Case{{1000, 2000}, {1000, 1000}, {500, 1000}, {500, 500}, true},
-                   Case{{1000, 2000}, {1000, 1000}, {0, 0}, {0, -500}, true}}) {
+                   Case{{1000, 2000}, {1000, 1000}, {0, 0}, {0, -500}, true},
+                   Case{{0, 0}, {1000, 1000}, {30, 40}, {30, 40}, false}}) {
         engine::Window::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         player->record = MakeRecord({}, static_cast<int>(c.recorded.x), static_cast<int>(c.recorded.y));
         player->preferWidthOverHeight = c.preferWidth;
