@@ -8,10 +8,13 @@
 #include "input/controllers/controller_fixture.h"
 #include "input/controllers/dpad_input_controller.h"
 #include "input/controllers/vstick_input_controller.h"
+#include "input/modules/move_around_pivot_vstick_icm.h"
+#include "input/modules/move_by_vstick_icm.h"
+#include "input/modules/move_camera_target_vstick_icm.h"
+#include "input/modules/move_direction_arrow_vstick_icm.h"
 #include "input/modules/move_to_icm.h"
 #include "input/modules/steering_icms.h"
 #include "input/modules/strafe_by_drag_parameters.h"
-#include "input/modules/vstick_icms.h"
 
 namespace octolane {
 namespace {
