@@ -100,7 +100,7 @@ TEST_F(LevelRoads, AtLoadedTheLevelIsNotLoadedYetFromInitializingOnItIsAndAtUnlo
 TEST_F(LevelRoads, TheLoadingScreenCoversTheLoadAndLeavesNothingBehind) {
     LoadGame();
     LoadingOverlay& overlay = *LoadingOverlay::Instance();
-    engine::Camera& uiCamera = *UICamera::Instance()->Camera();
+    engine::Camera& uiCamera = *UICamera::Instance()->GetCamera();
     struct Count {
         static void Shown() { FlowNotes::List().push_back("shown"); }
         static void Hidden() { FlowNotes::List().push_back("hidden"); }

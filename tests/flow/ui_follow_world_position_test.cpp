@@ -37,7 +37,7 @@ TEST_F(UIFollowing, TheElementStandsWhereTheUICameraShowsTheObjectAtDepthZero) {
     target->SetPosition({2, 1, 10});
     follower->worldTransform = *target;
     Step();
-    EXPECT_EQ(follower->uiCamera.Get(), UICamera::Instance()->Camera()) << "the UI camera's by default";
+    EXPECT_EQ(follower->uiCamera.Get(), UICamera::Instance()->GetCamera()) << "the UI camera's by default";
     EXPECT_EQ(follower->GetTransform().Position(), (Vector3{102, 1, 0}));
 }
 

@@ -18,7 +18,7 @@ engine::Vector3 WorldPositionFromOtherCamera(const engine::Camera& camera, const
 void UIFollowWorldPosition::OnUpdate() {
     if (!worldTransform) return;
     if (!uiCamera)
-        if (UICamera* camera = UICamera::Instance()) uiCamera = camera->Camera();
+        if (UICamera* camera = UICamera::Instance()) uiCamera = camera->GetCamera();
     engine::Camera* main = engine::Camera::Main();
     if (!main || !uiCamera) return;
     engine::Transform& element = GetTransform();
