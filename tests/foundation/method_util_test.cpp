@@ -54,17 +54,17 @@ TEST(MethodUtil, SplitsQuotedAndPlainWords) {
 
 TEST(MethodUtil, ConvertsEachWordToItsParameter) {
     LineConsole console;
-    MethodUtil::Execute(&console, *engine::TypeOf<LineConsole>().FindMethod("Spawn"), "5 \"hello world\" 0.25");
+    MethodUtil::Execute(console, *engine::TypeOf<LineConsole>().FindMethod("Spawn"), "5 \"hello world\" 0.25");
     EXPECT_EQ(console.lastCount, 5);
     EXPECT_EQ(console.lastName, "hello world");
     EXPECT_FLOAT_EQ(console.lastScale, 0.25f);
     const engine::MethodInfo& zoom = *engine::TypeOf<LineConsole>().FindMethod("Zoom");
     const std::pair<const char*, double> decimals[] = {{"50%", 0.5}, {"12.5%", 0.125}, {"1,5", 1.5}};
     for (auto [word, expected] : decimals) {
-        MethodUtil::Execute(&console, zoom, word);
+        MethodUtil::Execute(console, zoom, word);
         EXPECT_DOUBLE_EQ(console.lastFactor, expected) << word;
     }
-    MethodUtil::Execute(&console, *engine::TypeOf<LineConsole>().FindMethod("Turn"), "z TRUE");
+    MethodUtil::Execute(console, *engine::TypeOf<LineConsole>().FindMethod("Turn"), "z TRUE");
     EXPECT_EQ(console.lastAxis, Axis::Z);
     EXPECT_TRUE(console.lastClockwise);
 }
@@ -72,21 +72,21 @@ TEST(MethodUtil, ConvertsEachWordToItsParameter) {
 TEST(MethodUtil, RefusesLinesThatDoNotFitAndUsesDeclaredDefaults) {
     LineConsole console;
     const engine::MethodInfo& spawn = *engine::TypeOf<LineConsole>().FindMethod("Spawn");
-    EXPECT_THROW(MethodUtil::Execute(&console, *engine::TypeOf<LineConsole>().FindMethod("Zoom"), "x 2"),
+    EXPECT_THROW(MethodUtil::Execute(console, *engine::TypeOf<LineConsole>().FindMethod("Zoom"), "x 2"),
                  TooManyParametersException);
-    EXPECT_THROW(MethodUtil::Execute(&console, spawn, "1"), NotEnoughParametersException);
-    EXPECT_THROW(MethodUtil::Execute(&console, spawn, "one a 1"), std::invalid_argument);
+    EXPECT_THROW(MethodUtil::Execute(console, spawn, "1"), NotEnoughParametersException);
+    EXPECT_THROW(MethodUtil::Execute(console, spawn, "one a 1"), std::invalid_argument);
     try {
-        MethodUtil::Execute(&console, *engine::TypeOf<LineConsole>().FindMethod("Turn"), "w true");
+        MethodUtil::Execute(console, *engine::TypeOf<LineConsole>().FindMethod("Turn"), "w true");
         FAIL();
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "Unable to parse w as a value of enum Axis");
     }
     MethodUtil::DeclareParameters(spawn, {{"count", "name", "scale"}, {1, std::string("crate"), 1.0f}});
-    MethodUtil::Execute(&console, spawn, "");
+    MethodUtil::Execute(console, spawn, "");
     EXPECT_EQ(console.lastCount, 1);
     EXPECT_EQ(console.lastName, "crate");
-    MethodUtil::Execute(&console, spawn, "4 box");
+    MethodUtil::Execute(console, spawn, "4 box");
     EXPECT_EQ(console.lastCount, 4);
     EXPECT_FLOAT_EQ(console.lastScale, 1);
 }

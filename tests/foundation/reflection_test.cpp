@@ -51,6 +51,22 @@ REFLECT(ReflectedTruck, ReflectedVehicle) { FIELDS(tuning, towing, label); }
 class ReflectedDumper : public ReflectedTruck {};
 REFLECT(ReflectedDumper, ReflectedTruck) {}
 
+/// A class whose component part does not come first in it.
+struct Labelled {
+    virtual ~Labelled() = default;
+    std::string labelText = "crate";
+};
+class LabelledCrate : public Labelled, public engine::Component {
+public:
+    void Lift() { ++lifts; }
+    int weight = 5;
+    int lifts = 0;
+};
+REFLECT(LabelledCrate, engine::Component) {
+    FIELDS(weight);
+    METHODS(Lift);
+}
+
 class ReflectionHelpers : public engine::testing::EngineTest {};
 
 TEST_F(ReflectionHelpers, FindsMembersOnBasesAndAlongDeclaredTypes) {
@@ -78,6 +94,16 @@ TEST_F(ReflectionHelpers, ReadsWritesAndCallsByName) {
     ReflectionExtensionMethods::InvokeMethod(truck, "Honk", {});
     EXPECT_EQ(truck.honks, 1);
     EXPECT_EQ(ReflectionExtensionMethods::ListFields(truck).size(), 4u);
+}
+
+TEST_F(ReflectionHelpers, MembersAreReachedWhereverTheirClassLiesInTheObject) {
+    LabelledCrate& crate = engine::SceneObject::Create("Crate").AddComponent<LabelledCrate>();
+    EXPECT_EQ(ReflectionExtensionMethods::GetFieldValue<int>(crate, "weight"), 5);
+    ReflectionExtensionMethods::SetFieldValue(crate, "weight", std::any(8));
+    EXPECT_EQ(crate.weight, 8);
+    EXPECT_EQ(crate.labelText, "crate");
+    ReflectionExtensionMethods::InvokeMethod(crate, "Lift", {});
+    EXPECT_EQ(crate.lifts, 1);
 }
 
 TEST_F(ReflectionHelpers, PathsStopAtNullAndMissingMembersAreLoggedUnlessTried) {

@@ -8,9 +8,12 @@
 namespace engine {
 namespace {
 
+// Generations count for the whole process, so that a handle of an earlier run never finds an object of a later one.
+uint32_t nextGeneration = 1;
+
 struct Slot {
     EngineObject* object = nullptr;
-    uint32_t generation = 1;
+    uint32_t generation = nextGeneration++;
 };
 
 struct Table {
@@ -44,7 +47,7 @@ void ObjectTable::Unregister(ObjectHandle handle) {
     Slot& slot = t.slots[handle.slot];
     if (slot.generation != handle.generation) return;
     slot.object = nullptr;
-    ++slot.generation;
+    slot.generation = nextGeneration++;
     t.freeSlots.push_back(handle.slot);
     --t.live;
 }

@@ -115,7 +115,8 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
-std::vector<const FieldInfo*> TypeInfo::Fields() const {
+const std::vector<const FieldInfo*>& TypeInfo::Fields() const {
+    if (allFields) return *allFields;
     std::vector<const TypeInfo*> chain;
     for (const TypeInfo* type = this; type; type = type->Base())
         chain.push_back(type);
@@ -123,7 +124,8 @@ std::vector<const FieldInfo*> TypeInfo::Fields() const {
     for (auto type = chain.rbegin(); type != chain.rend(); ++type)
         for (const FieldInfo& field : (*type)->fields)
             all.push_back(&field);
-    return all;
+    allFields = std::move(all);
+    return *allFields;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
@@ -216,6 +218,11 @@ void TypeInfo::SetInteger(void* value, int64_t number) const {
 }
 
 double TypeInfo::Priority() const {
+    if (!resolvedPriority) resolvedPriority = ResolvePriority();
+    return *resolvedPriority;
+}
+
+double TypeInfo::ResolvePriority() const {
     // A Before or After marker places the class half a step from the lowest or highest class it names.
     if (!runsBefore.empty()) {
         double lowest = runsBefore.front()().Priority();

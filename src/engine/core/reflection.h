@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -129,8 +130,8 @@ public:
 
     /// Fields declared on this type alone, in declaration order.
     std::span<const FieldInfo> OwnFields() const { return fields; }
-    /// Fields of the base classes first, then this type's, each in declaration order.
-    std::vector<const FieldInfo*> Fields() const;
+    /// Fields of the base classes first, then this type's, each in declaration order; gathered once.
+    const std::vector<const FieldInfo*>& Fields() const;
     const FieldInfo* FindField(std::string_view fieldName) const;
     const PropertyInfo* FindProperty(std::string_view propertyName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;
@@ -197,6 +198,8 @@ private:
     friend std::any ConvertValue(const std::any& value, const TypeInfo& target);
     friend class FieldInfo;
 
+    double ResolvePriority() const;
+
 public:
     /// The part of the object that belongs to this class: where its fields' offsets count from.
     void* PartOf(EngineObject& object) const { return partOf ? partOf(object) : &object; }
@@ -218,6 +221,8 @@ private:
     double priority = 0;
     std::vector<const TypeInfo& (*)()> runsBefore;
     std::vector<const TypeInfo& (*)()> runsAfter;
+    mutable std::optional<std::vector<const FieldInfo*>> allFields;
+    mutable std::optional<double> resolvedPriority;
 
     std::unique_ptr<EngineObject> (*create)() = nullptr;
     void (*copy)(void*, const void*) = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/scene/instantiate.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -9,11 +10,27 @@
 namespace engine {
 namespace {
 
-struct HandleHash {
-    size_t operator()(ObjectHandle handle) const { return (size_t(handle.slot) << 32) ^ handle.generation; }
-};
+// What each original became, sorted by the original's handle once the copy is made.
+class CopyMap {
+public:
+    void Add(ObjectHandle original, EngineObject* copy) { entries.push_back({original, copy}); }
+    void Seal() { std::sort(entries.begin(), entries.end(), Before); }
+    EngineObject* Find(ObjectHandle original) const {
+        auto found = std::lower_bound(entries.begin(), entries.end(), Entry{original, nullptr}, Before);
+        return found != entries.end() && found->original == original ? found->copy : nullptr;
+    }
 
-using CopyMap = std::unordered_map<ObjectHandle, EngineObject*, HandleHash>;
+private:
+    struct Entry {
+        ObjectHandle original;
+        EngineObject* copy;
+    };
+    static bool Before(const Entry& a, const Entry& b) {
+        return a.original.slot != b.original.slot ? a.original.slot < b.original.slot
+                                                  : a.original.generation < b.original.generation;
+    }
+    std::vector<Entry> entries;
+};
 
 void CopyValue(const TypeInfo& type, void* destination, const void* source) {
     if (type.Kind() == TypeKind::Struct && !type.OwnFields().empty() && !type.Base()) {
@@ -37,8 +54,7 @@ void CopyFields(const Component& source, Component& destination) {
 void Remap(const TypeInfo& type, void* value, const CopyMap& copies) {
     switch (type.Kind()) {
     case TypeKind::Reference: {
-        auto found = copies.find(type.GetReference(value));
-        if (found != copies.end()) type.SetReference(value, found->second);
+        if (EngineObject* copy = copies.Find(type.GetReference(value))) type.SetReference(value, copy);
         return;
     }
     case TypeKind::Sequence: {
@@ -65,14 +81,14 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyMap& copi
     copy->SetActive(original.ActiveSelf());
     copy->SetLayer(original.Layer());
     copy->SetTag(original.Tag());
-    copies[original.Handle()] = copy.get();
+    copies.Add(original.Handle(), copy.get());
     auto components = original.Components();
     for (size_t i = 0; i < components.size(); ++i) {
         const Component& source = *components[i];
         Component* destination = i == 0 ? &copy->GetTransform() : copy->AddComponent(source.Type());
         if (!destination) continue;
         destination->SetEnabled(source.Enabled());
-        copies[source.Handle()] = destination;
+        copies.Add(source.Handle(), destination);
         pairs.emplace_back(&source, destination);
     }
     for (const auto& child : original.Children()) {
@@ -87,6 +103,7 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool wo
     CopyMap copies;
     std::vector<std::pair<const Component*, Component*>> pairs;
     std::unique_ptr<SceneObject> copy = CopyTree(original, copies, pairs);
+    copies.Seal();
     for (auto [source, destination] : pairs)
         CopyFields(*source, *destination);
     for (auto [source, destination] : pairs)

@@ -76,6 +76,14 @@ std::any ParseArgument(const TypeInfo& type, const std::string& word, std::strin
     }
 }
 
+// The part of the target that belongs to the class declaring the method, where the method expects its object.
+void* DeclaringPart(engine::EngineObject& target, const engine::MethodInfo& method) {
+    for (const TypeInfo* type = &target.Type(); type; type = type->Base())
+        for (const engine::MethodInfo& own : type->OwnMethods())
+            if (&own == &method) return type->PartOf(target);
+    throw std::invalid_argument(fmt::format("{} has no method {}", target.Type().Name(), method.Name()));
+}
+
 } // namespace
 
 bool MethodUtil::SplitParameterLine(std::string_view line, std::vector<std::string>& result) {
@@ -103,7 +111,8 @@ bool MethodUtil::SplitParameterLine(std::string_view line, std::vector<std::stri
     return true;
 }
 
-void MethodUtil::Execute(void* target, const engine::MethodInfo& method, std::string_view parametersLine) {
+void MethodUtil::Execute(engine::EngineObject& target, const engine::MethodInfo& method,
+                         std::string_view parametersLine) {
     std::vector<std::string> words;
     SplitParameterLine(parametersLine, words);
     auto parameters = method.Parameters();
@@ -123,7 +132,7 @@ void MethodUtil::Execute(void* target, const engine::MethodInfo& method, std::st
             declaration && i < declaration->names.size() ? declaration->names[i] : fmt::format("#{}", i + 1);
         arguments.push_back(ParseArgument(*parameters[i], words[i], name));
     }
-    method.Invoke(target, arguments);
+    method.Invoke(DeclaringPart(target, method), arguments);
 }
 
 void MethodUtil::DeclareParameters(const engine::MethodInfo& method, ParameterDeclaration declaration) {

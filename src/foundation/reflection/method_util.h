@@ -47,8 +47,9 @@ public:
     /// Words split at white space; a double-quoted word may hold white space and may be empty. Always true.
     static bool SplitParameterLine(std::string_view line, std::vector<std::string>& result);
     /// Converts the words to the method's parameters (text, integers, floats with "%" and either decimal mark,
-    /// enumerations by name or number, booleans) and calls the method on the target.
-    static void Execute(void* target, const engine::MethodInfo& method, std::string_view parametersLine);
+    /// enumerations by name or number, booleans) and calls the method on the target, one of whose classes declares it.
+    static void Execute(engine::EngineObject& target, const engine::MethodInfo& method,
+                        std::string_view parametersLine);
 
     /// Declares the names and defaults of a method's parameters where it is registered.
     static void DeclareParameters(const engine::MethodInfo& method, ParameterDeclaration declaration);

@@ -10,8 +10,9 @@ namespace octolane {
 struct Reflected {
     void* address = nullptr;
     const engine::TypeInfo* type = nullptr;
+    engine::EngineObject* engineObject = nullptr; ///< Set for engine objects, whose classes may lie apart in them.
 
-    Reflected(engine::EngineObject& object) : address(&object), type(&object.Type()) {}
+    Reflected(engine::EngineObject& object) : address(&object), type(&object.Type()), engineObject(&object) {}
     template <class T>
         requires(!std::is_base_of_v<engine::EngineObject, T> && !std::is_same_v<std::remove_cv_t<T>, Reflected>)
     Reflected(T& record) : address(&record), type(&engine::TypeOf<T>()) {}
@@ -19,6 +20,8 @@ struct Reflected {
 
     /// The object's text form in log lines: an engine object's path and class, a record's type name.
     std::string Text() const;
+    /// Where the members that a class of the object declares live.
+    void* PartOf(const engine::TypeInfo& owner) const { return engineObject ? owner.PartOf(*engineObject) : address; }
 };
 
 } // namespace octolane

@@ -13,10 +13,7 @@ using engine::PropertyInfo;
 using engine::TypeInfo;
 using engine::TypeKind;
 
-std::string Reflected::Text() const {
-    if (type->Kind() == TypeKind::Class) return engine::ObjectPathForLog(*static_cast<engine::EngineObject*>(address));
-    return type->Name();
-}
+std::string Reflected::Text() const { return engineObject ? engine::ObjectPathForLog(*engineObject) : type->Name(); }
 
 namespace TypeExtensions {
 
@@ -59,9 +56,23 @@ namespace ReflectionExtensionMethods {
 
 namespace {
 
+void* AddressOf(const Reflected& object, const FieldInfo& field) { return field.Address(object.PartOf(field.Owner())); }
+
+// The class of the chain that declares the member, so that the member is reached in that class's part.
+template <class Member, class Own>
+std::pair<const Member*, const TypeInfo*> Declared(const TypeInfo& type, std::string_view name, Own own) {
+    for (const TypeInfo* t = &type; t; t = t->Base())
+        for (const Member& member : own(*t))
+            if (member.Name() == name) return {&member, t};
+    return {nullptr, nullptr};
+}
+
+auto OwnPropertiesOf = [](const TypeInfo& t) { return t.OwnProperties(); };
+auto OwnMethodsOf = [](const TypeInfo& t) { return t.OwnMethods(); };
+
 // The object that a field holds, to walk on into: a record in place, or the target of a reference.
 std::optional<Reflected> Step(Reflected object, const FieldInfo& field) {
-    void* address = field.Address(object.address);
+    void* address = AddressOf(object, field);
     const TypeInfo& type = field.Type();
     if (type.Kind() == TypeKind::Reference) {
         engine::EngineObject* target = engine::ObjectTable::Find(type.GetReference(address));
@@ -73,10 +84,10 @@ std::optional<Reflected> Step(Reflected object, const FieldInfo& field) {
 
 std::any ValueOf(Reflected object, const FieldInfo& field) {
     const TypeInfo& type = field.Type();
-    if (type.Kind() == TypeKind::Reference &&
-        !engine::ObjectTable::Find(type.GetReference(field.Address(object.address))))
-        return {};
-    return field.Get(object.address);
+    const void* address = AddressOf(object, field);
+    if (type.Kind() == TypeKind::Class) return {};
+    if (type.Kind() == TypeKind::Reference && !engine::ObjectTable::Find(type.GetReference(address))) return {};
+    return type.ToAny(address);
 }
 
 } // namespace
@@ -125,11 +136,13 @@ void SetFieldValue(Reflected object, std::string_view fieldName, const std::any&
         return;
     }
     const TypeInfo& type = field->Type();
+    void* address = AddressOf(object, *field);
     if (!value.has_value() && type.Kind() == TypeKind::Reference) {
-        type.SetReference(field->Address(object.address), nullptr);
+        type.SetReference(address, nullptr);
         return;
     }
-    if (!field->Set(object.address, value))
+    std::any converted = engine::ConvertValue(value, type);
+    if (!converted.has_value() || !type.FromAny(address, converted))
         throw std::invalid_argument("the value cannot be converted to the type of field " + std::string(fieldName));
 }
 
@@ -141,29 +154,33 @@ std::any GetPropertyValue(Reflected object, std::string_view propertyName, Bindi
 }
 
 bool TryGetPropertyValue(Reflected object, std::string_view propertyName, std::any& result, BindingFlags flags) {
-    const PropertyInfo* property = TypeExtensions::GetPropertyRecursive(*object.type, propertyName, flags);
-    result = property ? property->Get(object.address) : std::any();
+    auto [property, owner] = HasFlag(flags, BindingFlags::Instance)
+                                 ? Declared<PropertyInfo>(*object.type, propertyName, OwnPropertiesOf)
+                                 : std::pair<const PropertyInfo*, const TypeInfo*>{};
+    result = property ? property->Get(object.PartOf(*owner)) : std::any();
     return property != nullptr;
 }
 
 void SetPropertyValue(Reflected object, std::string_view propertyName, const std::any& value, BindingFlags flags) {
-    const PropertyInfo* property = TypeExtensions::GetPropertyRecursive(*object.type, propertyName, flags);
+    auto [property, owner] = HasFlag(flags, BindingFlags::Instance)
+                                 ? Declared<PropertyInfo>(*object.type, propertyName, OwnPropertiesOf)
+                                 : std::pair<const PropertyInfo*, const TypeInfo*>{};
     if (!property) {
         engine::Log::Error("Property " + std::string(propertyName) + " was not found on object " + object.Text());
         return;
     }
-    if (!property->Set(object.address, value))
+    if (!property->Set(object.PartOf(*owner), value))
         throw std::invalid_argument("the value cannot be converted to the type of property " +
                                     std::string(propertyName));
 }
 
 std::any InvokeMethod(Reflected object, std::string_view methodName, const std::vector<std::any>& parameters) {
-    const MethodInfo* method = TypeExtensions::GetMethodRecursive(*object.type, methodName, DefaultFlags);
+    auto [method, owner] = Declared<MethodInfo>(*object.type, methodName, OwnMethodsOf);
     if (!method) {
         engine::Log::Error("Method " + std::string(methodName) + " was not found on object " + object.Text());
         return {};
     }
-    return method->Invoke(object.address, parameters);
+    return method->Invoke(object.PartOf(*owner), parameters);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/core/reflection.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
+#include "foundation/reflection/reflection_extensions.h"
 #include "foundation/scene/transform_editing.h"
 #include "foundation/scene/transform_placement.h"
 
@@ -67,7 +68,7 @@ bool SendMessageToChild(SceneObject& object, std::string_view childName, std::st
     for (const auto& component : child->Object().Components()) {
         const engine::MethodInfo* method = component->Type().FindMethod(message);
         if (!method || !method->Parameters().empty()) continue;
-        method->Invoke(component.get(), {});
+        ReflectionExtensionMethods::InvokeMethod(*component, message, {});
         received = true;
     }
     if (!received) engine::Log::Error(fmt::format("SendMessage {} has no receiver!", message), &child->Object());

@@ -176,6 +176,17 @@ TEST_F(Application, PeriodicSavesFollowScaledTimeAndFocusLossSavesAlways) {
     EXPECT_NE(File("application.json"), paused);
 }
 
+TEST_F(Application, TheRunsEndWaitsForQueuedWrites) {
+    ApplicationManager& manager = Launch();
+    Step(60);
+    manager.OnFocus(false); // queued on the writer
+    int64_t playtime = manager.Playtime();
+    engine::World::Teardown();
+    EXPECT_EQ(
+        engine::ReadWholeFile(dataFolder / "application.json").value_or(""),
+        fmt::format(R"({{"playtime":{},"currentActivity":"","lastKnownLiveFileTime":{}}})", playtime, FileTime::Now()));
+}
+
 TEST_F(Application, FocusBeforeTheStartIsIgnored) {
     engine::SceneObject& object = engine::SceneObject::Create("Application");
     ApplicationManager& manager = object.AddComponent<ApplicationManager>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scenes/scene_loading_utility.h"
+#include "app/scenes/scene_utility.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/scene_object.h"
@@ -92,6 +93,18 @@ TEST_F(SceneLoadingUtilities, SetActiveSceneNeedsALoadedScene) {
     ASSERT_TRUE(RunToEnd(SceneLoadingUtility::LoadScenesCoroutine({"Level 1"})));
     EXPECT_TRUE(SceneLoadingUtility::SetActiveScene("Level 1"));
     EXPECT_EQ(World::ActiveScene()->Name(), "Level 1");
+}
+
+TEST_F(SceneLoadingUtilities, RestartingReloadsTheActiveSceneAlone) {
+    ASSERT_TRUE(RunToEnd(SceneLoadingUtility::LoadSceneCoroutine("Game", true)));
+    ASSERT_TRUE(RunToEnd(SceneLoadingUtility::LoadSceneCoroutine("Level 1")));
+    engine::SceneObject& added = engine::SceneObject::Create("added");
+    ASSERT_EQ(added.GetScene()->Name(), "Game");
+    SceneRestartUtil::RestartScene();
+    Step();
+    ASSERT_EQ(World::LoadedScenes().size(), 1u);
+    EXPECT_EQ(World::ActiveScene()->Name(), "Game");
+    EXPECT_EQ(World::ActiveScene()->RootObjects().size(), 1u);
 }
 
 } // namespace

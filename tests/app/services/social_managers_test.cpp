@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/services/haptic_manager.h"
+#include "app/services/social_managers.h"
+#include "engine/scene/scene_object.h"
+#include "engine/services/social_service.h"
+#include "support/engine_test.h"
+
+namespace octolane {
+namespace {
+
+class Services : public engine::testing::EngineTest {};
+
+TEST_F(Services, TheSocialManagerActivatesTheAppOnceTheServiceIsUp) {
+    engine::SceneObject::Create("Social").AddComponent<FacebookManager>();
+    EXPECT_FALSE(FacebookManager::IsLoggedIn());
+    ASSERT_TRUE(StepUntil([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::Social::Update();
+        return FacebookManager::IsInitialized();
+    }));
+    EXPECT_EQ(engine::Social::ActivationCount(), 1);
+    HapticManager::Selection();
+    HapticManager::SetIsEnabled(false);
+    EXPECT_FALSE(HapticManager::IsEnabled());
+}
+
+} // namespace
+} // namespace octolane
