@@ -4,39 +4,26 @@
 #include <limits>
 
 #include "diagnostics/console/debug_console.h"
+#include "diagnostics/offscreen_screen.h"
 #include "engine/render/pipeline/screenshot.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/immediate/gui.h"
-#include "support/engine_test.h"
 
 namespace octolane {
 namespace {
 
-constexpr int ScreenWidth = 540;
-constexpr int ScreenHeight = 1080;
-
-/// A console that may live, on a real offscreen screen of 540 × 1080 over a camera that clears to black.
-class DebugWindowOnScreen : public engine::testing::EngineTest {
+/// A console that may live, on a screen of 540 × 1080.
+class DebugWindowOnScreen : public testing::OffscreenScreenTest<540, 1080> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(engine::Window::Open(
-            {.width = ScreenWidth, .height = ScreenHeight, .mode = engine::WindowMode::Offscreen}));
-        engine::Screenshot::KeepFrames(true);
-        auto& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
-        camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
-        camera.SetBackgroundColor(engine::Color::Black());
+        OffscreenScreenTest::SetUp();
         engine::SceneObject& object = engine::SceneObject::Create("Console");
         object.SetActive(false);
         object.AddComponent<DebugConsole>().isEditorOnly = false;
         object.SetActive(true);
         window = DebugConsole::Instance()->main();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Window::Close();
     }
 
     /// The smallest x of the glyphs drawn this frame, in screen pixels; infinity when no text was drawn.

@@ -4,40 +4,27 @@
 
 #include "diagnostics/drawing/debug_draw.h"
 #include "diagnostics/drawing/drawing_on_gui.h"
+#include "diagnostics/offscreen_screen.h"
 #include "engine/render/pipeline/screenshot.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "support/engine_test.h"
 
 namespace octolane {
 namespace {
 
-constexpr int ScreenWidth = 540;
-constexpr int ScreenHeight = 960;
-constexpr float PixelsPerUnit = ScreenHeight / 10.0f; ///< An orthographic camera of size 5.
-
-/// An offscreen screen over an orthographic main camera looking along +z at the origin, which shows world units of
-/// 96 pixels with the origin at the screen's centre.
-class DebugDrawing : public engine::testing::EngineTest {
+/// A screen of 540 × 960 under an orthographic main camera of size 5 looking along +z at the origin: world units of
+/// 96 pixels, with the origin at the screen's centre.
+class DebugDrawing : public testing::OffscreenScreenTest<540, 960> {
 protected:
+    static constexpr float PixelsPerUnit = ScreenHeight / 10.0f;
+
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(engine::Window::Open(
-            {.width = ScreenWidth, .height = ScreenHeight, .mode = engine::WindowMode::Offscreen}));
-        engine::Screenshot::KeepFrames(true);
-        engine::SceneObject& object = engine::SceneObject::Create("Main Camera");
-        object.SetTag("MainCamera");
-        object.GetTransform().SetPosition({0, 0, -10});
-        auto& camera = object.AddComponent<engine::Camera>();
-        camera.SetOrthographic(true);
-        camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
-        camera.SetBackgroundColor(engine::Color::Black());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Window::Close();
+        OffscreenScreenTest::SetUp();
+        camera->Object().SetTag("MainCamera");
+        camera->GetTransform().SetPosition({0, 0, -10});
+        camera->SetOrthographic(true);
     }
 
     static engine::Color32 PixelAtWorld(float x, float y) {
