@@ -19,7 +19,7 @@ float MouseLookAxis::vAxis() const { return isEnabled ? engine::Input::GetAxis(v
 
 void MouseLook::OnWake() {
     if (auto* body = GetComponent<engine::Rigidbody>())
-        body->SetConstraints(body->Constraints() | engine::RigidbodyConstraints::FreezeRotation);
+        body->SetAxisLocks(body->AxisLocks() | engine::AxisLock::Rotation);
 }
 
 // With X alone nothing turns, as the look has always done; yaw-only looking was never asked of it.
