@@ -8,7 +8,8 @@
 
 namespace octolane {
 
-/// Shows the view volume of the camera on its object, as debug lines, whenever gizmos are drawn.
+/// Shows the view volume of the camera on its object whenever gizmos are drawn, as debug lines that a DebugDraw in
+/// the scene draws.
 class GizmoCamera : public engine::Component {
 public:
     bool DisplayGizmo = true;

@@ -11,6 +11,7 @@
 #include "diagnostics/log/colored_html_file_writer.h"
 #include "diagnostics/log/colors.h"
 #include "diagnostics/log/console.h"
+#include "engine/core/run.h"
 #include "support/engine_test.h"
 
 namespace octolane {
@@ -110,7 +111,7 @@ protected:
         Console::RegisterWriter(writer);
     }
 
-    std::string Header() const { return writer->HtmlHeader + "\n"; }
+    std::string Header() const { return ColoredHtmlFileWriter().HtmlHeader + "\n"; }
 
     std::filesystem::path page;
     std::shared_ptr<ColoredHtmlFileWriter> writer;
@@ -119,15 +120,20 @@ protected:
 TEST_F(HtmlLog, APageWrittenOverTwoRunsIsOneWellFormedPage) {
     writer->SetOutputFilePathname(page.string());
     Console::WriteLine(Colors::Error, "two words");
-    writer->SetOutputFilePathname("");
     std::string errorColour = ColoredHtmlFileWriter::ColorToHexa(Colors::Error);
     EXPECT_EQ(errorColour, "FF4500");
     std::string firstRun = "<font color=FF4500>two&nbsp;words</font><br>\n";
-    EXPECT_EQ(ReadFile(page), Header() + firstRun + "</body></html>");
+    EXPECT_EQ(ReadFile(page), Header() + firstRun) << "each write reaches the disk at once";
 
-    writer->SetOutputFilePathname(page.string());
+    // The first run ends with its page still open: the writer finishes it as the run's console lets it go.
+    writer.reset();
+    engine::Run::Begin();
+    auto second = std::make_shared<ColoredHtmlFileWriter>();
+    Console::RegisterWriter(second);
+    EXPECT_EQ(ReadFile(page), Header() + firstRun + "</body></html>");
+    second->SetOutputFilePathname(page.string());
     Console::Write(engine::Color{0, 0, 0, 0}, "plain");
-    writer->SetOutputFilePathname("");
+    second->SetOutputFilePathname("");
     EXPECT_EQ(ReadFile(page), Header() + firstRun + "<br>\nplain</body></html>");
 }
 
