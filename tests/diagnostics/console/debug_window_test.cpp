@@ -90,6 +90,21 @@ TEST_F(DebugWindowOnScreen, AValueWithNoNameStartsAtTheIndentWithNoNameLabel) {
     EXPECT_LT(left, 28);
 }
 
+TEST_F(DebugWindowOnScreen, AWindowThatFollowsItsObjectCountsItsOffsetTwice) {
+    camera->Object().SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0, 0, -10});
+    camera->SetOrthographic(true);
+    window->relativePosition = true;
+    window->shadow = false;
+    DebugConsole::LogVar("", "", "abc");
+    Step();
+    size_t glyphQuads = 0;
+    float left = LeftmostGlyph(glyphQuads);
+    // The object sits at the screen's centre, x 270; the offset of 10 counts twice, and the value is indented by 25.
+    EXPECT_GE(left, 270 + 2 * 10 + 25);
+    EXPECT_LT(left, 270 + 2 * 10 + 28);
+}
+
 TEST_F(DebugWindowOnScreen, DrawsNothingWhileItHoldsNothing) {
     window->size = {100, 100};
     window->backgroundColor = engine::Color::White();
