@@ -32,7 +32,7 @@ void RequestDebuggerBreak() {
 
 Vector2Debug::Vector2Debug(engine::Vector2 value) : _value(value) { Check(); }
 
-void Vector2Debug::setY(float value) {
+void Vector2Debug::SetY(float value) {
     _value.y = value;
     Check();
 }

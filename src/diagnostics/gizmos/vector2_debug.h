@@ -14,9 +14,9 @@ public:
     Vector2Debug(engine::Vector2 value);
 
     float x() const { return _value.x; }
-    void setX(float value) { _value.x = value; }
+    void SetX(float value) { _value.x = value; }
     float y() const { return _value.y; }
-    void setY(float value);
+    void SetY(float value);
     float magnitude() const;
 
     operator engine::Vector2() const { return _value; }

@@ -41,9 +41,9 @@ TEST(GizmoTransformAxes, EachAxisShowsWhenEitherOfItsDirectionsIsSet) {
 TEST(Vector2Debugging, BreaksWhenYFallsBelowMinusFortyExceptThroughX) {
     Vector2Debug low(engine::Vector2{0, -41});
     EXPECT_EQ(low.BreakRequests(), 1);
-    low.setX(3);
+    low.SetX(3);
     EXPECT_EQ(low.BreakRequests(), 1);
-    low.setY(-40);
+    low.SetY(-40);
     EXPECT_EQ(low.BreakRequests(), 1) << "-40 itself is not below";
     EXPECT_EQ((Vector2Debug(engine::Vector2{0, -20}) * 3).BreakRequests(), 1);
     EXPECT_EQ((Vector2Debug(engine::Vector2{0, -20}) + engine::Vector2{0, 1}).BreakRequests(), 0);
