@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <deque>
 #include <vector>
 
 #include "engine/core/ref.h"
