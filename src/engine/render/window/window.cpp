@@ -78,6 +78,24 @@ bool CreateWindowAndContext(const WindowOptions& options, int width, int height,
     return true;
 }
 
+/// Starts SDL's video for the mode, once: it stays up when the window closes, so that the GL driver stays loaded
+/// for the process and a window opens again quickly. Only a change between display and offscreen restarts it.
+bool StartVideo(WindowMode mode) {
+    bool offscreen = mode == WindowMode::Offscreen;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        const char* current = SDL_GetCurrentVideoDriver();
+        bool runningOffscreen = current && std::strcmp(current, "offscreen") == 0;
+        if (runningOffscreen == offscreen) return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // The hint outlives the window, and a desktop window after an offscreen one must find the display again.
+    if (offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 void DestroyWindowAndContext() {
     if (state.context) SDL_GL_DeleteContext(state.context);
     if (state.window) SDL_DestroyWindow(state.window);
@@ -124,12 +142,7 @@ bool Window::Open(const WindowOptions& options) {
         FrameState::Get();
         return true;
     }
-    // The hint outlives the window, and a desktop window after an offscreen one must find the display again.
-    if (options.mode == WindowMode::Offscreen)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    else
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!StartVideo(options.mode)) {
         Log::Error(fmt::format("No display to open a window on ({}); run with --headless to play without one",
                                SDL_GetError()));
         return false;
@@ -140,7 +153,6 @@ bool Window::Open(const WindowOptions& options) {
         Log::Error(fmt::format("No window with OpenGL ES 3.0 could be opened ({}); run with --headless to play without "
                                "one",
                                SDL_GetError()));
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -153,7 +165,6 @@ bool Window::Open(const WindowOptions& options) {
     }
     if (!state.window) {
         Log::Error("The window could not be made again with multisampling");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -173,7 +184,6 @@ void Window::Close() {
         GpuContext::Ended();
         gpu::ContextEnded();
         DestroyWindowAndContext();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     state.open = false;
     state.mode = WindowMode::NoGraphics;
