@@ -9,6 +9,7 @@
 #include "engine/math/color.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
+#include "graphics/colors/color_palette.h"
 #include "tracks/following/translation_spring.h"
 
 namespace octolane {
@@ -83,8 +84,8 @@ public:
     bool isDrawingDebug = false;
     bool displayDebugVars = false;
     bool isDrawingElasticFields = false;
-    engine::Color debugColor;
-    engine::Color debugColorElasticField;
+    engine::Color debugColor = ColorPalette::yellowOrange;
+    engine::Color debugColorElasticField = ColorPalette::yellowOrange;
     int64_t updatedAtFrame = 0; ///< The rendered frame of the last update.
 
     void OnAuthored() override;
