@@ -15,8 +15,7 @@ void GhostRecord::InitializePositions(int count, engine::Vector3 zeroPosition) {
 
 void GhostRecord::InitializePositions(int count, engine::Vector3 zeroPosition, engine::Vector3 decal) {
     if (count > MaximumPositionCount) {
-        engine::Log::Warning(fmt::format("Ghost Record buffer is unusually long ({}), limiting to {} points", count,
-                                         MaximumPositionCount),
+        engine::Log::Warning(fmt::format("Ghost Record buffer is unusually long ({}), limiting to 4096 points", count),
                              this);
         count = MaximumPositionCount;
     }
