@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 #include "tracks/following/copy_transform.h"
 #include "tracks/following/follow_game_object.h"
 #include "tracks/following/follow_rotation.h"
+#include "tracks/following/look_at.h"
 #include "tracks/following/position_constraint_ex.h"
+#include "tracks/following/smooth_follow_rigidbody.h"
 
 namespace octolane {
 namespace {
@@ -135,6 +138,47 @@ TEST_F(Followers, AFollowMaxAxisKeepsTheObjectAtOrAboveTheAttachedHeight) {
     constraint.GetTransform().SetPosition({7, 3, 7});
     constraint.ApplyUpdate();
     EXPECT_EQ(constraint.GetTransform().Position(), Vector3(7, 3, 7));
+}
+
+TEST_F(Followers, TheSmoothedBodyIsShownOneStepLateBetweenItsLastTwoPoses) {
+    SceneObject& bodyObject = SceneObject::Create("body");
+    auto& body = bodyObject.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetVelocity({10, 0, 0});
+    Transform& shown = Place("shown", {});
+    auto& smoother = SceneObject::Create("smoother").AddComponent<SmoothFollowRigidbody>();
+    smoother.targetTransform = &shown;
+    smoother.sourceRigidbody = &body;
+    float previous = -1;
+    for (int frame = 0; frame < 12; ++frame) {
+        Step(1, 60);
+        const float x = shown.Position().x;
+        if (frame >= 2) EXPECT_LT(x, body.Position().x) << "shown between the last two steps' poses";
+        EXPECT_GE(x, body.Position().x - 10 * 0.02f * 2 - 1e-4f) << "at most a step behind the last step";
+        EXPECT_GE(x, previous) << "never backwards";
+        previous = x;
+    }
+    EXPECT_GT(previous, 0);
+    smoother.Teleport({0, 5, 0});
+    EXPECT_EQ(shown.Position(), Vector3(0, 5, 0));
+}
+
+TEST_F(Followers, LookAtTurnsTowardOrAwayFromItsTargetAndScalesTheAngles) {
+    auto& looker = Manual<LookAt>("looker");
+    looker.targetTransform = &Place("target", {10, 0, 0});
+    looker.ApplyUpdate();
+    EXPECT_EQ(looker.GetTransform().Forward(), Vector3(1, 0, 0));
+    looker.inverseLookAt = true;
+    looker.ApplyUpdate();
+    EXPECT_EQ(looker.GetTransform().Forward(), Vector3(-1, 0, 0));
+    looker.inverseLookAt = false;
+    looker.targetTransform->SetPosition({10, 10, 0});
+    looker.eulerFactors = {0, 1, 1}; // no pitch
+    looker.ApplyUpdate();
+    EXPECT_EQ(looker.GetTransform().Forward(), Vector3(1, 0, 0));
+    looker.targetTransform->SetPosition({0, 0, 0.005f});
+    looker.ApplyUpdate();
+    EXPECT_EQ(looker.GetTransform().Forward(), Vector3(1, 0, 0)) << "a target closer than 0.01 is ignored";
 }
 
 } // namespace

@@ -157,5 +157,15 @@ TEST_F(TrackBuilding, AHolderOffersTheMarkersOfItsFirstChildBlock) {
     EXPECT_EQ(held.postBuilds, 0) << "a holder builds nothing of its block";
 }
 
+TEST_F(TrackBuilding, ATemplateListGivesNothingForAnEmptyListOrAPathThatLoadsNoBlock) {
+    auto& list = engine::AssetPool::Adopt(std::make_unique<TrackBlockList>());
+    EXPECT_EQ(list.GetElementAt(0), nullptr);
+    list.prefabResourcePathnames = {"nowhere/no_block"};
+    ExpectError("The prefab at resource path 'nowhere/no_block' can't be loaded (file doesn't exists or is not a "
+                "TrackBlock)");
+    EXPECT_EQ(list.GetElementAt(0), nullptr);
+    EXPECT_THROW(list.GetElementAt(1), std::out_of_range);
+}
+
 } // namespace
 } // namespace octolane
