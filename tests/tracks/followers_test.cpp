@@ -80,6 +80,18 @@ TEST_F(Followers, DisabledAxesStayAndCopiedAxesJump) {
     EXPECT_LT(position.z, 0.1f);
 }
 
+TEST_F(Followers, ALongFrameIsFollowedInSubStepsOfTheLongestIteration) {
+    auto& follower = Manual<FollowGameObject>("follower");
+    follower.primary = &Place("target", {5, 0, 0});
+    follower.elasticSettingsA = {0, 10, 10, 0}; // a speed of the remaining distance a second
+    follower.maxDeltaTimeIteration = 0.02f;
+    Step(1, 20);
+    follower.ApplyUpdate();
+    float remaining = 5;
+    for (float step : {0.02f, 0.02f, 0.01f}) remaining -= remaining * step;
+    EXPECT_NEAR(follower.GetTransform().Position().x, 5 - remaining, 1e-5f);
+}
+
 TEST_F(Followers, ZeroFullForceDistanceCatchesUpInOneUpdate) {
     auto& follower = Manual<FollowGameObject>("follower");
     follower.primary = &Place("target", {3, -2, 7});

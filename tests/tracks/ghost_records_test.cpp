@@ -81,6 +81,9 @@ TEST_F(GhostRecords, TheDefaultsKeepOnePointAtTheLeader) {
     auto& recorder = MakeRecorder(1, 1);
     EXPECT_EQ(recorder.PositionCount(), 1);
     EXPECT_EQ(recorder.GetPosition(0.3f), Vector3(0, 0, 0));
+    FollowGhostRecord& follower = MakeFollower(recorder, 0.5f);
+    leader->SetPosition({0, 0, 0.5f});
+    EXPECT_EQ(follower.TargetPositionOnGhostPathWithoutOffset(), Vector3(0, 0, 0)) << "no trail to divide the lead by";
 }
 
 TEST_F(GhostRecords, ALeaderRecordsAPointForEachWholeStepItWent) {
