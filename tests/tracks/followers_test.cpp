@@ -88,7 +88,8 @@ TEST_F(Followers, ALongFrameIsFollowedInSubStepsOfTheLongestIteration) {
     Step(1, 20);
     follower.ApplyUpdate();
     float remaining = 5;
-    for (float step : {0.02f, 0.02f, 0.01f}) remaining -= remaining * step;
+    for (float step : {0.02f, 0.02f, 0.01f})
+        remaining -= remaining * step;
     EXPECT_NEAR(follower.GetTransform().Position().x, 5 - remaining, 1e-5f);
 }
 
