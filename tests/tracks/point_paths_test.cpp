@@ -111,6 +111,16 @@ TEST_F(PointPaths, TheNextPathTakesTheOvershoot) {
     EXPECT_EQ(follower.GetTransform().Position(), Vector3(2.5f, 5, 0));
 }
 
+TEST_F(PointPaths, ThePassIsEased) {
+    PointPath& path = MakePath({{0, 0, 0}, {10, 0, 0}}, false);
+    PointPathFollower& follower = MakeFollower(path);
+    follower.ease = EaseType::QuadIn;
+    follower.isPlaying = false;
+    Step();
+    follower.SetElapsedTime(0.5f);
+    EXPECT_FLOAT_EQ(X(follower), 2.5f);
+}
+
 TEST_F(PointPaths, ADelayHoldsTheFollowerAtTheStart) {
     PointPath& path = MakePath({{0, 0, 0}, {10, 0, 0}}, false);
     PointPathFollower& follower = MakeFollower(path);

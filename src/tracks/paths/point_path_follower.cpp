@@ -15,6 +15,7 @@ void PointPathFollower::OnStart() {
 void PointPathFollower::Initialize() {
     elapsedTime = std::clamp(elapsedTime, 0.0f, duration);
     spline = path ? &path->Spline() : nullptr;
+    easeFunction = engine::Ease::FunctionOf(ease);
     if (!positionTarget) positionTarget = &GetTransform();
     if (orientateOnPath && !orientationTarget) orientationTarget = &GetTransform();
 }
@@ -63,7 +64,7 @@ void PointPathFollower::EndPass() {
 float PointPathFollower::PathTimeFromElapsedTime() const {
     float x = elapsedTime / duration;
     if (isPlayingBackward) x = 1 - x;
-    return TweenUtils::GetEasedValue(ease, x, 0, 1, 1);
+    return easeFunction(x, 0, 1, 1);
 }
 
 void PointPathFollower::UpdatePositionOnPath() {

@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/tweening/ease.h"
 #include "engine/tweening/tween_types.h"
 #include "foundation/maths/tween_utils.h"
 #include "tracks/paths/point_path.h"
@@ -49,7 +50,8 @@ public:
 private:
     void EndPass();
 
-    PathSpline* spline = nullptr; ///< The current path's.
+    PathSpline* spline = nullptr;                                                     ///< The current path's.
+    engine::Ease::Function easeFunction = engine::Ease::FunctionOf(EaseType::Linear); ///< Taken from `ease` on start.
 };
 
 } // namespace octolane
