@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
+#include "graphics/cameras/main_camera.h"
 #include "support/engine_test.h"
 #include "tracks/following/copy_transform.h"
 #include "tracks/following/follow_game_object.h"
@@ -192,6 +194,20 @@ TEST_F(Followers, LookAtTurnsTowardOrAwayFromItsTargetAndScalesTheAngles) {
     looker.targetTransform->SetPosition({0, 0, 0.005f});
     looker.ApplyUpdate();
     EXPECT_EQ(looker.GetTransform().Forward(), Vector3(1, 0, 0)) << "a target closer than 0.01 is ignored";
+}
+
+TEST_F(Followers, LookAtTheCameraFacesTheWayTheMainCameraFacesOnceEnabled) {
+    SceneObject& cameraObject = SceneObject::Create("Main Camera");
+    cameraObject.AddComponent<engine::Camera>();
+    cameraObject.AddComponent<MainCamera>();
+    cameraObject.GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
+    SceneObject& object = SceneObject::Create("billboard");
+    object.SetActive(false);
+    auto& looker = object.AddComponent<LookAt>();
+    looker.lookAtCamera = true;
+    looker.updateOnEnable = true;
+    object.SetActive(true);
+    EXPECT_EQ(object.GetTransform().Forward(), Vector3(1, 0, 0));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tracks/following/look_at.h"
 
+#include "graphics/cameras/camera_util.h"
+
 namespace octolane {
 
 using engine::Vector3;
@@ -21,7 +23,7 @@ Vector3 LookAt::UpVector() const {
 
 void LookAt::OnEnable() {
     UpdateableBehaviour::OnEnable();
-    if (lookAtCamera && !camera) camera = engine::Camera::Main();
+    if (lookAtCamera && !camera) camera = CameraUtil::GetMainCamera(this);
     if (updateOnEnable) OnUpdate();
 }
 
