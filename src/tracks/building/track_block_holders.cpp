@@ -20,7 +20,7 @@ engine::Transform* EndOf(ITrackBlock* block) { return block ? block->End() : nul
 
 } // namespace
 
-ITrackBlock* TrackBlockFromPopupList::block() {
+ITrackBlock* TrackBlockFromPopupList::block() const {
     if (_block) return _block.Get();
     const engine::Transform& holder = Component::GetTransform();
     for (int i = 0; i < holder.ChildCount() && !_block; ++i)
@@ -33,14 +33,10 @@ bool TrackBlockFromPopupList::Build() {
     return block() != nullptr;
 }
 
-engine::Transform* TrackBlockFromPopupList::Start() const {
-    return StartOf(const_cast<TrackBlockFromPopupList*>(this)->block());
-}
-engine::Transform* TrackBlockFromPopupList::End() const {
-    return EndOf(const_cast<TrackBlockFromPopupList*>(this)->block());
-}
+engine::Transform* TrackBlockFromPopupList::Start() const { return StartOf(block()); }
+engine::Transform* TrackBlockFromPopupList::End() const { return EndOf(block()); }
 
-ITrackBlock* RandomTrackBlock::generated() {
+ITrackBlock* RandomTrackBlock::generated() const {
     if (!_generated && Component::GetTransform().ChildCount() > 0)
         _generated = FirstChildBlock(Component::GetTransform());
     return _generated.Get();
@@ -64,8 +60,8 @@ bool RandomTrackBlock::Build() {
     return true;
 }
 
-engine::Transform* RandomTrackBlock::Start() const { return StartOf(const_cast<RandomTrackBlock*>(this)->generated()); }
-engine::Transform* RandomTrackBlock::End() const { return EndOf(const_cast<RandomTrackBlock*>(this)->generated()); }
+engine::Transform* RandomTrackBlock::Start() const { return StartOf(generated()); }
+engine::Transform* RandomTrackBlock::End() const { return EndOf(generated()); }
 
 REFLECT(TrackBlockFromPopupList, engine::Component) {}
 REFLECT(RandomTrackBlock, engine::Component) { FIELDS(prefabList); }

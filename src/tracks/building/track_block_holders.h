@@ -11,7 +11,7 @@ namespace octolane {
 class TrackBlockFromPopupList : public engine::Component, public ITrackBlock {
 public:
     /// The held block, searched for among the children on first read.
-    ITrackBlock* block();
+    ITrackBlock* block() const;
     void SetBlock(ITrackBlock* value) { _block = value; }
 
     bool Build() override;
@@ -21,14 +21,14 @@ public:
     engine::Transform* End() const override;
 
 private:
-    engine::Ref<ITrackBlock> _block;
+    mutable engine::Ref<ITrackBlock> _block; ///< Found on first read.
 };
 
 /// A holder that, when built, replaces its content by one template drawn from a list's shuffle bag.
 class RandomTrackBlock : public engine::Component, public ITrackBlock {
 public:
     /// The block of the drawn copy; before a build, the block of the first child.
-    ITrackBlock* generated();
+    ITrackBlock* generated() const;
 
     bool Build() override;
     void PostBuild() override {}
@@ -39,7 +39,7 @@ public:
     engine::Ref<AbstractTrackBlockPrefabList> prefabList;
 
 private:
-    engine::Ref<ITrackBlock> _generated;
+    mutable engine::Ref<ITrackBlock> _generated; ///< Taken from the first child on first read.
 };
 
 } // namespace octolane

@@ -38,27 +38,26 @@ using Bag = std::pair<engine::Ref<AbstractTrackBlockPrefabList>, std::vector<int
 /// In order of first use; a list is found by identity.
 engine::RunLocal<std::vector<Bag>> randomizedIndices;
 
-std::vector<Bag>::iterator Find(const AbstractTrackBlockPrefabList& list) {
+std::vector<Bag>::iterator Find(AbstractTrackBlockPrefabList& list) {
     return std::find_if(randomizedIndices->begin(), randomizedIndices->end(),
                         [&list](const Bag& bag) { return bag.first.Get() == &list; });
 }
 
 } // namespace
 
-std::vector<int>& GetOrCreateRandomizedList(const AbstractTrackBlockPrefabList& list) {
+std::vector<int>& GetOrCreateRandomizedList(AbstractTrackBlockPrefabList& list) {
     if (auto found = Find(list); found != randomizedIndices->end()) return found->second;
     std::vector<int> indices(static_cast<size_t>(std::max(list.Count(), 0)));
     std::iota(indices.begin(), indices.end(), 0);
-    auto& shuffled = randomizedIndices->emplace_back(const_cast<AbstractTrackBlockPrefabList*>(&list),
-                                                     ListAndArrayExtensions::ToShuffledList(indices));
+    auto& shuffled = randomizedIndices->emplace_back(&list, ListAndArrayExtensions::ToShuffledList(indices));
     return shuffled.second;
 }
 
-void DeleteRandomizedList(const AbstractTrackBlockPrefabList& list) {
+void DeleteRandomizedList(AbstractTrackBlockPrefabList& list) {
     if (auto found = Find(list); found != randomizedIndices->end()) randomizedIndices->erase(found);
 }
 
-const engine::SceneObject* GetRandomBlockPrefab(const AbstractTrackBlockPrefabList& list) {
+const engine::SceneObject* GetRandomBlockPrefab(AbstractTrackBlockPrefabList& list) {
     std::vector<int>& bag = GetOrCreateRandomizedList(list);
     int index = 0;
     if (!bag.empty()) {

@@ -29,10 +29,10 @@ public:
 /// of a list is used once before any is used twice.
 namespace RandomizedPrefabLists {
 
-const engine::SceneObject* GetRandomBlockPrefab(const AbstractTrackBlockPrefabList& list);
+const engine::SceneObject* GetRandomBlockPrefab(AbstractTrackBlockPrefabList& list);
 /// The list's bag of indices still to draw; a new bag is shuffled when there is none.
-std::vector<int>& GetOrCreateRandomizedList(const AbstractTrackBlockPrefabList& list);
-void DeleteRandomizedList(const AbstractTrackBlockPrefabList& list);
+std::vector<int>& GetOrCreateRandomizedList(AbstractTrackBlockPrefabList& list);
+void DeleteRandomizedList(AbstractTrackBlockPrefabList& list);
 
 } // namespace RandomizedPrefabLists
 } // namespace octolane
