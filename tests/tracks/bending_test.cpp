@@ -9,6 +9,7 @@
 #include "tracks/paths/bend_mesh_on_path.h"
 #include "tracks/paths/bend_on_path_util.h"
 #include "tracks/paths/bend_prefab_on_path.h"
+#include "tracks/paths/position_on_path.h"
 
 namespace octolane {
 namespace {
@@ -110,6 +111,14 @@ TEST_F(Bending, AnExistingVolumeSpansTheCopysChildren) {
         EXPECT_FALSE(std::isnan(position.x));
         EXPECT_NEAR(position.x, 2.0f * i, 0.05f);
     }
+}
+
+TEST_F(Bending, APlaceOnThePathLoopsPastItsEnd) {
+    auto& placed = SceneObject::Create("bead").AddComponent<PositionOnPath>();
+    placed.path = &Straight();
+    placed.distance = 5;
+    Step();
+    EXPECT_NEAR(placed.GetTransform().Position().x, 1, 1e-3f);
 }
 
 } // namespace
