@@ -1,9 +1,14 @@
 #include "engine/math/curve.h"
 
+#include "engine/core/reflection.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+REFLECT_STRUCT(Keyframe) { FIELDS(time, value, inTangent, outTangent); }
+REFLECT_STRUCT(Curve) { FIELDS(keys); }
 
 Curve::Curve(std::vector<Keyframe> keys) {
     for (const Keyframe& key : keys)

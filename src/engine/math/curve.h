@@ -5,6 +5,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// One key of a Curve: the value at a time and the slopes arriving (in) and leaving (out). An infinite tangent
 /// makes the segment a step that holds the earlier value.
 struct Keyframe {
@@ -12,6 +15,8 @@ struct Keyframe {
     float value = 0.0f;
     float inTangent = 0.0f;
     float outTangent = 0.0f;
+
+    friend bool operator==(const Keyframe&, const Keyframe&) = default;
 };
 
 /// A keyed curve: cubic Hermite between keys, the first or last value outside them; 0 when it has no keys.
@@ -32,7 +37,11 @@ public:
     int AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0.0f, 0.0f}); }
     std::span<const Keyframe> Keys() const { return keys; }
 
+    friend bool operator==(const Curve&, const Curve&) = default;
+
 private:
+    friend void OctolaneDescribe_Curve(TypeBuilder<Curve>& type);
+
     std::vector<Keyframe> keys;
 };
 

@@ -3,6 +3,7 @@
 #include "content_fixture.h"
 #include "content_test_types.h"
 #include "engine/content/assets.h"
+#include "engine/math/curve.h"
 #include "engine/render/resources/material.h"
 #include "engine/scene/world.h"
 
@@ -113,6 +114,32 @@ TEST_F(AssetStore, AFaultInADataAssetIsOneLineWithFileAndLine) {
         EXPECT_NE(errors.back().find(c.error), std::string::npos) << errors.back();
     }
     EXPECT_TRUE(log.UnexpectedErrors().empty());
+}
+
+} // namespace
+} // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+/// A data asset with a keyed curve, as clips and particle sizes have.
+class Easing : public Asset {
+public:
+    Curve shape;
+};
+REFLECT(Easing, Asset) { FIELDS(shape); }
+
+class CurveAssets : public ContentTest {};
+
+TEST_F(CurveAssets, AKeyedCurveReadsFromContent) {
+    Write("games/test/tuning/ease.yaml", R"(class: Easing
+shape: {keys: [{time: 0, value: 0}, {time: 1, value: 2, inTangent: 2}]}
+)");
+    Ref<Easing> easing = Assets::Load<Easing>("tuning/ease");
+    ASSERT_TRUE(easing);
+    ASSERT_EQ(easing->shape.Keys().size(), 2u);
+    EXPECT_FLOAT_EQ(easing->shape.Evaluate(1), 2.0f);
+    EXPECT_FLOAT_EQ(easing->shape.Keys()[1].inTangent, 2.0f);
 }
 
 } // namespace
