@@ -15,7 +15,9 @@ namespace octolane {
 /// group, and each may show, hide or grow panels with its state.
 class OnOffButton : public engine::Component, public engine::PointerClickHandler {
 public:
-    engine::Event<bool> onValueChanged; ///< Raised at every click, with the state after it.
+    using ValueChangedEvent = engine::Event<bool>;
+
+    ValueChangedEvent onValueChanged; ///< Raised at every click, with the state after it.
 
     bool isOn() const { return _isOn; }
     /// Announces nothing.

@@ -1,5 +1,7 @@
 #include "flow/layout/rect_transform_extensions.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -71,6 +73,57 @@ void RectTransformExtensions::SetRightTopPosition(RectTransform& rt, Vector2 pos
 void RectTransformExtensions::SetRect(RectTransform& rt, engine::Rect rect) {
     SetSize(rt, {rect.width, rect.height});
     rt.SetAnchoredPosition(rect.Position());
+}
+
+namespace {
+const engine::Canvas* CanvasOf(const RectTransform& rt) {
+    return rt.Object().GetComponentInParent<engine::Canvas>(true);
+}
+
+const engine::Camera* PressCamera(const RectTransform& rt) {
+    const engine::Canvas* canvas = CanvasOf(rt);
+    return canvas ? canvas->EventCamera() : nullptr;
+}
+
+Vector2 LocalPointOfScreen(const RectTransform& rt, Vector2 screenPoint) {
+    const engine::Canvas* canvas = CanvasOf(rt);
+    return canvas ? RectTransformExtensions::ScreenToLocalPoint(rt, screenPoint, *canvas) : Vector2{};
+}
+} // namespace
+
+Vector2 RectTransformExtensions::ScreenToLocalPoint(const RectTransform& rt, Vector2 screenPoint,
+                                                    const engine::Canvas& canvas, const engine::Camera* camera) {
+    const engine::Transform& transform = rt.Object().GetTransform();
+    if (canvas.GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay) {
+        Vector3 local = transform.InverseTransformPoint({screenPoint.x, screenPoint.y, transform.Position().z});
+        return {local.x, local.y};
+    }
+    if (!camera) camera = canvas.WorldCamera();
+    if (!camera) return {};
+    std::optional<Vector3> hit = rt.Raycast(camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0}));
+    if (!hit) return {};
+    Vector3 local = transform.InverseTransformPoint(*hit);
+    return {local.x, local.y};
+}
+
+Vector2 RectTransformExtensions::GetLocalMousePosition(const RectTransform& rt, const engine::PointerEvent& eventData) {
+    return LocalPointOfScreen(rt, eventData.position);
+}
+
+Vector2 RectTransformExtensions::GetLocalMousePreviousPosition(const RectTransform& rt,
+                                                               const engine::PointerEvent& eventData) {
+    return LocalPointOfScreen(rt, eventData.position - eventData.delta);
+}
+
+Vector3 RectTransformExtensions::GetLocalDeltaFromEventData(const RectTransform& rt,
+                                                            const engine::PointerEvent& eventData) {
+    RectTransform* parent = rt.ParentRectTransform();
+    if (!parent) return Vector3::Zero();
+    const engine::Camera* camera = PressCamera(rt);
+    Vector3 delta{eventData.delta.x, eventData.delta.y, 0};
+    Vector3 world = camera ? camera->ScreenToWorldPoint(delta) - camera->ScreenToWorldPoint(Vector3::Zero()) : delta;
+    Vector3 inParent = parent->Object().GetTransform().InverseTransformVector(world);
+    return rt.Object().GetTransform().InverseTransformDirection(inParent);
 }
 
 void RectTransformUtil::ApplyNormalizedInsets(RectTransform& rt, float, float, float top, float bottom) {

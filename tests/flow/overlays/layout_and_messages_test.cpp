@@ -5,6 +5,7 @@
 #include "engine/ui/layout/canvas_group.h"
 #include "engine/ui/ui_fixture.h"
 #include "flow/hud/popping_message.h"
+#include "flow/layout/phone_mask.h"
 #include "flow/layout/rect_transform_extensions.h"
 #include "flow/layout/ui_helpers.h"
 
@@ -76,6 +77,40 @@ TEST_F(UILayout, RaycasterSwitchesWorkOnTheNearestCanvasAndDoNothingWithoutOne) 
     CanvasUtil::InstallGraphicRaycasterOnCanvas(outside.GetTransform());
     CanvasUtil::UninstallGraphicRaycasterOnCanvas(outside.GetTransform());
     EXPECT_EQ(outside.GetComponent<engine::GraphicRaycaster>(), nullptr);
+}
+
+TEST_F(UILayout, PointerPositionsAreReadInTheRectanglesOwnSpace) {
+    engine::RectTransform& rect = Element("Rect", {0.5f, 0.5f}, {0, 0}, {100, 100}); // centred at (270, 480)
+    engine::PointerEvent event;
+    event.position = {300, 500};
+    event.delta = {10, -5};
+    EXPECT_EQ(RectTransformExtensions::GetLocalMousePosition(rect, event), (Vector2{30, 20}));
+    EXPECT_EQ(RectTransformExtensions::GetLocalMousePreviousPosition(rect, event), (Vector2{20, 25}));
+    engine::RectTransform& child = Element("Child", {0.5f, 0.5f}, {0, 0}, {10, 10}, &rect);
+    child.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    Vector3 delta = RectTransformExtensions::GetLocalDeltaFromEventData(child, event);
+    EXPECT_NEAR(delta.x, -5, 1e-4) << "turned with the child";
+    EXPECT_NEAR(delta.y, -10, 1e-4);
+}
+
+TEST_F(UILayout, APhoneMaskTurnsWithTheOrientationAndShowsWhatItIsAskedTo) {
+    SceneObject& object = SceneObject::Create("Phone Mask");
+    PhoneMask& phone = object.AddComponent<PhoneMask>();
+    engine::RectTransform& mask = Element("Mask", {0.5f, 0.5f}, {0, 0}, {540, 960});
+    engine::RectTransform& left = Element("Left", {0, 0}, {0, 0}, {0, 0});
+    SceneObject& zones = SceneObject::Create("Safe Zone");
+    phone.mask = mask;
+    phone.leftMargin = left;
+    phone.safeZone = zones;
+    phone.maskZone = mask.Object();
+    phone.orientation = ScreenOrientation::LandscapeLeft;
+    phone.showMask = true;
+    phone.marginSize = 44;
+    phone.UpdateVisibility();
+    EXPECT_NEAR(mask.GetTransform().LocalEulerAngles().z, 270, 1e-3);
+    EXPECT_TRUE(mask.Object().ActiveSelf());
+    EXPECT_FALSE(zones.ActiveSelf());
+    EXPECT_EQ(left.SizeDelta(), (Vector2{44, 0}));
 }
 
 class PoppingMessages : public engine::testing::UITest {
