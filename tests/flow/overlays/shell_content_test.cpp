@@ -14,6 +14,7 @@
 #include "flow/flow_fixture.h"
 #include "flow/overlays/level_overlays.h"
 #include "flow/sequences/claim_reward_sequence.h"
+#include "flow/startup/consent.h"
 
 namespace octolane::testing {
 namespace {
@@ -44,7 +45,8 @@ struct ScreenSize {
     int width, height;
 };
 
-class ShellContent : public FlowTest, public ::testing::WithParamInterface<ScreenSize> {
+/// The shared content in a game's folder, on a screen of the size given.
+class ShellScreens : public FlowTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
@@ -54,13 +56,12 @@ protected:
         std::filesystem::path shell = std::filesystem::path(OCTOLANE_SOURCE_DIR) / "content/common/shell";
         std::filesystem::create_directories(root / "common");
         std::filesystem::copy(shell, root / "common" / "shell", std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(root / "common" / "scenes");
+        std::filesystem::copy(std::filesystem::path(OCTOLANE_SOURCE_DIR) / "content/common/scenes/Startup.yaml",
+                              root / "common" / "scenes" / "Startup.yaml");
         std::string scene = ShellGame;
         scene.replace(scene.find("{fields}"), 8, flowFields);
         Write("scenes/Game.yaml", scene);
-        ASSERT_NE(engine::SceneLoading::LoadNow("Game"), nullptr);
-        Step();
-        Flow().LoadAndStart();
-        ASSERT_TRUE(SettleFlow());
     }
     void TearDown() override {
         FlowTest::TearDown();
@@ -81,6 +82,18 @@ protected:
     }
     IntCounter& Counter(const char* path) {
         return *engine::World::FindScene("Game")->Find(path)->GetComponent<IntCounter>();
+    }
+};
+
+/// "Game" loaded and its first level waiting for the first touch.
+class ShellContent : public ShellScreens {
+protected:
+    void SetUp() override {
+        ShellScreens::SetUp();
+        ASSERT_NE(engine::SceneLoading::LoadNow("Game"), nullptr);
+        Step();
+        Flow().LoadAndStart();
+        ASSERT_TRUE(SettleFlow());
     }
 };
 
@@ -125,6 +138,31 @@ TEST_P(ShellContent, ALostLevelSaysSoAndATapRestartsIt) {
     EXPECT_EQ(Flow().LevelIndex(), 0);
 }
 
+TEST_P(ShellScreens, TheStartupAsksForConsentOnceAcceptedThenStartsTheFirstLevel) {
+    engine::Scene* startup = engine::SceneLoading::LoadNow("Startup");
+    ASSERT_NE(startup, nullptr);
+    engine::World::SetActiveScene(*startup);
+    Step(40);
+    Shoot("consent");
+    auto pixelsIn = [startup](const char* path) {
+        engine::Vector3 world = startup->Find(path)->GetTransform().Position();
+        return Vector2{world.x, world.y};
+    };
+    Vector2 ok = pixelsIn("Screen/Consent/Panel/Card/OK");
+    Tap(ok);
+    Step(10);
+    EXPECT_FALSE(engine::World::FindScene("Game")) << "OK counts only once the player agrees";
+    Tap(pixelsIn("Screen/Consent/Panel/Card/Accept"));
+    Step(2);
+    Tap(ok);
+    ASSERT_TRUE(
+        StepUntil([this] { return GameStateMachine::Instance() && Game().State() == GameState::Waiting; }, 900));
+    EXPECT_TRUE(Consent::IsGiven());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShellScreens,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{360, 840}, ScreenSize{1280, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 INSTANTIATE_TEST_SUITE_P(Screens, ShellContent,
                          ::testing::Values(ScreenSize{540, 960}, ScreenSize{360, 840}, ScreenSize{1280, 720}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
