@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/pipeline/screenshot.h"
 #include "engine/render/window/window.h"
 #include "engine/scene/scene_loading.h"
@@ -117,7 +118,13 @@ TEST_P(ShellContent, AWonLevelPaysTheClaimOnceAndStartsTheNextLevel) {
     Tap(claim);
     Step(2);
     Tap(claim);
-    Step(20);
+    Step(10);
+    EXPECT_GT(engine::World::FindScene("Game")
+                  ->Find("Level Complete Overlay/Panel/Reward/Claim X2/Pop FX")
+                  ->GetComponent<engine::ParticleSystem>()
+                  ->ParticleCount(),
+              10)
+        << "the claim pops";
     Shoot("claiming");
     ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Waiting; }, 900));
     EXPECT_EQ(Counter("HUD/Coins").Value(), 6);
