@@ -50,7 +50,7 @@ engine::Routine PlusOne::AnimateCoroutine() {
 
 PlusOne* PlusOnesPool::SpawnAtPosition(engine::Vector3 worldPosition, int) {
     engine::Camera* main = CameraUtil::GetMainCamera(this);
-    engine::Camera* ui = UICamera::Instance() ? UICamera::Instance()->Camera() : nullptr;
+    engine::Camera* ui = UICamera::Instance() ? UICamera::Instance()->GetCamera() : nullptr;
     PlusOne* label = GetInstance();
     if (!label) return nullptr;
     if (main && ui)
