@@ -133,6 +133,22 @@ TEST_P(ShellContent, AWonLevelPaysTheClaimOnceAndStartsTheNextLevel) {
     Shoot("next");
 }
 
+TEST_P(ShellContent, TapsAtEveryMomentOfAWinPayOnceAndSkipNoLevel) {
+    Tap(Middle());
+    Step(30);
+    Counter("HUD/Run").IncreaseValue(3);
+    Game().Won();
+    Vector2 claim = PixelsOf("Level Complete Overlay/Panel/Reward/Claim X2");
+    Vector2 single = PixelsOf("Level Complete Overlay/Panel/Reward/Claim");
+    for (int round = 0; round < 200; ++round) {
+        Tap(round % 2 ? claim : single);
+        Step(round % 3 + 1);
+    }
+    EXPECT_EQ(Counter("HUD/Coins").Value(), 6);
+    EXPECT_EQ(Flow().LevelIndex(), 1);
+    EXPECT_EQ(Game().State(), GameState::Playing) << "the next level started at a tap";
+}
+
 TEST_P(ShellContent, ALostLevelSaysSoAndATapRestartsIt) {
     Tap(Middle());
     Step(60);
