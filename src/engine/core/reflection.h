@@ -516,7 +516,7 @@ TypeInfo TypeSlot<T>::Build() {
         } else if constexpr (std::is_class_v<T>) {
             info.kind = TypeKind::Struct;
         }
-        if constexpr (std::is_copy_assignable_v<T>) {
+        if constexpr (std::is_copy_assignable_v<T> && !std::is_abstract_v<T>) {
             info.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
             info.toAny = [](const void* v) { return std::any(*static_cast<const T*>(v)); };
             info.fromAny = [](void* v, const std::any& a) {
