@@ -72,6 +72,10 @@ void MRW_Crossroad::OnWake() {
 
 REFLECT(MRW_CrossroadTrigger, engine::Component) { FIELDS(crossroad); }
 REFLECT(MRW_BuildingTrigger, engine::Component) {}
-REFLECT(MRW_Crossroad, engine::Component) { FIELDS(trigger, connectedCrossroads); }
+// Links are searched while waking, so every road and building trigger of the scene must be in the world by then.
+REFLECT(MRW_Crossroad, engine::Component) {
+    FIELDS(trigger, connectedCrossroads);
+    type.Priority(100);
+}
 
 } // namespace octolane

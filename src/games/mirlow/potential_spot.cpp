@@ -35,6 +35,10 @@ void MRW_PotentialSpot::OnWake() {
     MRW_GameStateMachine::Instance()->DeclareSpot(*this);
 }
 
-REFLECT(MRW_PotentialSpot, engine::Component) { FIELDS(isLandmarkRandom, landmarkName, clientCharacter); }
+// The sight test runs while waking, so the scene's buildings must be in the world by then.
+REFLECT(MRW_PotentialSpot, engine::Component) {
+    FIELDS(isLandmarkRandom, landmarkName, clientCharacter);
+    type.Priority(100);
+}
 
 } // namespace octolane

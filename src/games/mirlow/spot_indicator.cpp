@@ -55,7 +55,7 @@ void MRW_SpotIndicator::OnEnable() {
 
 void MRW_SpotIndicator::OnUpdate() {
     if (!worldTransform) return;
-    if (!uiCamera && UICamera::Instance()) uiCamera = UICamera::Instance()->Camera();
+    if (!uiCamera && UICamera::Instance()) uiCamera = UICamera::Instance()->GetCamera();
     engine::Camera* mainCamera = MainCamera::Instance() ? MainCamera::Instance()->GetCamera() : nullptr;
     if (!mainCamera || !uiCamera) return;
     engine::Scene* cameraScene = mainCamera->Object().GetScene();
