@@ -1,0 +1,44 @@
+#include "games/mirlow/client_cartridge.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/layout/rect_transform.h"
+
+namespace octolane {
+
+void MRW_ClientCartridge::Show(std::string message, float duration) {
+    Object().SetActive(true);
+    StopRoutine(display);
+    display = StartRoutine(Display(std::move(message), duration));
+}
+
+void MRW_ClientCartridge::Hide() {
+    Hidden.Raise();
+    Object().SetActive(false);
+    StopRoutine(display);
+}
+
+void MRW_ClientCartridge::SetClientFace(engine::Sprite* sprite) {
+    if (clientFace) SetSpriteAtNativeSize(*clientFace, sprite);
+    if (clientOutline) SetSpriteAtNativeSize(*clientOutline, sprite);
+}
+
+engine::Routine MRW_ClientCartridge::Display(std::string message, float duration) {
+    if (text) text->SetText(message);
+    if (duration < 0) co_return;
+    co_await engine::Seconds(duration);
+    display = {};
+    Hide();
+}
+
+void SetSpriteAtNativeSize(engine::Image& image, engine::Sprite* sprite) {
+    image.SetSprite(sprite);
+    if (!sprite) return;
+    if (auto* rect = image.Object().GetComponent<engine::RectTransform>()) {
+        engine::Rect pixels = sprite->GetRect();
+        rect->SetSizeDelta({pixels.width, pixels.height});
+    }
+}
+
+REFLECT(MRW_ClientCartridge, engine::Component) { FIELDS(clientFace, clientOutline, text); }
+
+} // namespace octolane

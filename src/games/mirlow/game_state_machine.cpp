@@ -1,0 +1,198 @@
+#include "games/mirlow/game_state_machine.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tweening/transform_shortcuts.h"
+#include "flow/state/game_state_machine.h"
+#include "flow/state/level_state_machine.h"
+#include "foundation/collections/list_and_array_extensions.h"
+#include "games/mirlow/client_cartridge.h"
+#include "games/mirlow/game_hud.h"
+#include "games/mirlow/parking_spot.h"
+#include "games/mirlow/player_car.h"
+#include "games/mirlow/potential_spot.h"
+#include "games/mirlow/spot_indicator.h"
+
+namespace octolane {
+namespace {
+
+constexpr double LineSeconds = 2.0;
+constexpr float BoardingSeconds = 0.25f;
+
+template <size_t N>
+std::string NextLine(const std::array<const char*, N>& lines, int& index) {
+    int at = ((index % static_cast<int>(N)) + static_cast<int>(N)) % static_cast<int>(N);
+    ++index;
+    return lines[static_cast<size_t>(at)];
+}
+
+std::string WithArgument(const std::string& line, const std::string& argument) {
+    return fmt::format(fmt::runtime(line), argument);
+}
+
+engine::Vector3 TaxiPosition() { return MRW_PlayerCar::Instance()->graphic->Position(); }
+
+} // namespace
+
+void MRW_GameStateMachine::DeclareSpot(MRW_PotentialSpot& spot) { potentialSpots.emplace_back(spot); }
+
+MRW_PotentialSpot* MRW_GameStateMachine::GetRandomSpotAtDistance(float minToPlayer, float maxToPlayer,
+                                                                 MRW_PotentialSpot* excludeSpot) {
+    engine::Vector3 taxi = TaxiPosition();
+    std::vector<MRW_PotentialSpot*> kept;
+    for (const auto& spot : potentialSpots) {
+        if (!spot) continue;
+        float distance = engine::Vector3::Distance(spot->GetTransform().Position(), taxi);
+        if (distance >= minToPlayer && distance <= maxToPlayer) kept.push_back(spot.Get());
+    }
+    if (!kept.empty()) {
+        if (!excludeSpot) return ListAndArrayExtensions::GetRandomElement(kept);
+        return ListAndArrayExtensions::GetRandomElementNot(kept, excludeSpot);
+    }
+
+    // The level's layout is at fault, but a fare that stops here would trap the player in a level that cannot end.
+    MRW_PotentialSpot* nearest = nullptr;
+    float nearestGap = 0;
+    bool nearestIsExcluded = true;
+    for (const auto& spot : potentialSpots) {
+        if (!spot) continue;
+        float distance = engine::Vector3::Distance(spot->GetTransform().Position(), taxi);
+        float gap = distance < minToPlayer ? minToPlayer - distance : distance - maxToPlayer;
+        bool isExcluded = spot.Get() == excludeSpot;
+        bool better =
+            !nearest || (nearestIsExcluded && !isExcluded) || (nearestIsExcluded == isExcluded && gap < nearestGap);
+        if (better) {
+            nearest = spot.Get();
+            nearestGap = gap;
+            nearestIsExcluded = isExcluded;
+        }
+    }
+    engine::Log::Error(
+        fmt::format("No spot lies {} to {} units from the taxi; taking the nearest one", minToPlayer, maxToPlayer),
+        this);
+    return nearest;
+}
+
+std::string MRW_GameStateMachine::GetRandomIntroductionSentence() {
+    return NextLine(IntroductionSentences, introductionSentenceIndex);
+}
+
+std::string MRW_GameStateMachine::GetRandomTakeMeToSentence(const std::string& placeName) {
+    return WithArgument(NextLine(TakeMeToSentences, takeMeToSentenceIndex), placeName);
+}
+
+std::string MRW_GameStateMachine::GetRandomDestinationAddressSentence(const std::string& placeAddress) {
+    return WithArgument(NextLine(DestinationAddressSentences, destinationAddressSentenceIndex), placeAddress);
+}
+
+std::string MRW_GameStateMachine::GetRandomConclusionSentence() {
+    return NextLine(ConclusionSentences, conclusionSentenceIndex);
+}
+
+void MRW_GameStateMachine::OnWake() {
+    SceneSingleton::OnWake();
+    GameStateMachine::OnStateChanged().Add(this, &MRW_GameStateMachine::GameStateChanged);
+    LevelStateMachine::OnStateChanged().Add(this, &MRW_GameStateMachine::LevelStateChanged);
+    parkingSpot->ParkingCompleted.Add(this, &MRW_GameStateMachine::ParkingCompleted);
+    parkingSpot->Object().SetActive(false);
+    if (gameHud) {
+        if (gameHud->spotIndicator) gameHud->spotIndicator->Object().SetActive(false);
+        if (gameHud->clientCartridge) gameHud->clientCartridge->Object().SetActive(false);
+    }
+}
+
+void MRW_GameStateMachine::OnDestroy() {
+    SceneSingleton::OnDestroy();
+    GameStateMachine::OnStateChanged().Remove(this, &MRW_GameStateMachine::GameStateChanged);
+    LevelStateMachine::OnStateChanged().Remove(this, &MRW_GameStateMachine::LevelStateChanged);
+    if (parkingSpot) parkingSpot->ParkingCompleted.Remove(this, &MRW_GameStateMachine::ParkingCompleted);
+}
+
+void MRW_GameStateMachine::GameStateChanged(GameState state) {
+    if (state != GameState::StartPlaying) return;
+    StopRoutine(fare);
+    fare = StartRoutine(StartPlaying());
+}
+
+void MRW_GameStateMachine::LevelStateChanged(LevelState state) {
+    if (state == LevelState::Uninitializing) potentialSpots.clear();
+}
+
+void MRW_GameStateMachine::ParkingCompleted() { IsParkingCompleted = true; }
+
+engine::Routine MRW_GameStateMachine::StartPlaying() {
+    engine::Ref<MRW_ClientAvatar> avatar = MRW_ClientAvatar::Instance();
+    engine::Ref<MRW_PlayerCar> car = MRW_PlayerCar::Instance();
+    engine::Ref<MRW_ClientCartridge> cartridge = gameHud->clientCartridge;
+    engine::Ref<MRW_SpotIndicator> indicator = gameHud->spotIndicator;
+
+    co_await engine::Seconds(RandomInt::Range(1, 2));
+
+    IsParkingCompleted = false;
+    engine::Ref<MRW_PotentialSpot> clientSpot = GetRandomSpotAtDistance(20, 40, nullptr);
+    if (!clientSpot) {
+        engine::Log::Error("No spot is declared: the fare cannot start", this);
+        co_return;
+    }
+    engine::Sprite* face = ListAndArrayExtensions::GetRandomElement(gameHud->faces).Get();
+    cartridge->SetClientFace(face);
+    cartridge->Show(GetRandomIntroductionSentence(), -1);
+    co_await engine::Seconds(LineSeconds);
+
+    avatar->Object().SetActive(true);
+    avatar->GetTransform().SetPosition(clientSpot->clientCharacter->Position());
+    parkingSpot->SetActiveFromSpot(*clientSpot);
+    indicator->SetClientFace(face);
+    indicator->worldTransform = parkingSpot->GetTransform();
+    indicator->Object().SetActive(true);
+    cartridge->Show("I'm " + clientSpot->SpotAddress() + ".", -1);
+    co_await engine::Seconds(LineSeconds);
+
+    cartridge->Hide();
+    co_await engine::Until([this] { return IsParkingCompleted; });
+
+    engine::TransformTween::PositionTo(avatar->GetTransform(), BoardingSeconds, car->graphic->Position());
+    co_await engine::Seconds(BoardingSeconds);
+
+    avatar->Object().SetActive(false);
+    IsParkingCompleted = false;
+    engine::Ref<MRW_PotentialSpot> landingSpot = GetRandomSpotAtDistance(30, 50, clientSpot.Get());
+    cartridge->Show(GetRandomTakeMeToSentence(landingSpot->SpotName()), -1);
+    parkingSpot->SetActiveFromSpot(*landingSpot);
+    indicator->SetupForDestinationSpot(*landingSpot);
+    indicator->worldTransform = parkingSpot->GetTransform();
+    indicator->Object().SetActive(true);
+    co_await engine::Seconds(LineSeconds);
+
+    cartridge->Show(GetRandomDestinationAddressSentence(landingSpot->SpotAddress()), -1);
+    co_await engine::Seconds(LineSeconds);
+
+    cartridge->Hide();
+    co_await engine::Until([this] { return IsParkingCompleted; });
+
+    avatar->Object().SetActive(true);
+    avatar->GetTransform().SetPosition(car->graphic->Position());
+    engine::TransformTween::PositionTo(avatar->GetTransform(), BoardingSeconds,
+                                       landingSpot->clientCharacter->Position());
+    co_await engine::Seconds(BoardingSeconds);
+
+    car->StopForGood();
+    indicator->Object().SetActive(false);
+    cartridge->Show(GetRandomConclusionSentence(), -1);
+    co_await engine::Seconds(LineSeconds);
+
+    cartridge->Hide();
+    // A run that was lost, paused or left meanwhile must not be turned into a win.
+    GameStateMachine* game = GameStateMachine::Instance();
+    if (game && game->State() == GameState::Playing) game->Won();
+}
+
+REFLECT(MRW_ClientAvatar, engine::Component) {}
+REFLECT(MRW_GameStateMachine, engine::Component) {
+    FIELDS(parkingSpot, gameHud, potentialSpots, IsParkingCompleted, introductionSentenceIndex, takeMeToSentenceIndex,
+           destinationAddressSentenceIndex, conclusionSentenceIndex);
+}
+
+} // namespace octolane

@@ -1,0 +1,45 @@
+#include "games/mirlow/pedestrian.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/transform.h"
+#include "foundation/random/random_sources.h"
+
+namespace octolane {
+
+constexpr float WalkSpeed = 1.0f; ///< Units per second.
+constexpr float CornerReachedDistance = 0.25f;
+
+const std::vector<engine::Vector3>& MRW_Pedestrian::PathPoints() {
+    if (_pathPoints.empty()) {
+        engine::Vector3 p = GetTransform().Position();
+        engine::Vector3 v = GetTransform().TransformVector(oppositeCornerDistance);
+        _pathPoints = {p, p + engine::Vector3{v.x, v.y, 0}, p + v, p + engine::Vector3{0, v.y, v.z}};
+    }
+    return _pathPoints;
+}
+
+void MRW_Pedestrian::OnStart() { StartRoutine(Walk()); }
+
+engine::Routine MRW_Pedestrian::Walk() {
+    const std::vector<engine::Vector3>& corners = PathPoints();
+    int count = static_cast<int>(corners.size());
+    int i = RandomInt::Range(0, count - 1);
+    float along = RandomFloat::Range(0.0f, 1.0f);
+    const engine::Vector3& from = corners.at(static_cast<size_t>(i));
+    const engine::Vector3& to = corners.at(static_cast<size_t>((i + 1) % count));
+    GetTransform().SetPosition(from + (to - from) * along);
+    for (;;) {
+        i = (i + 1) % count;
+        engine::Vector3 destination = corners.at(static_cast<size_t>(i));
+        while (engine::Vector3::Distance(GetTransform().Position(), destination) > CornerReachedDistance) {
+            GetTransform().SetPosition(engine::Vector3::MoveTowards(
+                GetTransform().Position(), destination, static_cast<float>(engine::Time::Delta()) * WalkSpeed));
+            co_await engine::NextFrame();
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+REFLECT(MRW_Pedestrian, engine::Component) { FIELDS(oppositeCornerDistance, _pathPoints); }
+
+} // namespace octolane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component.h"
+
+namespace octolane {
+
+/// A passer-by who walks round the sides of a small rectangle for ever.
+class MRW_Pedestrian : public engine::Component {
+public:
+    engine::Vector3 oppositeCornerDistance{9, 0, 9}; ///< The rectangle's far corner, in the pedestrian's own space.
+
+    /// The four corners, worked out at the first read and kept.
+    const std::vector<engine::Vector3>& PathPoints();
+
+    void OnStart() override;
+
+private:
+    REFLECT_FRIEND(MRW_Pedestrian);
+
+    engine::Routine Walk();
+
+    std::vector<engine::Vector3> _pathPoints;
+};
+
+} // namespace octolane

@@ -1,0 +1,34 @@
+#include "games/mirlow/player_car.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "games/mirlow/parking_spot.h"
+
+namespace octolane {
+
+void MRW_PlayerCar::StopForGood() {
+    if (body) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+    if (driver) driver->SetEnabled(false);
+}
+
+void MRW_PlayerParkingBehaviour::OnTriggerEnter(engine::Collider& other) {
+    auto* trigger = other.Object().GetComponent<MRW_ParkingSpotTrigger>();
+    if (!trigger || !trigger->parkingSpot) return;
+    parkingSlotEnteredInto = *trigger->parkingSpot;
+    trigger->parkingSpot->CarEntered(*playerCar);
+}
+
+void MRW_PlayerParkingBehaviour::OnTriggerExit(engine::Collider& other) {
+    auto* trigger = other.Object().GetComponent<MRW_ParkingSpotTrigger>();
+    if (!trigger || !trigger->parkingSpot || trigger->parkingSpot.Get() != parkingSlotEnteredInto.Get()) return;
+    parkingSlotEnteredInto->CarExited(*playerCar);
+    parkingSlotEnteredInto = {};
+}
+
+REFLECT(MRW_PlayerCar, engine::Component) { FIELDS(cameraTarget, body, driver, graphic); }
+REFLECT(MRW_PlayerParkingBehaviour, engine::Component) { FIELDS(playerCar, parkingSlotEnteredInto); }
+
+} // namespace octolane

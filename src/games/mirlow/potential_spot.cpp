@@ -1,0 +1,44 @@
+#include "games/mirlow/potential_spot.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/scene/camera.h"
+#include "engine/scene/scene_object.h"
+#include "games/mirlow/address_generator.h"
+#include "games/mirlow/enum_util.h"
+#include "games/mirlow/game_state_machine.h"
+#include "graphics/cameras/main_camera.h"
+
+namespace octolane {
+
+constexpr float SightRayHeight = 0.5f;
+constexpr float SightRayLength = 50.0f;
+
+std::string MRW_PotentialSpot::SpotAddress() const { return AddressGenerator::GenerateAdress(); }
+
+std::string MRW_PotentialSpot::SpotName() const {
+    return LandmarkUtil::GetRandomBuildingName() + " " + EnumUtil::ToHumanName(landmarkName);
+}
+
+void MRW_PotentialSpot::OnWake() {
+    // A spot that a building hides from the camera would send the player somewhere they cannot see.
+    engine::Camera* camera = MainCamera::Instance() ? MainCamera::Instance()->GetCamera() : nullptr;
+    if (camera) {
+        engine::Vector3 origin = GetTransform().Position() + engine::Vector3{0, SightRayHeight, 0};
+        engine::Vector3 towardCamera = -camera->GetTransform().Forward();
+        if (engine::Physics::Raycast(origin, towardCamera, SightRayLength, -1, engine::QueryTriggers::Ignore)) {
+            Object().SetActive(false);
+            return;
+        }
+    }
+    if (clientCharacter) clientCharacter->Object().SetActive(false);
+    if (isLandmarkRandom) landmarkName = EnumUtil::GetRandomValue<LandmarkName>();
+    MRW_GameStateMachine::Instance()->DeclareSpot(*this);
+}
+
+// The sight test runs while waking, so the scene's buildings must be in the world by then.
+REFLECT(MRW_PotentialSpot, engine::Component) {
+    FIELDS(isLandmarkRandom, landmarkName, clientCharacter);
+    type.Priority(100);
+}
+
+} // namespace octolane

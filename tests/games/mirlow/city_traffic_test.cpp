@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <set>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "games/mirlow/crossroad.h"
+#include "games/mirlow/pedestrian.h"
+#include "support/engine_test.h"
+
+namespace octolane {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+class CityRoads : public engine::testing::EngineTest {
+protected:
+    /// A crossroad with its 6 × 1 × 6 trigger; the crossroad itself sleeps until Wake, when every trigger is there.
+    MRW_Crossroad& AddCrossroad(Vector3 position) {
+        SceneObject& object = SceneObject::Create("Crossroad");
+        object.GetTransform().SetPosition(position);
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        box.SetSize({6, 1, 6});
+        box.SetIsTrigger(true);
+        SceneObject& node = SceneObject::Create("Node", &object.GetTransform());
+        node.SetActive(false);
+        auto& crossroad = node.AddComponent<MRW_Crossroad>();
+        crossroad.trigger = box;
+        object.AddComponent<MRW_CrossroadTrigger>().crossroad = crossroad;
+        asleep.push_back(&node);
+        return crossroad;
+    }
+
+    void AddBuilding(Vector3 position) {
+        SceneObject& object = SceneObject::Create("Building");
+        object.GetTransform().SetPosition(position);
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        box.SetSize({4, 4, 4});
+        box.SetIsTrigger(true);
+        object.AddComponent<MRW_BuildingTrigger>();
+    }
+
+    void Wake() {
+        for (SceneObject* object : asleep)
+            object->SetActive(true);
+        asleep.clear();
+    }
+
+    std::vector<SceneObject*> asleep;
+};
+
+enum Slot { Forward, Back, Left, Right };
+
+TEST_F(CityRoads, CrossroadsLinkTheNearestRoadTriggerInEachDirectionAndBuildingsCutTheLink) {
+    MRW_Crossroad& west = AddCrossroad({0, 0, 0});
+    MRW_Crossroad& middle = AddCrossroad({20, 0, 0});
+    MRW_Crossroad& east = AddCrossroad({40, 0, 0});
+    MRW_Crossroad& north = AddCrossroad({20, 0, 20});
+    AddBuilding({30, 0, 0});  // between middle and east
+    AddBuilding({-10, 0, 0}); // behind west, seen from middle
+    Wake();
+    EXPECT_EQ(middle.connectedCrossroads[Left].Get(), &west) << "a building behind the crossroad cuts nothing";
+    EXPECT_EQ(middle.connectedCrossroads[Forward].Get(), &north);
+    EXPECT_FALSE(middle.connectedCrossroads[Right]);
+    EXPECT_FALSE(middle.connectedCrossroads[Back]);
+    EXPECT_FALSE(east.connectedCrossroads[Left]);
+    EXPECT_EQ(west.connectedCrossroads[Right].Get(), &middle) << "the nearest crossroad, not the one behind it";
+    EXPECT_EQ(north.connectedCrossroads[Back].Get(), &middle);
+    EXPECT_EQ(MRW_Crossroad::GetCrossroadInDirection({20, 0.5f, -50}, {0, 0, 1}), &middle);
+    EXPECT_EQ(MRW_Crossroad::GetCrossroadInDirection({20, 0.5f, -150}, {0, 0, 1}), nullptr) << "beyond 100 units";
+}
+
+TEST_F(CityRoads, TheNextCrossroadNeverLiesBackTheWayUnlessItIsTheOnlyWay) {
+    MRW_Crossroad& west = AddCrossroad({0, 0, 0});
+    MRW_Crossroad& middle = AddCrossroad({20, 0, 0});
+    AddCrossroad({40, 0, 0});
+    AddCrossroad({20, 0, 20});
+    MRW_Crossroad& deadEnd = AddCrossroad({20, 0, 60});
+    Wake();
+    std::set<MRW_Crossroad*> chosen;
+    for (int i = 0; i < 200; ++i)
+        chosen.insert(middle.GetRandomConnectedCrossroadNotInOppositeDirection({1, 0, 0}));
+    EXPECT_EQ(chosen.size(), 2u);
+    EXPECT_FALSE(chosen.contains(&west));
+    EXPECT_EQ(deadEnd.GetRandomConnectedCrossroadNotInOppositeDirection({0, 0, 1})->GetTransform().Position(),
+              (Vector3{20, 0, 20}))
+        << "at a dead end the way back is the only way";
+    MRW_Crossroad& alone = AddCrossroad({500, 0, 500});
+    Wake();
+    EXPECT_EQ(alone.GetRandomConnectedCrossroadNotInOppositeDirection({1, 0, 0}), nullptr);
+}
+
+TEST_F(CityRoads, PositionsSnapToTheNearestLaneOnEachAxis) {
+    MRW_Crossroad& crossroad = AddCrossroad({10, 0, 10});
+    Wake();
+    struct Case {
+        Vector3 position;
+        Vector3 lane;
+    };
+    for (Case c : {Case{{10, 0, 10}, {11.25f, 0, 11.25f}}, // the centre lines count as positive
+                   Case{{9, 0, 12}, {8.75f, 0, 12.5f}}, Case{{13, 0, 7}, {12.5f, 0, 7.5f}},
+                   Case{{11.5f, 0, 10}, {11.25f, 0, 11.25f}}, // a quarter of the size is still the inner lane
+                   Case{{10, 0.5f, 10}, {11.25f, 0.5f, 11.25f}}})
+        EXPECT_EQ(crossroad.GetNearestPositionSnappedToLane(c.position), c.lane) << c.position.x << "," << c.position.z;
+}
+
+using Pedestrians = engine::testing::EngineTest;
+
+TEST_F(Pedestrians, CornersFollowTheWalkersTurnAndScale) {
+    SceneObject& object = SceneObject::Create("Walker");
+    object.GetTransform().SetPosition({1, 0, 1});
+    object.GetTransform().SetEulerAngles({0, 90, 0});
+    object.GetTransform().SetLocalScale({2, 2, 2});
+    auto& walker = object.AddComponent<MRW_Pedestrian>();
+    const auto& corners = walker.PathPoints();
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_EQ(corners[0], (Vector3{1, 0, 1}));
+    EXPECT_EQ(corners[1], (Vector3{19, 0, 1}));
+    EXPECT_EQ(corners[2], (Vector3{19, 0, -17}));
+    EXPECT_EQ(corners[3], (Vector3{1, 0, -17}));
+}
+
+TEST_F(Pedestrians, WalkersGoRoundTheirRectangleAtOneUnitASecond) {
+    SceneObject& object = SceneObject::Create("Walker");
+    auto& walker = object.AddComponent<MRW_Pedestrian>();
+    walker.oppositeCornerDistance = {3, 0, 2};
+    Step();
+    auto onSide = [](Vector3 p) {
+        bool inside = p.x > -0.01f && p.x < 3.01f && p.z > -0.01f && p.z < 2.01f;
+        bool edge =
+            std::abs(p.x) < 0.3f || std::abs(p.x - 3) < 0.3f || std::abs(p.z) < 0.3f || std::abs(p.z - 2) < 0.3f;
+        return inside && edge;
+    };
+    Vector3 last = object.GetTransform().Position();
+    EXPECT_TRUE(onSide(last));
+    std::array<bool, 4> reached{};
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        Step();
+        Vector3 now = object.GetTransform().Position();
+        EXPECT_LE(Vector3::Distance(now, last), 1.0f / 60 + 1e-4f);
+        ASSERT_TRUE(onSide(now)) << now.x << "," << now.z;
+        for (size_t i = 0; i < 4; ++i)
+            if (Vector3::Distance(now, walker.PathPoints()[i]) <= 0.26f) reached[i] = true;
+        last = now;
+    }
+    EXPECT_EQ(reached, (std::array<bool, 4>{true, true, true, true}));
+}
+
+} // namespace
+} // namespace octolane
