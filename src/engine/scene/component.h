@@ -121,3 +121,6 @@ private:
 };
 
 } // namespace engine
+
+// The lookups above are defined with the scene object, which every user of a component can then see.
+#include "engine/scene/scene_object.h"
