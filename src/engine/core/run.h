@@ -1,12 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+/// What a run-local value offers the run that ends it.
+class RunLocalValue {
+public:
+    virtual void EndOfRun() = 0;
+
+protected:
+    ~RunLocalValue() = default;
+};
 
 /// A run is one life of the engine, from start-up to teardown. Static state (singletons, static events, random
 /// sources, caches) lives in RunLocal values, which come back to their initial state when a new run begins, so two
@@ -16,51 +25,74 @@ public:
     /// Counts up by one at each new run; 0 before the first.
     static uint64_t Id() { return id; }
 
-    /// Ends the current run's static state: every RunLocal is rebuilt on its next access. The calling thread becomes
-    /// the run's main thread.
+    /// Ends the current run and begins the next: the end hooks run, then every run-local value of the run is
+    /// destroyed, the latest made first; each is made again on its next access. The calling thread becomes the run's
+    /// main thread.
     static void Begin() {
         for (void (*hook)() : EndHooks())
             hook();
+        // Destroying one value may touch another; what it makes again is destroyed in turn.
+        while (!Live().empty()) {
+            RunLocalValue* value = Live().back();
+            Live().pop_back();
+            value->EndOfRun();
+        }
         ++id;
         mainThread = std::this_thread::get_id();
     }
 
-    /// A function that ends what is left of a run before the next begins (the world tears its scenes down), so that
-    /// nothing of one run is destroyed inside the next. Registered once, at program start.
-    static void AddEndHook(void (*hook)()) { EndHooks().push_back(hook); }
-
     /// The thread that began the run: the one that runs its frames.
     static std::thread::id MainThread() { return mainThread; }
+
+    /// A function that ends what is left of a run before its values go (the world tears its scenes down). Registered
+    /// once, at program start.
+    static void AddEndHook(void (*hook)()) { EndHooks().push_back(hook); }
+
+    /// Run-local values register themselves when they are made.
+    static void Track(RunLocalValue& value) { Live().push_back(&value); }
 
 private:
     static std::vector<void (*)()>& EndHooks() {
         static std::vector<void (*)()> hooks;
         return hooks;
     }
+    static std::vector<RunLocalValue*>& Live() {
+        static std::vector<RunLocalValue*> live;
+        return live;
+    }
 
     static inline uint64_t id = 0;
     static inline std::thread::id mainThread = std::this_thread::get_id();
 };
 
-/// A static value that belongs to a run: built on first access in a run, from the arguments given here.
+/// A static value that belongs to a run: made on first access in a run, destroyed when the run ends.
 template <class T>
-class RunLocal {
+class RunLocal final : public RunLocalValue {
 public:
     RunLocal() = default;
+    RunLocal(const RunLocal&) = delete;
+    RunLocal& operator=(const RunLocal&) = delete;
 
     T& Get() {
         if (!value || run != Run::Id()) {
-            value.reset();
-            value.emplace();
+            EndOfRun();
+            value = std::make_unique<T>();
             run = Run::Id();
+            Run::Track(*this);
         }
         return *value;
     }
     T* operator->() { return &Get(); }
     T& operator*() { return Get(); }
 
+    /// The value is taken out before it is destroyed, so that what its destructor touches of it finds a new one.
+    void EndOfRun() override {
+        std::unique_ptr<T> ending = std::move(value);
+        ending.reset();
+    }
+
 private:
-    std::optional<T> value;
+    std::unique_ptr<T> value;
     uint64_t run = 0;
 };
 

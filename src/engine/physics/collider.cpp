@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/resources/mesh.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ REFLECT(Collider, Component) { FIELDS(isTrigger, material); }
 REFLECT(BoxCollider, Collider) { FIELDS(center, size); }
 REFLECT(SphereCollider, Collider) { FIELDS(center, radius); }
 REFLECT(CapsuleCollider, Collider) { FIELDS(center, radius, height, direction); }
-REFLECT(MeshCollider, Collider) { FIELDS(vertices, triangles, convex); }
+REFLECT(MeshCollider, Collider) { FIELDS(sharedMesh, vertices, triangles, convex); }
 
 namespace {
 
@@ -220,6 +221,25 @@ void MeshCollider::SetMesh(std::vector<Vector3> newVertices, std::vector<int> ne
     triangles = std::move(newTriangles);
     ShapeChanged();
 }
+void MeshCollider::SetSharedMesh(Mesh* mesh) {
+    sharedMesh = mesh;
+    TakeSharedMesh();
+    ShapeChanged();
+}
+
+Mesh* MeshCollider::SharedMesh() const { return sharedMesh.Get(); }
+
+void MeshCollider::TakeSharedMesh() {
+    if (!sharedMesh) return;
+    vertices = sharedMesh->Vertices();
+    triangles = sharedMesh->Triangles();
+}
+
+void MeshCollider::OnEnable() {
+    TakeSharedMesh();
+    Collider::OnEnable();
+}
+
 void MeshCollider::SetConvex(bool value) {
     convex = value;
     ShapeChanged();

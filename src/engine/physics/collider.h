@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Mesh;
+
 namespace detail {
 struct ColliderNative;
 }
@@ -131,14 +133,22 @@ class MeshCollider : public Collider {
 public:
     /// Takes a copy of the vertices and of the triangle list (three indices a triangle).
     void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
+    /// Takes the vertices and the triangles of every submesh of a drawn mesh; a mesh edited later is taken again by
+    /// calling this once more.
+    void SetSharedMesh(Mesh* mesh);
+    Mesh* SharedMesh() const;
     const std::vector<Vector3>& Vertices() const { return vertices; }
     const std::vector<int>& Triangles() const { return triangles; }
     bool Convex() const { return convex; }
     void SetConvex(bool value);
     ColliderShape Shape() const override;
+    void OnEnable() override;
 
 private:
     REFLECT_FRIEND(MeshCollider);
+    void TakeSharedMesh();
+
+    Ref<Mesh> sharedMesh;
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
     bool convex = false;

@@ -1,20 +1,28 @@
 #include "engine/physics/physic_material.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/reflection.h"
+#include "engine/render/resources/asset_pool.h"
 
 namespace engine {
 
-REFLECT_ENUM(PhysicMaterialCombine, Average, Minimum, Multiply, Maximum)
-REFLECT(PhysicMaterial, Asset) { FIELDS(dynamicFriction, staticFriction, bounciness, frictionCombine, bounceCombine); }
+REFLECT_ENUM(MaterialCombine, Average, Minimum, Multiply, Maximum)
+REFLECT(PhysicMaterial, Asset) { FIELDS(friction, bounciness, frictionCombine, bounceCombine); }
 
-float PhysicMaterial::Combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB) {
+PhysicMaterial& PhysicMaterial::Create(std::string_view name) {
+    PhysicMaterial& material = AssetPool::Adopt(std::make_unique<PhysicMaterial>());
+    material.SetName(name);
+    return material;
+}
+
+float PhysicMaterial::Combine(float a, MaterialCombine modeA, float b, MaterialCombine modeB) {
     switch (std::max(modeA, modeB)) {
-    case PhysicMaterialCombine::Minimum: return std::min(a, b);
-    case PhysicMaterialCombine::Multiply: return a * b;
-    case PhysicMaterialCombine::Maximum: return std::max(a, b);
-    case PhysicMaterialCombine::Average: break;
+    case MaterialCombine::Minimum: return std::min(a, b);
+    case MaterialCombine::Multiply: return a * b;
+    case MaterialCombine::Maximum: return std::max(a, b);
+    case MaterialCombine::Average: break;
     }
     return (a + b) * 0.5f;
 }

@@ -25,7 +25,7 @@ public:
 
     static Vector3 Gravity();
     static void SetGravity(Vector3 value);
-    /// Whether queries with the UseGlobal option report triggers (true at start).
+    /// Whether queries with the Global option report triggers (true at start).
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool value);
     static int DefaultSolverIterations();
@@ -41,56 +41,48 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
 
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
-                        int layerMask = DefaultRaycastLayers,
-                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                        int layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Global);
     /// The nearest hit. The direction may have any length; a collider that the ray starts in is skipped.
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
-                        int layerMask = DefaultRaycastLayers,
-                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                        int layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Global);
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
-                        int layerMask = DefaultRaycastLayers,
-                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                        int layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Global);
     /// One hit a collider, in no particular order.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                               int layerMask = DefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                              QueryTriggers triggers = QueryTriggers::Global);
     static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Infinity,
-                               int layerMask = DefaultRaycastLayers,
-                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                               int layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Global);
     static int RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results,
                                float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
-                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                               QueryTriggers triggers = QueryTriggers::Global);
 
     /// Sweeps a ball; colliders that it overlaps at the start are skipped.
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                            float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
-                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                           QueryTriggers triggers = QueryTriggers::Global);
     static int SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
                                   float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
-                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                  QueryTriggers triggers = QueryTriggers::Global);
     static bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit,
                         Quaternion orientation = Quaternion::Identity(), float maxDistance = Infinity,
-                        int layerMask = DefaultRaycastLayers,
-                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                        int layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Global);
     static int BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,
                                Quaternion orientation = Quaternion::Identity(), float maxDistance = Infinity,
-                               int layerMask = DefaultRaycastLayers,
-                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                               int layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Global);
 
     /// Colliders whose true shape overlaps the ball (touching counts).
     static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = AllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                                QueryTriggers triggers = QueryTriggers::Global);
     static int OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results,
-                                     int layerMask = AllLayers,
-                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                     int layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::Global);
     static int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
                                   Quaternion orientation = Quaternion::Identity(), int layerMask = AllLayers,
-                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                  QueryTriggers triggers = QueryTriggers::Global);
     static bool CheckSphere(Vector3 center, float radius, int layerMask = AllLayers,
-                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                            QueryTriggers triggers = QueryTriggers::Global);
     static bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::Identity(),
-                         int layerMask = AllLayers,
-                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                         int layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::Global);
 
     /// Whether two colliders, each placed at the given pose (of its transform), overlap; if so, the direction and
     /// distance that move A out of B. Exact, with no margin.

@@ -16,32 +16,32 @@ class Rigidbody;
 enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
 
 /// Whether a query reports trigger colliders: as the global setting says, never, or always.
-enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
+enum class QueryTriggers { Global = 0, Ignore = 1, Report = 2 };
 
-/// Which motions of a body are held still, in world axes.
-enum class RigidbodyConstraints : uint32_t {
+/// Which motions of a body are held still, along and about the world axes; values combine with |.
+enum class AxisLock : uint32_t {
     None = 0,
-    FreezePositionX = 1u << 1,
-    FreezePositionY = 1u << 2,
-    FreezePositionZ = 1u << 3,
-    FreezeRotationX = 1u << 4,
-    FreezeRotationY = 1u << 5,
-    FreezeRotationZ = 1u << 6,
-    FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
-    FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
-    FreezeAll = FreezePosition | FreezeRotation,
+    PositionX = 1u << 1,
+    PositionY = 1u << 2,
+    PositionZ = 1u << 3,
+    RotationX = 1u << 4,
+    RotationY = 1u << 5,
+    RotationZ = 1u << 6,
+    Position = PositionX | PositionY | PositionZ,
+    Rotation = RotationX | RotationY | RotationZ,
+    All = Position | Rotation,
 };
 
-constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
-    return static_cast<RigidbodyConstraints>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
+constexpr AxisLock operator|(AxisLock a, AxisLock b) {
+    return static_cast<AxisLock>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
 }
-constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag) {
+constexpr bool HasLock(AxisLock set, AxisLock flag) {
     return (static_cast<uint32_t>(set) & static_cast<uint32_t>(flag)) == static_cast<uint32_t>(flag);
 }
 
 /// Discrete bodies are tested where each step leaves them; continuous ones along the way, so that a fast body
 /// neither tunnels through walls nor skips a small trigger.
-enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+enum class CollisionDetectionMode { Discrete = 0, Continuous = 1 };
 
 /// What a ray or a swept shape hit, copied by value.
 struct RaycastHit {

@@ -223,7 +223,6 @@ struct SceneState {
     std::vector<std::unique_ptr<ColliderNative>> colliders;
     std::vector<std::unique_ptr<BodyNative>> bodies;
     std::vector<WheelCollider*> wheels;
-    bool attachmentsDirty = false;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
 
     std::map<PairKey, PairState> pairs;
@@ -381,7 +380,7 @@ void UpdateOwn(ColliderNative& n) {
     // Those that ride on a body stay awake.
     object.forceActivationState(n.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     const PhysicMaterial* material = n.collider->GetMaterial();
-    object.setFriction(material ? material->dynamicFriction : 0.6f);
+    object.setFriction(material ? material->friction : 0.6f);
     object.setRestitution(material ? material->bounciness : 0.0f);
     n.layer = n.collider->Object().Layer();
     PlaceOwn(n);
@@ -392,18 +391,17 @@ void UpdateOwn(ColliderNative& n) {
 
 void ApplyBodySettings(BodyNative& b);
 
-/// Gathers the body's parts and followers again, rebuilds its shape and mass, and keeps its world pose.
-void RebuildBody(BodyNative& b) {
+/// Counts a collider among its body's parts, or among the followers that ride along with own objects.
+void AddMember(BodyNative& b, ColliderNative& n) {
+    if (n.own)
+        b.followers.push_back(&n);
+    else if (n.shape)
+        b.parts.push_back(&n);
+}
+
+/// Rebuilds the shape and mass of a body from its gathered members, keeping its world pose.
+void RebuildGatheredBody(BodyNative& b) {
     SceneState& s = S();
-    b.parts.clear();
-    b.followers.clear();
-    for (auto& n : s.colliders) {
-        if (n->body != &b) continue;
-        if (n->own)
-            b.followers.push_back(n.get());
-        else if (n->shape)
-            b.parts.push_back(n.get());
-    }
     RemoveBodyFromWorld(b);
     btTransform transformPose = PoseOf(b.rigidbody->GetTransform());
     btTransform inverseTransform = transformPose.inverse();
@@ -451,6 +449,15 @@ void RebuildBody(BodyNative& b) {
     s.world.updateSingleAabb(b.body.get());
 }
 
+/// Gathers the body's parts and followers again, then rebuilds it.
+void RebuildBody(BodyNative& b) {
+    b.parts.clear();
+    b.followers.clear();
+    for (auto& n : S().colliders)
+        if (n->body == &b) AddMember(b, *n);
+    RebuildGatheredBody(b);
+}
+
 void ApplyBodySettings(BodyNative& b) {
     Rigidbody& rb = *b.rigidbody;
     btRigidBody& body = *b.body;
@@ -477,12 +484,10 @@ void ApplyBodySettings(BodyNative& b) {
     body.setGravity(gravity ? ToBt(S().settings.gravity) : btVector3(0, 0, 0));
     body.setDamping(0, 0);
     body.setSleepingThresholds(sleepSpeed, sleepSpeed);
-    RigidbodyConstraints c = rb.Constraints();
-    auto free = [&](RigidbodyConstraints flag) { return HasConstraint(c, flag) ? 0.0f : 1.0f; };
-    body.setLinearFactor({free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
-                          free(RigidbodyConstraints::FreezePositionZ)});
-    body.setAngularFactor({free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
-                           free(RigidbodyConstraints::FreezeRotationZ)});
+    AxisLock c = rb.AxisLocks();
+    auto free = [&](AxisLock flag) { return HasLock(c, flag) ? 0.0f : 1.0f; };
+    body.setLinearFactor({free(AxisLock::PositionX), free(AxisLock::PositionY), free(AxisLock::PositionZ)});
+    body.setAngularFactor({free(AxisLock::RotationX), free(AxisLock::RotationY), free(AxisLock::RotationZ)});
     if (rb.GetCollisionDetectionMode() != CollisionDetectionMode::Discrete && !b.parts.empty()) {
         btVector3 lo, hi;
         body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
@@ -573,19 +578,25 @@ void TeleportBody(BodyNative& b) {
 
 void Sync() {
     SceneState& s = S();
-    if (s.attachmentsDirty) {
-        s.attachmentsDirty = false;
-        for (auto& n : s.colliders)
-            n->version = 0;
-    }
     for (size_t i = 0; i < s.colliders.size(); ++i) {
         ColliderNative& n = *s.colliders[i];
         if (n.version != n.transform->WorldVersion() || n.shapeDirty || n.layer != n.collider->Object().Layer())
             SyncCollider(n);
     }
+    // Members of the bodies to rebuild are gathered in one pass, however many bodies there are.
+    bool anyDirty = false;
+    for (auto& b : s.bodies)
+        if (b->shapeDirty) {
+            b->parts.clear();
+            b->followers.clear();
+            anyDirty = true;
+        }
+    if (anyDirty)
+        for (auto& n : s.colliders)
+            if (n->body && n->body->shapeDirty) AddMember(*n->body, *n);
     for (auto& b : s.bodies) {
         if (b->shapeDirty)
-            RebuildBody(*b);
+            RebuildGatheredBody(*b);
         else if (b->version != b->rigidbody->GetTransform().WorldVersion())
             TeleportBody(*b);
     }
@@ -596,12 +607,12 @@ void Sync() {
 
 float FrictionOf(const Collider* c) {
     const PhysicMaterial* m = c ? c->GetMaterial() : nullptr;
-    return m ? m->dynamicFriction : 0.6f;
+    return m ? m->friction : 0.6f;
 }
 
-PhysicMaterialCombine FrictionCombineOf(const Collider* c) {
+MaterialCombine FrictionCombineOf(const Collider* c) {
     const PhysicMaterial* m = c ? c->GetMaterial() : nullptr;
-    return m ? m->frictionCombine : PhysicMaterialCombine::Average;
+    return m ? m->frictionCombine : MaterialCombine::Average;
 }
 
 float BouncinessOf(const Collider* c) {
@@ -609,9 +620,9 @@ float BouncinessOf(const Collider* c) {
     return m ? m->bounciness : 0.0f;
 }
 
-PhysicMaterialCombine BounceCombineOf(const Collider* c) {
+MaterialCombine BounceCombineOf(const Collider* c) {
     const PhysicMaterial* m = c ? c->GetMaterial() : nullptr;
-    return m ? m->bounceCombine : PhysicMaterialCombine::Average;
+    return m ? m->bounceCombine : MaterialCombine::Average;
 }
 
 /// A contact near the edge of a static box takes the normal of the face it lies on, when that is close to its own:
@@ -723,12 +734,21 @@ void SetSolverIterations() {
     s.world.getSolverInfo().m_restitutionVelocityThreshold = s.settings.bounceThreshold;
 }
 
-void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* point, bool aIsBody0);
+/// The pair that the last contact went to: the points of one manifold mostly share it.
+struct LastPair {
+    ColliderNative* a = nullptr;
+    ColliderNative* b = nullptr;
+    PairState* pair = nullptr;
+    bool swapped = false;
+};
+
+void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* point, LastPair& last);
 
 /// Finds the triggers that a fast body's parts passed through during the step.
 void SweepTriggers(BodyNative& b) {
     struct Callback final : btCollisionWorld::ConvexResultCallback {
         ColliderNative* part = nullptr;
+        LastPair last;
         const PairFilter* filter = nullptr;
         const btCollisionObject* self = nullptr;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -736,7 +756,7 @@ void SweepTriggers(BodyNative& b) {
             return object != self && PairFilter::IsTrigger(object) && filter->Pairs(self, object);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-            NoteContact(part, OwnerCollider(result.m_hitCollisionObject), nullptr, true);
+            NoteContact(part, OwnerCollider(result.m_hitCollisionObject), nullptr, last);
             return 1.0f;
         }
     };
@@ -790,11 +810,16 @@ void AddContact(Collision& collision, ColliderNative& self, ColliderNative& othe
     collision.impulse += FromBt(normalTowardSelf) * impulse;
 }
 
-void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* point, bool aIsBody0) {
+void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* point, LastPair& last) {
     if (!a || !b || a == b) return;
     bool trigger = a->collider->IsTrigger() || b->collider->IsTrigger();
-    bool swapped = false;
-    PairState& pair = PairFor(a, b, swapped);
+    if (last.a != a || last.b != b) {
+        bool swappedPair = false;
+        PairState& found = PairFor(a, b, swappedPair);
+        last = {a, b, &found, swappedPair};
+    }
+    bool swapped = last.swapped;
+    PairState& pair = *last.pair;
     if (!pair.seen) {
         pair.forA.contacts.clear();
         pair.forB.contacts.clear();
@@ -804,9 +829,8 @@ void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* po
     if (trigger || !point) return;
     ColliderNative* first = swapped ? b : a;
     ColliderNative* second = swapped ? a : b;
-    bool firstIsBody0 = swapped ? !aIsBody0 : aIsBody0;
-    // The manifold's normal points from body 1 toward body 0.
-    btVector3 towardFirst = firstIsBody0 ? point->m_normalWorldOnB : -point->m_normalWorldOnB;
+    // The manifold's normal points from body 1 toward body 0, and a is body 0's.
+    btVector3 towardFirst = swapped ? -point->m_normalWorldOnB : point->m_normalWorldOnB;
     btVector3 at = (point->m_positionWorldOnA + point->m_positionWorldOnB) * 0.5f;
     float impulse = point->m_appliedImpulse;
     AddContact(pair.forA, *first, *second, at, towardFirst, point->getDistance(), impulse);
@@ -816,6 +840,7 @@ void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* po
 void GatherContacts() {
     SceneState& s = S();
     int manifolds = s.dispatcher.getNumManifolds();
+    LastPair last;
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* manifold = s.dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject* body0 = manifold->getBody0();
@@ -823,7 +848,7 @@ void GatherContacts() {
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > ContactTolerance) continue;
-            NoteContact(PartOf(body0, point.m_index0), PartOf(body1, point.m_index1), &point, true);
+            NoteContact(PartOf(body0, point.m_index0), PartOf(body1, point.m_index1), &point, last);
         }
     }
     for (auto& b : s.bodies)
@@ -945,6 +970,19 @@ void Deliver() {
 
 // Registration
 
+namespace {
+
+/// Has every collider on the object and below it find its body again at the next sync.
+void ResyncBelow(const SceneObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && PhysicsWorld::NativeOf(*collider))
+            PhysicsWorld::NativeOf(*collider)->version = 0;
+    for (const auto& child : object.Children())
+        ResyncBelow(*child);
+}
+
+} // namespace
+
 BodyNative* PhysicsWorld::NativeOf(const Rigidbody& body) { return body.native; }
 ColliderNative* PhysicsWorld::NativeOf(const Collider& collider) { return collider.native; }
 
@@ -983,9 +1021,7 @@ void PhysicsWorld::Rebuild(Collider& collider) {
 
 Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) {
     if (collider.native) {
-        if (SceneState& s = S();
-            s.attachmentsDirty || collider.native->version != collider.GetTransform().WorldVersion())
-            Sync();
+        if (collider.native->version != collider.GetTransform().WorldVersion()) Sync();
         return collider.native->body ? collider.native->body->rigidbody : nullptr;
     }
     BodyNative* body = FindBody(collider);
@@ -1011,8 +1047,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     b->body->setUserPointer(b.get());
     rigidbody.native = b.get();
     s.bodies.push_back(std::move(b));
-    s.attachmentsDirty = true;
-    Sync();
+    ResyncBelow(rigidbody.Object());
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
@@ -1029,8 +1064,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     auto found = std::find_if(s.bodies.begin(), s.bodies.end(), [&](const auto& x) { return x.get() == b; });
     std::unique_ptr<BodyNative> owned = std::move(*found);
     s.bodies.erase(found);
-    s.attachmentsDirty = true;
-    Sync();
+    ResyncBelow(rigidbody.Object());
 }
 
 void PhysicsWorld::Refresh(Rigidbody& rigidbody) {
@@ -1043,25 +1077,36 @@ void PhysicsWorld::Refresh(Rigidbody& rigidbody) {
 
 // Body state
 
-Vector3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) {
+namespace {
+
+/// The body with its shape, mass and pose up to date; a full sync only when something of it is pending.
+BodyNative* Fresh(const Rigidbody& rigidbody) {
     BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    if (b && (b->shapeDirty || b->version != rigidbody.GetTransform().WorldVersion())) Sync();
+    return b;
+}
+
+} // namespace
+
+Vector3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) {
+    BodyNative* b = Fresh(rigidbody);
     return b ? FromBt(b->body->getLinearVelocity()) : Vector3{};
 }
 
 void PhysicsWorld::SetVelocity(Rigidbody& rigidbody, Vector3 value) {
-    if (BodyNative* b = PhysicsWorld::NativeOf(rigidbody)) {
+    if (BodyNative* b = Fresh(rigidbody)) {
         b->body->setLinearVelocity(ToBt(value));
         b->body->activate(true);
     }
 }
 
 Vector3 PhysicsWorld::AngularVelocity(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     return b ? FromBt(b->body->getAngularVelocity()) : Vector3{};
 }
 
 void PhysicsWorld::SetAngularVelocity(Rigidbody& rigidbody, Vector3 value) {
-    if (BodyNative* b = PhysicsWorld::NativeOf(rigidbody)) {
+    if (BodyNative* b = Fresh(rigidbody)) {
         b->body->setAngularVelocity(ToBt(value));
         ClampSpin(*b);
         b->body->activate(true);
@@ -1069,23 +1114,20 @@ void PhysicsWorld::SetAngularVelocity(Rigidbody& rigidbody, Vector3 value) {
 }
 
 Vector3 PhysicsWorld::Position(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return rigidbody.GetTransform().Position();
-    Sync();
     return FromBt((b->body->getWorldTransform() * b->principal.inverse()).getOrigin());
 }
 
 Quaternion PhysicsWorld::Rotation(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return rigidbody.GetTransform().Rotation();
-    Sync();
     return FromBt((b->body->getWorldTransform() * b->principal.inverse()).getRotation());
 }
 
 void PhysicsWorld::SetPose(Rigidbody& rigidbody, Vector3 position, Quaternion rotation) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return;
-    Sync();
     btTransform pose = btTransform(ToBt(rotation.Normalized()), ToBt(position)) * b->principal;
     b->body->setWorldTransform(pose);
     b->body->setInterpolationWorldTransform(pose);
@@ -1094,35 +1136,32 @@ void PhysicsWorld::SetPose(Rigidbody& rigidbody, Vector3 position, Quaternion ro
 }
 
 void PhysicsWorld::MoveTo(Rigidbody& rigidbody, Vector3 position, Quaternion rotation) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return;
     b->movePosition = ToBt(position);
     b->moveRotation = ToBt(rotation.Normalized());
 }
 
 Vector3 PhysicsWorld::WorldCenterOfMass(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return rigidbody.GetTransform().Position();
-    Sync();
     return FromBt(b->body->getCenterOfMassPosition());
 }
 
 Vector3 PhysicsWorld::InertiaTensor(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return Vector3::One();
-    Sync();
     return FromBt(b->inertia) * rigidbody.Mass();
 }
 
 Quaternion PhysicsWorld::InertiaTensorRotation(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b) return Quaternion::Identity();
-    Sync();
     return FromBt(b->principal.getRotation());
 }
 
 void PhysicsWorld::ApplyForce(Rigidbody& rigidbody, Vector3 force, ForceMode mode) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b || rigidbody.IsKinematic()) return;
     btRigidBody& body = *b->body;
     btVector3 f = ToBt(force);
@@ -1139,7 +1178,7 @@ void PhysicsWorld::ApplyForce(Rigidbody& rigidbody, Vector3 force, ForceMode mod
 }
 
 void PhysicsWorld::ApplyTorque(Rigidbody& rigidbody, Vector3 torque, ForceMode mode) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b || rigidbody.IsKinematic()) return;
     btRigidBody& body = *b->body;
     btVector3 t = ToBt(torque);
@@ -1156,21 +1195,20 @@ void PhysicsWorld::ApplyTorque(Rigidbody& rigidbody, Vector3 torque, ForceMode m
 }
 
 void PhysicsWorld::ApplyForceAtPosition(Rigidbody& rigidbody, Vector3 force, Vector3 position, ForceMode mode) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b || rigidbody.IsKinematic()) return;
-    Sync();
     Vector3 arm = position - FromBt(b->body->getCenterOfMassPosition());
     ApplyForce(rigidbody, force, mode);
     ApplyTorque(rigidbody, Vector3::Cross(arm, force), mode);
 }
 
 bool PhysicsWorld::IsSleeping(const Rigidbody& rigidbody) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     return b && b->body->getActivationState() == ISLAND_SLEEPING;
 }
 
 void PhysicsWorld::SetSleeping(Rigidbody& rigidbody, bool sleeping) {
-    BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
+    BodyNative* b = Fresh(rigidbody);
     if (!b || rigidbody.IsKinematic()) return;
     if (sleeping) {
         b->body->setLinearVelocity(btVector3(0, 0, 0));
@@ -1245,9 +1283,9 @@ void Physics::SyncTransforms() { Sync(); }
 
 namespace {
 
-bool ReportsTriggers(QueryTriggerInteraction triggers) {
-    if (triggers == QueryTriggerInteraction::UseGlobal) return S().settings.queriesHitTriggers;
-    return triggers == QueryTriggerInteraction::Collide;
+bool ReportsTriggers(QueryTriggers triggers) {
+    if (triggers == QueryTriggers::Global) return S().settings.queriesHitTriggers;
+    return triggers == QueryTriggers::Report;
 }
 
 /// Whether a query with this mask and trigger option may see the collider.
@@ -1306,8 +1344,7 @@ struct CastAim {
     HitBuffer* buffer = nullptr;
 
     /// False when there is nowhere to go: a zero direction or no distance.
-    bool Aim(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction option,
-             HitBuffer& hits) {
+    bool Aim(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggers option, HitBuffer& hits) {
         Sync();
         Vector3 unit = direction.Normalized();
         if (unit.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
@@ -1325,7 +1362,7 @@ struct CastAim {
     }
 };
 
-int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggers triggers,
             HitBuffer& buffer) {
     struct Callback final : btCollisionWorld::RayResultCallback, CastAim {
         bool needsCollision(btBroadphaseProxy* proxy) const override { return Admitted(proxy); }
@@ -1358,7 +1395,7 @@ int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
 }
 
 int Sweep(const btConvexShape& shape, Vector3 origin, Quaternion orientation, Vector3 direction, float maxDistance,
-          int layerMask, QueryTriggerInteraction triggers, HitBuffer& buffer) {
+          int layerMask, QueryTriggers triggers, HitBuffer& buffer) {
     struct Callback final : btCollisionWorld::ConvexResultCallback, CastAim {
         bool needsCollision(btBroadphaseProxy* proxy) const override { return Admitted(proxy); }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
@@ -1384,8 +1421,8 @@ int Sweep(const btConvexShape& shape, Vector3 origin, Quaternion orientation, Ve
 }
 
 /// Colliders whose true shape overlaps the query shape, each once.
-int Overlap(btCollisionShape& shape, Vector3 center, Quaternion orientation, int layerMask,
-            QueryTriggerInteraction triggers, std::span<Collider*> results) {
+int Overlap(btCollisionShape& shape, Vector3 center, Quaternion orientation, int layerMask, QueryTriggers triggers,
+            std::span<Collider*> results) {
     struct Callback final : btCollisionWorld::ContactResultCallback {
         int layerMask = -1;
         bool triggers = true;
@@ -1460,92 +1497,87 @@ bool PhysicsWorld::RaycastCollider(const Collider& collider, Vector3 origin, Vec
     return true;
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggers triggers) {
     RaycastHit hit;
     return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
-                      QueryTriggerInteraction triggers) {
+                      QueryTriggers triggers) {
     HitBuffer buffer{std::span<RaycastHit>(&hit, 1), 0, true};
     return CastRay(origin, direction, maxDistance, layerMask, triggers, buffer) > 0;
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggers triggers) {
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers) {
     std::vector<RaycastHit> hits(AllocatingCapacity);
     hits.resize(static_cast<size_t>(RaycastNonAlloc(ray, hits, maxDistance, layerMask, triggers)));
     return hits;
 }
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
-                             QueryTriggerInteraction triggers) {
+                             QueryTriggers triggers) {
     return RaycastNonAlloc(ray.origin, ray.direction, results, maxDistance, layerMask, triggers);
 }
 
 int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results, float maxDistance,
-                             int layerMask, QueryTriggerInteraction triggers) {
+                             int layerMask, QueryTriggers triggers) {
     HitBuffer buffer{results, 0, false};
     return CastRay(origin, direction, maxDistance, layerMask, triggers, buffer);
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
-                         int layerMask, QueryTriggerInteraction triggers) {
+                         int layerMask, QueryTriggers triggers) {
     HitBuffer buffer{std::span<RaycastHit>(&hit, 1), 0, true};
     return Sweep(QuerySphere(radius), origin, Quaternion::Identity(), direction, maxDistance, layerMask, triggers,
                  buffer) > 0;
 }
 
 int Physics::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
-                                float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                                float maxDistance, int layerMask, QueryTriggers triggers) {
     HitBuffer buffer{results, 0, false};
     return Sweep(QuerySphere(radius), origin, Quaternion::Identity(), direction, maxDistance, layerMask, triggers,
                  buffer);
 }
 
 bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit, Quaternion orientation,
-                      float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                      float maxDistance, int layerMask, QueryTriggers triggers) {
     HitBuffer buffer{std::span<RaycastHit>(&hit, 1), 0, true};
     return Sweep(QueryBox(halfExtents), center, orientation, direction, maxDistance, layerMask, triggers, buffer) > 0;
 }
 
 int Physics::BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,
-                             Quaternion orientation, float maxDistance, int layerMask,
-                             QueryTriggerInteraction triggers) {
+                             Quaternion orientation, float maxDistance, int layerMask, QueryTriggers triggers) {
     HitBuffer buffer{results, 0, false};
     return Sweep(QueryBox(halfExtents), center, orientation, direction, maxDistance, layerMask, triggers, buffer);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask,
-                                              QueryTriggerInteraction triggers) {
+std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask, QueryTriggers triggers) {
     std::vector<Collider*> found(AllocatingCapacity);
     found.resize(static_cast<size_t>(OverlapSphereNonAlloc(center, radius, found, layerMask, triggers)));
     return found;
 }
 
 int Physics::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results, int layerMask,
-                                   QueryTriggerInteraction triggers) {
+                                   QueryTriggers triggers) {
     return Overlap(QuerySphere(radius), center, Quaternion::Identity(), layerMask, triggers, results);
 }
 
 int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
-                                Quaternion orientation, int layerMask, QueryTriggerInteraction triggers) {
+                                Quaternion orientation, int layerMask, QueryTriggers triggers) {
     return Overlap(QueryBox(halfExtents), center, orientation, layerMask, triggers, results);
 }
 
-bool Physics::CheckSphere(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::CheckSphere(Vector3 center, float radius, int layerMask, QueryTriggers triggers) {
     Collider* first = nullptr;
     return OverlapSphereNonAlloc(center, radius, std::span<Collider*>(&first, 1), layerMask, triggers) > 0;
 }
 
 bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
-                       QueryTriggerInteraction triggers) {
+                       QueryTriggers triggers) {
     Collider* first = nullptr;
     return OverlapBoxNonAlloc(center, halfExtents, std::span<Collider*>(&first, 1), orientation, layerMask, triggers) >
            0;

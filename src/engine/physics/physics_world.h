@@ -32,7 +32,7 @@ public:
 
     static void Add(Rigidbody& body);
     static void Remove(Rigidbody& body);
-    /// Mass, gravity, kinematic flag, constraints or detection mode changed.
+    /// Mass, gravity, kinematic flag, axis locks or detection mode changed.
     static void Refresh(Rigidbody& body);
 
     static Vector3 Velocity(const Rigidbody& body);

@@ -12,12 +12,11 @@
 namespace engine {
 
 REFLECT_ENUM(ForceMode, Force, Impulse, VelocityChange, Acceleration)
-REFLECT_ENUM(CollisionDetectionMode, Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative)
-REFLECT_ENUM(RigidbodyConstraints, None, FreezePositionX, FreezePositionY, FreezePositionZ, FreezeRotationX,
-             FreezeRotationY, FreezeRotationZ, FreezePosition, FreezeRotation, FreezeAll)
-REFLECT_ENUM(QueryTriggerInteraction, UseGlobal, Ignore, Collide)
+REFLECT_ENUM(CollisionDetectionMode, Discrete, Continuous)
+REFLECT_ENUM(AxisLock, None, PositionX, PositionY, PositionZ, RotationX, RotationY, RotationZ, Position, Rotation, All)
+REFLECT_ENUM(QueryTriggers, Global, Ignore, Report)
 REFLECT(Rigidbody, Component) {
-    FIELDS(mass, drag, angularDrag, useGravity, isKinematic, interpolate, collisionDetectionMode, constraints,
+    FIELDS(mass, drag, angularDrag, useGravity, isKinematic, interpolate, collisionDetectionMode, axisLocks,
            maxAngularVelocity, solverIterations, solverVelocityIterations, sleepThreshold);
 }
 
@@ -84,8 +83,8 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode value) {
     PhysicsWorld::Refresh(*this);
 }
 
-void Rigidbody::SetConstraints(RigidbodyConstraints value) {
-    constraints = value;
+void Rigidbody::SetAxisLocks(AxisLock value) {
+    axisLocks = value;
     PhysicsWorld::Refresh(*this);
 }
 

@@ -29,8 +29,8 @@ public:
     void SetIsKinematic(bool value);
     CollisionDetectionMode GetCollisionDetectionMode() const { return collisionDetectionMode; }
     void SetCollisionDetectionMode(CollisionDetectionMode value);
-    RigidbodyConstraints Constraints() const { return constraints; }
-    void SetConstraints(RigidbodyConstraints value);
+    AxisLock AxisLocks() const { return axisLocks; }
+    void SetAxisLocks(AxisLock value);
     /// Whether the transform is shown between steps; the simulation itself does not change.
     bool Interpolate() const { return interpolate; }
     void SetInterpolate(bool value) { interpolate = value; }
@@ -100,7 +100,7 @@ private:
     bool isKinematic = false;
     bool interpolate = false;
     CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    AxisLock axisLocks = AxisLock::None;
     float maxAngularVelocity = 7.0f; ///< rad/s.
     int solverIterations = 6;
     int solverVelocityIterations = 1;

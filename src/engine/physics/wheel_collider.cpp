@@ -13,10 +13,10 @@
 
 namespace engine {
 
-REFLECT_STRUCT(JointSpring) { FIELDS(spring, damper, targetPosition); }
-REFLECT_STRUCT(WheelFrictionCurve) { FIELDS(extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness); }
+REFLECT_STRUCT(WheelSpring) { FIELDS(spring, damper, targetPosition); }
+REFLECT_STRUCT(TyreGrip) { FIELDS(peakSlip, peakGrip, slideSlip, slideGrip, stiffness); }
 REFLECT(WheelCollider, Collider) {
-    FIELDS(center, mass, radius, suspensionDistance, suspensionSpring, forwardFriction, sidewaysFriction, motorTorque,
+    FIELDS(center, mass, radius, suspensionDistance, suspensionSpring, forwardGrip, sidewaysGrip, motorTorque,
            brakeTorque, steerAngle);
 }
 
@@ -27,16 +27,15 @@ constexpr float GripResponse = 0.5f;   ///< Share of the sliding that the tyre t
 constexpr float RadiansToRpm = 60.0f / (2.0f * 3.14159265f);
 } // namespace
 
-float WheelFrictionCurve::Evaluate(float slip) const {
+float TyreGrip::Evaluate(float slip) const {
     float s = std::fabs(slip);
     float value;
-    if (s <= extremumSlip)
-        value = extremumSlip > 0 ? extremumValue * s / extremumSlip : extremumValue;
-    else if (s <= asymptoteSlip)
-        value = Mathf::Lerp(extremumValue, asymptoteValue,
-                            (s - extremumSlip) / std::max(asymptoteSlip - extremumSlip, 1e-6f));
+    if (s <= peakSlip)
+        value = peakSlip > 0 ? peakGrip * s / peakSlip : peakGrip;
+    else if (s <= slideSlip)
+        value = Mathf::Lerp(peakGrip, slideGrip, (s - peakSlip) / std::max(slideSlip - peakSlip, 1e-6f));
     else
-        value = asymptoteValue;
+        value = slideGrip;
     return value * stiffness;
 }
 
@@ -50,7 +49,7 @@ void WheelCollider::OnDisable() {
     Collider::OnDisable();
 }
 
-void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold) {
+void WheelCollider::SetSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold) {
     substepSpeedThreshold = speedThreshold;
     substepsBelow = std::max(stepsBelowThreshold, 1);
     substepsAbove = std::max(stepsAboveThreshold, 1);
@@ -63,8 +62,8 @@ int WheelCollider::SubstepsAt(float speed) const {
 Vector3 WheelCollider::Origin() const { return GetTransform().TransformPoint(center); }
 Vector3 WheelCollider::Down() const { return -GetTransform().Up(); }
 
-bool WheelCollider::GetGroundHit(WheelHit& hit) const {
-    hit = grounded ? groundHit : WheelHit{};
+bool WheelCollider::GetGroundHit(WheelGroundHit& hit) const {
+    hit = grounded ? groundHit : WheelGroundHit{};
     return grounded;
 }
 
@@ -82,8 +81,8 @@ void WheelCollider::Simulate(float dt) {
     Vector3 down = Down();
     float reach = suspensionDistance + radius;
     std::array<RaycastHit, MaximumRayHits> hits;
-    int count = Physics::RaycastNonAlloc(origin, down, hits, reach, Physics::DefaultRaycastLayers,
-                                         QueryTriggerInteraction::Ignore);
+    int count =
+        Physics::RaycastNonAlloc(origin, down, hits, reach, Physics::DefaultRaycastLayers, QueryTriggers::Ignore);
     const RaycastHit* nearest = nullptr;
     for (int i = 0; i < count; ++i) {
         const RaycastHit& h = hits[static_cast<size_t>(i)];
@@ -120,13 +119,13 @@ void WheelCollider::Simulate(float dt) {
     float speedScale = std::max(std::fabs(forwardSpeed), SlipSpeedFloor);
     // The mass this wheel carries: what it would take to stop its share of the body within the step.
     float carried = load / std::max(Physics::Gravity().Magnitude(), 1e-3f);
-    float sidewaysGrip = sidewaysFriction.Evaluate(sidewaysSpeed / speedScale) * load;
-    float sidewaysForce = std::clamp(-sidewaysSpeed * carried * GripResponse / dt, -sidewaysGrip, sidewaysGrip);
+    float sidewaysLimit = sidewaysGrip.Evaluate(sidewaysSpeed / speedScale) * load;
+    float sidewaysForce = std::clamp(-sidewaysSpeed * carried * GripResponse / dt, -sidewaysLimit, sidewaysLimit);
     float drive = motorTorque / std::max(radius, 1e-3f);
     float brake =
         std::min(brakeTorque / std::max(radius, 1e-3f), std::fabs(forwardSpeed) * carried * GripResponse / dt);
-    float forwardGrip = forwardFriction.Evaluate((drive - brake) / std::max(load, 1.0f)) * load;
-    float forwardForce = std::clamp(drive - brake * Mathf::Sign(forwardSpeed), -forwardGrip, forwardGrip);
+    float forwardLimit = forwardGrip.Evaluate((drive - brake) / std::max(load, 1.0f)) * load;
+    float forwardForce = std::clamp(drive - brake * Mathf::Sign(forwardSpeed), -forwardLimit, forwardLimit);
     // The tyre's forces act at the axle's height, which keeps them from rocking the body on its springs.
     body->AddForceAtPosition(forward * forwardForce + sideways * sidewaysForce, origin + down * travel,
                              ForceMode::Force);
@@ -147,8 +146,8 @@ void WheelCollider::Simulate(float dt) {
 
     groundHit.point = nearest->point;
     groundHit.normal = normal;
-    groundHit.forwardDir = forward;
-    groundHit.sidewaysDir = sideways;
+    groundHit.forward = forward;
+    groundHit.sideways = sideways;
     groundHit.force = load;
     groundHit.forwardSlip = angularSpeed * r - forwardSpeed;
     groundHit.sidewaysSlip = sidewaysSpeed;

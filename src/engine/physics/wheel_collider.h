@@ -5,18 +5,18 @@
 namespace engine {
 
 /// The spring of a wheel's suspension.
-struct JointSpring {
+struct WheelSpring {
     float spring = 35000.0f;     ///< Newtons a unit of compression.
     float damper = 4500.0f;      ///< Newtons a unit a second of compression speed.
     float targetPosition = 0.5f; ///< Rest point along the travel, 0 fully out to 1 fully in.
 };
 
 /// How a tyre's grip grows with slip: up to an extremum, then down to an asymptote.
-struct WheelFrictionCurve {
-    float extremumSlip = 0.4f;
-    float extremumValue = 1.0f;
-    float asymptoteSlip = 0.8f;
-    float asymptoteValue = 0.5f;
+struct TyreGrip {
+    float peakSlip = 0.4f;
+    float peakGrip = 1.0f;
+    float slideSlip = 0.8f;
+    float slideGrip = 0.5f;
     float stiffness = 1.0f;
 
     /// The grip, as a share of the load, at the given slip.
@@ -24,11 +24,11 @@ struct WheelFrictionCurve {
 };
 
 /// Where a grounded wheel touches, and what it does there.
-struct WheelHit {
+struct WheelGroundHit {
     Vector3 point;
     Vector3 normal;
-    Vector3 forwardDir;
-    Vector3 sidewaysDir;
+    Vector3 forward;
+    Vector3 sideways;
     float force = 0.0f;        ///< Newtons the suspension pushes with.
     float forwardSlip = 0.0f;  ///< Units a second the tyre slides along its way.
     float sidewaysSlip = 0.0f; ///< Units a second it slides across it.
@@ -43,12 +43,12 @@ public:
     void SetRadius(float value) { radius = value; }
     float SuspensionDistance() const { return suspensionDistance; }
     void SetSuspensionDistance(float value) { suspensionDistance = value; }
-    JointSpring SuspensionSpring() const { return suspensionSpring; }
-    void SetSuspensionSpring(JointSpring value) { suspensionSpring = value; }
-    WheelFrictionCurve ForwardFriction() const { return forwardFriction; }
-    void SetForwardFriction(WheelFrictionCurve value) { forwardFriction = value; }
-    WheelFrictionCurve SidewaysFriction() const { return sidewaysFriction; }
-    void SetSidewaysFriction(WheelFrictionCurve value) { sidewaysFriction = value; }
+    WheelSpring SuspensionSpring() const { return suspensionSpring; }
+    void SetSuspensionSpring(WheelSpring value) { suspensionSpring = value; }
+    TyreGrip ForwardGrip() const { return forwardGrip; }
+    void SetForwardFriction(TyreGrip value) { forwardGrip = value; }
+    TyreGrip SidewaysGrip() const { return sidewaysGrip; }
+    void SetSidewaysFriction(TyreGrip value) { sidewaysGrip = value; }
     float MotorTorque() const { return motorTorque; }
     void SetMotorTorque(float value) { motorTorque = value; }
     float BrakeTorque() const { return brakeTorque; }
@@ -62,11 +62,11 @@ public:
     bool IsGrounded() const { return grounded; }
 
     /// Sub-steps of the wheel's own integration a physics step, below and above the speed threshold (units a second).
-    void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
+    void SetSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
     int SubstepsAt(float speed) const;
 
     /// False when the wheel is in the air; the hit is then left empty.
-    bool GetGroundHit(WheelHit& hit) const;
+    bool GetGroundHit(WheelGroundHit& hit) const;
     /// Where the wheel is drawn: at the end of its travel, turned by steering and spin.
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
 
@@ -87,9 +87,9 @@ private:
     float mass = 20.0f; ///< Kilograms of the wheel itself.
     float radius = 0.5f;
     float suspensionDistance = 0.3f; ///< Units of travel.
-    JointSpring suspensionSpring;
-    WheelFrictionCurve forwardFriction;
-    WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+    WheelSpring suspensionSpring;
+    TyreGrip forwardGrip;
+    TyreGrip sidewaysGrip{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
     float motorTorque = 0.0f; ///< Newton metres.
     float brakeTorque = 0.0f; ///< Newton metres.
     float steerAngle = 0.0f;  ///< Degrees.
@@ -98,7 +98,7 @@ private:
     int substepsAbove = 5;
 
     bool grounded = false;
-    WheelHit groundHit;
+    WheelGroundHit groundHit;
     float travel = 0.0f; ///< Units from the top of the suspension to the wheel's centre.
     float compressionSpeed = 0.0f;
     float angularSpeed = 0.0f; ///< Radians a second about the axle.

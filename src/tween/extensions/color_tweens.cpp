@@ -56,6 +56,11 @@ engine::TweenHandle alphaFrom(engine::Material& material, float duration, float 
     return TweenEngine::From(material, duration, MaterialColor(material, colorPropertyName, from));
 }
 
+engine::TweenHandle colorTo(engine::Material& material, float duration, Color color,
+                            std::string_view colorPropertyName) {
+    return TweenEngine::To(material, duration, MaterialColor(material, colorPropertyName, color));
+}
+
 float GetAlpha(const engine::Material& material) { return GetColor(material).a; }
 
 void SetColor(engine::Material& material, Color color) { material.SetColor(MainColorName, color); }

@@ -24,6 +24,9 @@ engine::TweenHandle alphaTo(engine::Material& material, float duration, float al
 /// The named colour from the main colour's RGB with the alpha back to its value at start.
 engine::TweenHandle alphaFrom(engine::Material& material, float duration, float alpha,
                               std::string_view colorPropertyName = MainColorName);
+/// The named colour to the colour.
+engine::TweenHandle colorTo(engine::Material& material, float duration, engine::Color color,
+                            std::string_view colorPropertyName = MainColorName);
 float GetAlpha(const engine::Material& material);
 void SetColor(engine::Material& material, engine::Color color);
 engine::Color GetColor(const engine::Material& material);

@@ -1,5 +1,6 @@
 #include "tween/extensions/motion_recipes.h"
 
+#include "engine/core/reflection.h"
 #include "engine/tweening/tween_engine.h"
 
 namespace octolane::TweenExtensions {
@@ -28,12 +29,16 @@ engine::TweenHandle PositionStep(engine::Transform& transform, Space space, Vect
 
 } // namespace
 
+// Records keep the space of their moves; content names it.
+REFLECT_ENUM(Space, World, Self);
+
 engine::TweenChain AnimateJellyInfinite(engine::Transform& transform, float time, float value, EaseType ease) {
     Vector3 scale = transform.LocalScale();
     Vector3 squashed(scale.x - value, scale.y + value, scale.z);
     Vector3 stretched(scale.x + value, scale.y - value, scale.z);
     transform.SetLocalScale(squashed);
     engine::TweenChain chain;
+    chain.SetOwner(transform);
     chain.Append(ScaleStep(transform, stretched, time, ease)).Append(ScaleStep(transform, squashed, time, ease));
     chain.SetLoops(-1);
     TweenEngine::Register(chain);
@@ -47,6 +52,7 @@ engine::TweenChain AnimateJelly(engine::Transform& transform, float totalDuratio
     float step = totalDuration / static_cast<float>(2 * repeatCount + 1);
     float n = static_cast<float>(repeatCount);
     engine::TweenChain chain;
+    chain.SetOwner(transform);
     for (int i = repeatCount; i >= 1; --i) {
         float f = static_cast<float>(i) / n;
         float amplitude = (targetScale - 1) * f;
@@ -72,6 +78,7 @@ engine::TweenChain AnimateElastic(engine::Transform& transform, float duration, 
     Vector3 delta = position - start;
     float sign = 1;
     engine::TweenChain chain;
+    chain.SetOwner(transform);
     for (int i = bounceCount; i >= 1; --i) {
         float swing = static_cast<float>(i) / static_cast<float>(bounceCount + 1) * sign;
         chain.Append(PositionStep(transform, space, position + delta * swing, stepDuration, ease));

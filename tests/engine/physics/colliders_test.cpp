@@ -3,12 +3,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/content/assets.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_fixture.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/render/resources/asset_pool.h"
+#include "engine/render/resources/mesh.h"
 
 namespace engine {
 namespace {
@@ -46,6 +45,20 @@ TEST_F(CollidersTest, AMeshIsHitOnItsTrianglesAndBoundsItsVertices) {
     EXPECT_EQ(bounds.Max(), Vector3(3, 0, 30));
 }
 
+TEST_F(CollidersTest, AMeshColliderTakesADrawnMeshsTriangles) {
+    Mesh& quad = Mesh::Create("quad");
+    std::vector<Vector3> corners{{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    quad.SetVertices(corners);
+    std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    quad.SetTriangles(indices);
+    MeshCollider& floor = Static<MeshCollider>("floor", {0, 0, 0});
+    floor.SetSharedMesh(&quad);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.5f, 1, 0.5f}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &floor);
+    EXPECT_FALSE(Physics::Raycast({1.5f, 1, 0.5f}, {0, -1, 0}, hit));
+}
+
 TEST_F(CollidersTest, ABallRollsOverTheInnerEdgesOfAMeshWithoutAHop) {
     MeshRoad(20);
     Rigidbody& ball = Body<SphereCollider>("ball", {0, 0.5f, 1});
@@ -63,17 +76,17 @@ TEST_F(CollidersTest, MaterialsCombineBouncinessAndFriction) {
     Ground();
     struct Case {
         float bounciness;
-        PhysicMaterialCombine combine;
+        MaterialCombine combine;
         float lowest, highest; ///< Bounds of the height the ball's bottom rises to after its first impact.
     } cases[] = {
-        {0.0f, PhysicMaterialCombine::Average, 0.0f, 0.05f},
-        {1.0f, PhysicMaterialCombine::Average, 0.4f, 0.9f},  // (1 + 0) / 2 keeps half the speed, a quarter the height
-        {1.0f, PhysicMaterialCombine::Minimum, 0.0f, 0.05f}, // the ground's 0 wins
-        {1.0f, PhysicMaterialCombine::Maximum, 2.5f, 3.1f},
+        {0.0f, MaterialCombine::Average, 0.0f, 0.05f},
+        {1.0f, MaterialCombine::Average, 0.4f, 0.9f},  // (1 + 0) / 2 keeps half the speed, a quarter the height
+        {1.0f, MaterialCombine::Minimum, 0.0f, 0.05f}, // the ground's 0 wins
+        {1.0f, MaterialCombine::Maximum, 2.5f, 3.1f},
     };
     for (const Case& c : cases) {
         Rigidbody& ball = Body<SphereCollider>("ball", {0, 3.5f, 0});
-        PhysicMaterial& material = AssetPool::Adopt(std::make_unique<PhysicMaterial>());
+        PhysicMaterial& material = PhysicMaterial::Create("bouncy");
         material.bounciness = c.bounciness;
         material.bounceCombine = c.combine;
         ball.GetComponent<SphereCollider>()->SetMaterial(&material);
@@ -93,9 +106,9 @@ TEST_F(CollidersTest, MaterialsCombineBouncinessAndFriction) {
     } slides[] = {{0.0f, false}, {0.6f, true}};
     for (const Slide& slide : slides) {
         Rigidbody& box = Body("box", {0, 0.5f, 0});
-        PhysicMaterial& material = AssetPool::Adopt(std::make_unique<PhysicMaterial>());
-        material.dynamicFriction = slide.friction;
-        material.frictionCombine = PhysicMaterialCombine::Minimum;
+        PhysicMaterial& material = PhysicMaterial::Create("slippery");
+        material.friction = slide.friction;
+        material.frictionCombine = MaterialCombine::Minimum;
         box.GetComponent<BoxCollider>()->SetMaterial(&material);
         box.SetVelocity({5, 0, 0});
         Steps(100);
@@ -122,7 +135,7 @@ TEST_F(CollidersTest, AWheeledBodyRestsOnItsSpringsDrivesAndBrakes) {
     }
     Steps(150);
     for (WheelCollider* wheel : wheels) {
-        WheelHit hit;
+        WheelGroundHit hit;
         ASSERT_TRUE(wheel->GetGroundHit(hit));
         EXPECT_EQ(hit.collider->Object().Name(), "ground");
         EXPECT_NEAR(hit.force, 1000 * 9.81f / 4, 400);

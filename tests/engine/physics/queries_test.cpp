@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_fixture.h"
+#include "support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -59,17 +60,17 @@ TEST_F(QueriesTest, LayerMasksAndTheTriggerOptionChooseWhatIsSeen) {
     wall.Object().SetLayer(8);
     struct Case {
         int mask;
-        QueryTriggerInteraction triggers;
+        QueryTriggers triggers;
         bool hitsTriggersGlobally;
         const Collider* first;
     } cases[] = {
-        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, true, &trigger},
-        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, false, &wall},
-        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, true, &wall},
-        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide, false, &trigger},
-        {Physics::AllLayers, QueryTriggerInteraction::Ignore, true, &hidden},
-        {1 << 8, QueryTriggerInteraction::Collide, true, &wall},
-        {1 << 9, QueryTriggerInteraction::Collide, true, nullptr},
+        {Physics::DefaultRaycastLayers, QueryTriggers::Global, true, &trigger},
+        {Physics::DefaultRaycastLayers, QueryTriggers::Global, false, &wall},
+        {Physics::DefaultRaycastLayers, QueryTriggers::Ignore, true, &wall},
+        {Physics::DefaultRaycastLayers, QueryTriggers::Report, false, &trigger},
+        {Physics::AllLayers, QueryTriggers::Ignore, true, &hidden},
+        {1 << 8, QueryTriggers::Report, true, &wall},
+        {1 << 9, QueryTriggers::Report, true, nullptr},
     };
     for (const Case& c : cases) {
         Physics::SetQueriesHitTriggers(c.hitsTriggersGlobally);
@@ -116,6 +117,33 @@ TEST_F(QueriesTest, OverlapsTestTheTrueShapeAndFillTheCallersBuffer) {
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({0.9f, 0, 0}, {0.5f, 0.5f, 0.5f}, found), 1);
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.3f, 0, 0}, {0.5f, 0.5f, 0.5f}, found, turned), 0);
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 10).size(), 1u);
+}
+
+TEST_F(QueriesTest, QueriesIntoTheCallersBufferAllocateNothing) {
+    Ground();
+    for (int i = 0; i < 20; ++i)
+        Static<SphereCollider>("ball", {i * 0.7f, 0.5f, 0});
+    Body("crate", {0, 3, 0});
+    std::array<RaycastHit, 8> hits;
+    std::array<Collider*, 8> found;
+    auto queries = [&] {
+        RaycastHit hit;
+        int n = Physics::RaycastNonAlloc({0, 5, 0}, {0, -1, 0}, hits);
+        n += Physics::Raycast({-5, 0.5f, 0}, {1, 0, 0}, hit);
+        n += Physics::OverlapSphereNonAlloc({3, 0.5f, 0}, 1, found);
+        n += Physics::OverlapBoxNonAlloc({3, 0.5f, 0}, {1, 1, 1}, found);
+        n += Physics::SphereCastNonAlloc({-5, 0.5f, 0}, 0.3f, {1, 0, 0}, hits);
+        n += Physics::BoxCastNonAlloc({-5, 0.5f, 0}, {0.3f, 0.3f, 0.3f}, {1, 0, 0}, hits);
+        n += Physics::CheckSphere({0, 0.5f, 0}, 0.2f);
+        return n;
+    };
+    Steps(5);
+    int warm = queries();
+    testing::CountedAllocations counted;
+    int again = queries();
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_EQ(again, warm);
+    EXPECT_GT(again, 10);
 }
 
 TEST_F(QueriesTest, SweptShapesStopAtTheFirstFaceAndSkipWhatTheyStartIn) {

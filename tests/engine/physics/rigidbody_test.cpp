@@ -151,7 +151,7 @@ TEST_F(RigidbodyTest, ValuesThatAreNotFiniteAreRefusedWithTheObjectsName) {
 
 TEST_F(RigidbodyTest, AxisLocksHoldFrozenMotion) {
     Rigidbody& body = Body<SphereCollider>("ball", {0, 10, 0});
-    body.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    body.SetAxisLocks(AxisLock::PositionY | AxisLock::Rotation);
     body.AddForce({5, 5, 0}, ForceMode::Impulse);
     body.AddTorque({0, 3, 0}, ForceMode::Impulse);
     Steps(10);

@@ -54,7 +54,7 @@ TEST_F(RoadTest, ABoxCrossesFiftySeamsWithoutAHop) {
     BuildRoad();
     Rigidbody& car = Body("car", {0, 0.25f, -3});
     car.GetComponent<BoxCollider>()->SetSize({1, 0.5f, 2});
-    car.SetConstraints(RigidbodyConstraints::FreezeRotation);
+    car.SetAxisLocks(AxisLock::Rotation);
     EXPECT_LT(HighestHop(car, 0.25f), 0.02f);
 }
 

@@ -7,6 +7,7 @@
 #include "tween/core/empty_timing_tween.h"
 #include "tween/core/field_access.h"
 #include "tween/core/tween_config_extensions.h"
+#include "tween/extensions/value_tweens.h"
 #include "tween/tween_fixture.h"
 
 namespace octolane {
@@ -17,20 +18,26 @@ using engine::TweenEngine;
 using engine::Vector3;
 
 /// Reflected values for the field kinds and the field access.
-class Gauge : public engine::Component {
+class Meter : public engine::Component {
 public:
     float level = 2.0f;
     Vector3 offset{1, 1, 1};
+
+    float Doubled() const { return level * 2; }
+    void SetDoubled(float value) { level = value / 2; }
 };
-REFLECT(Gauge, engine::Component) { FIELDS(level, offset); }
+REFLECT(Meter, engine::Component) {
+    FIELDS(level, offset);
+    type.Property("doubled", &Meter::Doubled, &Meter::SetDoubled);
+}
 
 class TweenAdditions : public testing::TweenTest {
 protected:
-    Gauge& AddGauge() { return object->AddComponent<Gauge>(); }
+    Meter& AddGauge() { return object->AddComponent<Meter>(); }
 };
 
 TEST_F(TweenAdditions, AFromTweenOfAFloatFieldRunsFromTheGivenValueToTheValueAtStart) {
-    Gauge& gauge = AddGauge();
+    Meter& gauge = AddGauge();
     TweenEngine::From(gauge, 1.0f, TweenConfig().FloatField("level", 10.0f));
     EXPECT_EQ(gauge.level, 10.0f); // shown at once
     Quarters(2);
@@ -40,7 +47,7 @@ TEST_F(TweenAdditions, AFromTweenOfAFloatFieldRunsFromTheGivenValueToTheValueAtS
 }
 
 TEST_F(TweenAdditions, ARelativeVectorFieldMovesByTheEndAndItsFromFormReturnsToTheValue) {
-    Gauge& gauge = AddGauge();
+    Meter& gauge = AddGauge();
     TweenEngine::To(gauge, 0.5f, TweenConfig().Vector3Field("offset", {2, 0, 0}, true));
     Quarters(3);
     EXPECT_EQ(gauge.offset, Vector3(3, 1, 1));
@@ -52,7 +59,7 @@ TEST_F(TweenAdditions, ARelativeVectorFieldMovesByTheEndAndItsFromFormReturnsToT
 }
 
 TEST_F(TweenAdditions, FieldAccessReadsAndWritesByNameAndReportsAMissingName) {
-    Gauge& gauge = AddGauge();
+    Meter& gauge = AddGauge();
     auto get = TweenUtils::getterForField<float>(gauge, "level");
     auto set = TweenUtils::setterForField<Vector3>(gauge, "offset");
     set({0, 7, 0});
@@ -70,6 +77,24 @@ TEST_F(TweenAdditions, FieldAccessReadsAndWritesByNameAndReportsAMissingName) {
     DestroyImmediate(gauge);
     set({1, 2, 3}); // the target is gone: nothing is written, nothing fails
     EXPECT_EQ(get(), 0.0f);
+}
+
+TEST_F(TweenAdditions, ANamedValueIsAPropertyBeforeAFieldAndAMissingNameLeavesTheTweenIdle) {
+    Meter& gauge = AddGauge();
+    TweenExtensions::floatPropTo(gauge, "doubled", 0.5f, 8.0f);
+    Quarters(1);
+    EXPECT_EQ(gauge.level, 3.0f) << "through the property: doubled goes from 4 to 8";
+    Quarters(1);
+    EXPECT_EQ(gauge.level, 4.0f);
+
+    TweenExtensions::vector3PropTo(gauge, "offset", 0.25f, {0, 0, 0});
+    Quarters(1);
+    EXPECT_EQ(gauge.offset, Vector3::Zero()) << "a field of that name";
+
+    ExpectError("could not find property with name: speed");
+    TweenExtensions::floatPropTo(gauge, "speed", 0.25f, 1.0f);
+    Quarters(2);
+    EXPECT_EQ(gauge.level, 4.0f);
 }
 
 TEST_F(TweenAdditions, AnAnchoredPositionTweenPreparesOnceAndIgnoresZ) {

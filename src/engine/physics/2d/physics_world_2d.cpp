@@ -98,7 +98,6 @@ struct State2D {
     b2World world{b2Vec2(0.0f, -9.81f)};
     std::vector<std::unique_ptr<Collider2DNative>> colliders;
     std::vector<std::unique_ptr<Body2DNative>> bodies;
-    bool attachmentsDirty = false;
     std::map<Key2D, PairState2D> pairs;
     std::vector<Pending2D> pending;
     size_t pendingCount = 0;
@@ -250,10 +249,8 @@ void TeleportBody(Body2DNative& b) {
 
 void Sync2D() {
     State2D& s = S();
-    bool all = s.attachmentsDirty;
-    s.attachmentsDirty = false;
     for (auto& n : s.colliders)
-        if (all || n->dirty || n->version != n->collider->GetTransform().WorldVersion()) SyncCollider(*n);
+        if (n->dirty || n->version != n->collider->GetTransform().WorldVersion()) SyncCollider(*n);
     for (auto& b : s.bodies) {
         if (b->version != b->rigidbody->GetTransform().WorldVersion()) TeleportBody(*b);
         if (b->massDirty) ApplyMass(*b);
@@ -270,7 +267,7 @@ void ApplyBodySettings(Body2DNative& b) {
     body.SetGravityScale(rb.GravityScale());
     body.SetLinearDamping(0);
     body.SetAngularDamping(0);
-    body.SetFixedRotation(rb.FreezeRotation());
+    body.SetFixedRotation(rb.LockRotation());
     b.massDirty = true;
     ApplyMass(b);
 }
@@ -433,6 +430,20 @@ void Deliver2D() {
 
 // Registration
 
+namespace {
+
+/// Has every 2D collider on the object and below it find its body again at the next sync.
+void ResyncBelow(const SceneObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* collider = dynamic_cast<Collider2D*>(component.get());
+            collider && PhysicsWorld2D::NativeOf(*collider))
+            PhysicsWorld2D::NativeOf(*collider)->dirty = true;
+    for (const auto& child : object.Children())
+        ResyncBelow(*child);
+}
+
+} // namespace
+
 Body2DNative* PhysicsWorld2D::NativeOf(const Rigidbody2D& body) { return body.native; }
 Collider2DNative* PhysicsWorld2D::NativeOf(const Collider2D& collider) { return collider.native; }
 
@@ -489,8 +500,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rigidbody) {
     rigidbody.native = b.get();
     ApplyBodySettings(*b);
     s.bodies.push_back(std::move(b));
-    s.attachmentsDirty = true;
-    Sync2D();
+    ResyncBelow(rigidbody.Object());
 }
 
 void PhysicsWorld2D::Remove(Rigidbody2D& rigidbody) {
@@ -506,8 +516,7 @@ void PhysicsWorld2D::Remove(Rigidbody2D& rigidbody) {
     s.world.DestroyBody(b->body);
     rigidbody.native = nullptr;
     std::erase_if(s.bodies, [&](const auto& x) { return x.get() == b; });
-    s.attachmentsDirty = true;
-    Sync2D();
+    ResyncBelow(rigidbody.Object());
 }
 
 void PhysicsWorld2D::Refresh(Rigidbody2D& rigidbody) {

@@ -12,7 +12,7 @@ namespace engine {
 
 REFLECT_ENUM(ForceMode2D, Force, Impulse)
 REFLECT_ENUM(RigidbodyType2D, Dynamic, Kinematic, Static)
-REFLECT(Rigidbody2D, Component) { FIELDS(bodyType, mass, gravityScale, drag, angularDrag, freezeRotation); }
+REFLECT(Rigidbody2D, Component) { FIELDS(bodyType, mass, gravityScale, drag, angularDrag, lockRotation); }
 
 bool Rigidbody2D::Accepts(Vector2 value, const char* what) const {
     if (std::isfinite(value.x) && std::isfinite(value.y)) return true;
@@ -64,8 +64,8 @@ void Rigidbody2D::SetAngularDrag(float value) {
     PhysicsWorld2D::Refresh(*this);
 }
 
-void Rigidbody2D::SetFreezeRotation(bool value) {
-    freezeRotation = value;
+void Rigidbody2D::SetLockRotation(bool value) {
+    lockRotation = value;
     PhysicsWorld2D::Refresh(*this);
 }
 

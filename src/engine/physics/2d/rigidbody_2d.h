@@ -24,8 +24,8 @@ public:
     void SetDrag(float value);
     float AngularDrag() const { return angularDrag; }
     void SetAngularDrag(float value);
-    bool FreezeRotation() const { return freezeRotation; }
-    void SetFreezeRotation(bool value);
+    bool LockRotation() const { return lockRotation; }
+    void SetLockRotation(bool value);
 
     Vector2 Velocity() const;
     void SetVelocity(Vector2 value);
@@ -61,7 +61,7 @@ private:
     float gravityScale = 1.0f; ///< Share of the 2D gravity that acts on it.
     float drag = 0.0f;         ///< 1/s.
     float angularDrag = 0.05f; ///< 1/s.
-    bool freezeRotation = false;
+    bool lockRotation = false;
 
     detail::Body2DNative* native = nullptr; ///< Owned by the 2D simulation while the body is active.
 };

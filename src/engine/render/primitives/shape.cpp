@@ -1,0 +1,87 @@
+#include "engine/render/primitives/shape.h"
+
+#include <map>
+#include <string>
+
+#include "engine/core/run.h"
+#include "engine/render/primitives/primitives.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/scene/mesh_filter.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+REFLECT_ENUM(ShapeKind, Box, RoundedBox, Sphere, Capsule, Cylinder, Cone, Torus, Plane, Wedge, Extrusion)
+REFLECT(Shape, Component) { FIELDS(kind, size, radius, height, tubeRadius, segments, outline, depth, bevel); }
+
+namespace {
+
+struct SharedMeshes {
+    std::map<std::string, Ref<Mesh>> byMeasures;
+};
+
+RunLocal<SharedMeshes> shared;
+
+// Only what the kind reads goes into the key, so that a box does not differ from another by an unused radius.
+std::string MeasuresOf(const Shape& shape) {
+    std::string key = fmt::format("{}", static_cast<int>(shape.kind));
+    auto add = [&key](float value) { key += fmt::format(" {}", value); };
+    switch (shape.kind) {
+    case ShapeKind::Box:
+    case ShapeKind::Wedge: add(shape.size.x), add(shape.size.y), add(shape.size.z); break;
+    case ShapeKind::RoundedBox: add(shape.size.x), add(shape.size.y), add(shape.size.z), add(shape.radius); break;
+    case ShapeKind::Plane: add(shape.size.x), add(shape.size.z); break;
+    case ShapeKind::Sphere: add(shape.radius); break;
+    case ShapeKind::Capsule:
+    case ShapeKind::Cylinder:
+    case ShapeKind::Cone: add(shape.radius), add(shape.height); break;
+    case ShapeKind::Torus: add(shape.radius), add(shape.tubeRadius); break;
+    case ShapeKind::Extrusion:
+        for (Vector2 point : shape.outline)
+            add(point.x), add(point.y);
+        add(shape.depth), add(shape.bevel);
+        break;
+    }
+    return key + fmt::format(" /{}", shape.segments);
+}
+
+constexpr int RoundedCornerSegments = 3;
+
+void Fill(Mesh& mesh, const Shape& shape) {
+    int segments = std::max(shape.segments, 3);
+    switch (shape.kind) {
+    case ShapeKind::Box: Primitives::Box(mesh, shape.size); break;
+    case ShapeKind::RoundedBox:
+        Primitives::RoundedBox(mesh, shape.size, shape.radius, std::min(segments, RoundedCornerSegments * 2));
+        break;
+    case ShapeKind::Sphere: Primitives::Sphere(mesh, shape.radius, segments, std::max(segments * 3 / 4, 3)); break;
+    case ShapeKind::Capsule: Primitives::Capsule(mesh, shape.radius, shape.height, segments); break;
+    case ShapeKind::Cylinder: Primitives::Cylinder(mesh, shape.radius, shape.height, segments); break;
+    case ShapeKind::Cone: Primitives::Cone(mesh, shape.radius, shape.height, segments); break;
+    case ShapeKind::Torus: Primitives::Torus(mesh, shape.radius, shape.tubeRadius, segments * 3 / 2, segments); break;
+    case ShapeKind::Plane: Primitives::Plane(mesh, {shape.size.x, shape.size.z}); break;
+    case ShapeKind::Wedge: Primitives::Wedge(mesh, shape.size); break;
+    case ShapeKind::Extrusion: Primitives::Extrusion(mesh, shape.outline, shape.depth, shape.bevel); break;
+    }
+}
+
+} // namespace
+
+Mesh& Shape::SharedMesh() const {
+    std::string key = MeasuresOf(*this);
+    Ref<Mesh>& mesh = shared->byMeasures[key];
+    if (!mesh) {
+        Mesh& made = Mesh::Create("Shape " + key);
+        Fill(made, *this);
+        mesh = made;
+    }
+    return *mesh;
+}
+
+void Shape::OnCreated() {
+    MeshFilter* filter = GetComponent<MeshFilter>();
+    if (!filter) filter = &Object().AddComponent<MeshFilter>();
+    filter->SetSharedMesh(&SharedMesh());
+}
+
+} // namespace engine

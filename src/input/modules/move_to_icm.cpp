@@ -1,0 +1,39 @@
+#include "input/modules/move_to_icm.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/transform.h"
+#include "foundation/maths/math_util.h"
+#include "input/controllers/input_controller_util.h"
+
+namespace octolane {
+
+REFLECT(MoveToICM, engine::Component) {
+    FIELDS(inputController, orientationPlane, movedTransform, movedUnitPerViewportUnit, smoothMove, displayDebug,
+           remainingTranslation);
+}
+
+void MoveToICM::OnWake() { inputController->Drag.Add(this, &MoveToICM::OnDrag); }
+
+void MoveToICM::OnDestroy() {
+    if (InputController* controller = inputController.Get()) controller->Drag.Remove(this, &MoveToICM::OnDrag);
+}
+
+void MoveToICM::OnDrag() {
+    if (!movedTransform) return;
+    engine::Vector2 delta = inputController->ViewportDelta();
+    if (delta == engine::Vector2::Zero()) return;
+    engine::Vector3 forward, right;
+    NewTouchInputControllerExtensions::GetOrientationAxis(*inputController, orientationPlane.Get(), forward, right);
+    remainingTranslation += (right * delta.x + forward * delta.y) * movedUnitPerViewportUnit;
+}
+
+void MoveToICM::OnFrame() {
+    if (!movedTransform || remainingTranslation == engine::Vector3::Zero()) return;
+    engine::Vector3 from = movedTransform->Position();
+    engine::Vector3 to = MathUtil::MoveTowardsOverTimeUsingDistance(
+        from, from + remainingTranslation, static_cast<float>(engine::Time::Delta()), smoothMove);
+    movedTransform->SetPosition(to);
+    remainingTranslation -= to - from;
+}
+
+} // namespace octolane
