@@ -29,7 +29,7 @@ public:
 
     engine::Vector3 direction = engine::Vector3::Down(); ///< Local; its length is the ray's, in world units.
     int layerMask = engine::Physics::AllLayers;
-    engine::QueryTriggerInteraction queryTrigger = engine::QueryTriggerInteraction::Ignore;
+    engine::QueryTriggers queryTrigger = engine::QueryTriggers::Ignore;
 };
 
 } // namespace octolane

@@ -11,7 +11,7 @@ void PhysicsOverlapingColliders::UpdateBoxOverlap(engine::Vector3 center, engine
                                                   FunctionRef<bool(engine::Collider&)> filter,
                                                   ColliderCallback onCollisionEnter, ColliderCallback onCollisionStay,
                                                   ColliderCallback onCollisionExit, int mask,
-                                                  engine::QueryTriggerInteraction qti) {
+                                                  engine::QueryTriggers qti) {
     previousOverlapList.clear();
     std::swap(previousOverlapList, overlapList);
     int count = engine::Physics::OverlapBoxNonAlloc(center, extents, boxCastResults, orientation, mask, qti);
@@ -22,7 +22,7 @@ void PhysicsOverlapingColliders::UpdateSphereOverlap(engine::Vector3 center, flo
                                                      FunctionRef<bool(engine::Collider&)> filter,
                                                      ColliderCallback onCollisionEnter,
                                                      ColliderCallback onCollisionStay, ColliderCallback onCollisionExit,
-                                                     int mask, engine::QueryTriggerInteraction qti) {
+                                                     int mask, engine::QueryTriggers qti) {
     previousOverlapList.clear();
     std::swap(previousOverlapList, overlapList);
     int count = engine::Physics::OverlapSphereNonAlloc(center, radius, boxCastResults, mask, qti);

@@ -23,11 +23,11 @@ public:
                           FunctionRef<bool(engine::Collider&)> filter, ColliderCallback onCollisionEnter,
                           ColliderCallback onCollisionStay, ColliderCallback onCollisionExit,
                           int mask = engine::Physics::AllLayers,
-                          engine::QueryTriggerInteraction qti = engine::QueryTriggerInteraction::UseGlobal);
+                          engine::QueryTriggers qti = engine::QueryTriggers::Global);
     void UpdateSphereOverlap(engine::Vector3 center, float radius, FunctionRef<bool(engine::Collider&)> filter,
                              ColliderCallback onCollisionEnter, ColliderCallback onCollisionStay,
                              ColliderCallback onCollisionExit, int mask = engine::Physics::AllLayers,
-                             engine::QueryTriggerInteraction qti = engine::QueryTriggerInteraction::UseGlobal);
+                             engine::QueryTriggers qti = engine::QueryTriggers::Global);
 
     /// The colliders of the last update; one destroyed since tests false.
     const std::vector<engine::Ref<engine::Collider>>& OverlapList() const { return overlapList; }

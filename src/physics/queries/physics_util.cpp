@@ -13,7 +13,7 @@ namespace octolane::PhysicsUtil {
 
 using engine::Collider;
 using engine::Physics;
-using engine::QueryTriggerInteraction;
+using engine::QueryTriggers;
 using engine::RaycastHit;
 using engine::Rigidbody;
 using engine::Vector3;
@@ -31,7 +31,7 @@ engine::RunLocal<Buffers> buffers;
 
 bool IsZero(Vector3 v) { return v.SqrMagnitude() < 1e-10f; }
 
-int Cast(Vector3 origin, Vector3 lengthedDirection, int layerMask, QueryTriggerInteraction queryTrigger) {
+int Cast(Vector3 origin, Vector3 lengthedDirection, int layerMask, QueryTriggers queryTrigger) {
     return Physics::RaycastNonAlloc(origin, lengthedDirection, buffers->raycastsHits, lengthedDirection.Magnitude(),
                                     layerMask, queryTrigger);
 }
@@ -54,7 +54,7 @@ std::span<RaycastHit> RaycastHits() { return buffers->raycastsHits; }
 std::span<Collider*> Results() { return buffers->results; }
 
 bool Raycast(Vector3 origin, Vector3 lengthedDirection, std::span<RaycastHit>& hits, int& hitCount, HitFilter filter,
-             int layerMask, QueryTriggerInteraction queryTrigger) {
+             int layerMask, QueryTriggers queryTrigger) {
     hitCount = Cast(origin, lengthedDirection, layerMask, queryTrigger);
     std::array<RaycastHit, BufferSize>& buffer = buffers->raycastsHits;
     if (filter) {
@@ -72,7 +72,7 @@ bool Raycast(Vector3 origin, Vector3 lengthedDirection, std::span<RaycastHit>& h
 }
 
 bool Raycast(Vector3 origin, Vector3 lengthedDirection, HitFilter filter, HitCallback onCollision, int layerMask,
-             QueryTriggerInteraction queryTrigger) {
+             QueryTriggers queryTrigger) {
     int count = Cast(origin, lengthedDirection, layerMask, queryTrigger);
     for (int i = 0; i < count; ++i) {
         const RaycastHit& hit = buffers->raycastsHits[i];
@@ -84,7 +84,7 @@ bool Raycast(Vector3 origin, Vector3 lengthedDirection, HitFilter filter, HitCal
 }
 
 bool Raycast(const engine::Ray& ray, float distance, HitFilter filter, HitCallback onCollision, int layerMask,
-             QueryTriggerInteraction queryTrigger) {
+             QueryTriggers queryTrigger) {
     int count = Physics::RaycastNonAlloc(ray, buffers->raycastsHits, distance, layerMask, queryTrigger);
     for (int i = 0; i < count; ++i) {
         const RaycastHit& hit = buffers->raycastsHits[i];
@@ -107,7 +107,7 @@ bool Raycast(std::span<const engine::Ray> rays, float distance, HitFilter filter
 }
 
 std::vector<RaycastHit> BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, engine::Quaternion orientation,
-                                float distance, HitFilter filter, QueryTriggerInteraction queryTriggerOption) {
+                                float distance, HitFilter filter, QueryTriggers queryTriggerOption) {
     int count = Physics::BoxCastNonAlloc(center, halfExtents, direction, buffers->raycastsHits, orientation, distance,
                                          Physics::AllLayers, queryTriggerOption);
     std::vector<RaycastHit> passed;
@@ -117,7 +117,7 @@ std::vector<RaycastHit> BoxCast(Vector3 center, Vector3 halfExtents, Vector3 dir
 }
 
 void OverlapSphere(std::vector<Collider*>& result, Vector3 center, float radius, ColliderFilter filter,
-                   QueryTriggerInteraction queryTriggerOption) {
+                   QueryTriggers queryTriggerOption) {
     result.clear();
     int count =
         Physics::OverlapSphereNonAlloc(center, radius, buffers->results, Physics::AllLayers, queryTriggerOption);
@@ -125,7 +125,7 @@ void OverlapSphere(std::vector<Collider*>& result, Vector3 center, float radius,
         if (!filter || filter(*buffers->results[i])) result.push_back(buffers->results[i]);
 }
 
-bool CheckSphere(Vector3 center, float radius, ColliderFilter filter, QueryTriggerInteraction queryTriggerOption) {
+bool CheckSphere(Vector3 center, float radius, ColliderFilter filter, QueryTriggers queryTriggerOption) {
     static engine::RunLocal<std::vector<Collider*>> checkSphereColliders;
     std::vector<Collider*>& colliders = *checkSphereColliders;
     OverlapSphere(colliders, center, radius, filter, queryTriggerOption);
@@ -135,7 +135,7 @@ bool CheckSphere(Vector3 center, float radius, ColliderFilter filter, QueryTrigg
 }
 
 std::vector<Collider*> OverlapBox(Vector3 center, Vector3 extents, engine::Quaternion orientation,
-                                  ColliderFilter filter, QueryTriggerInteraction queryTriggerOption) {
+                                  ColliderFilter filter, QueryTriggers queryTriggerOption) {
     std::vector<Collider*> passed;
     int count = Physics::OverlapBoxNonAlloc(center, extents * 0.5f, buffers->results, orientation, AllLayersButLast,
                                             queryTriggerOption);

@@ -47,34 +47,32 @@ constexpr int AllLayersButLast = 0x7FFFFFFF;
 /// buffer (their order is not kept); `hits` is that buffer.
 bool Raycast(engine::Vector3 origin, engine::Vector3 lengthedDirection, std::span<engine::RaycastHit>& hits,
              int& hitCount, HitFilter filter = nullptr, int layerMask = engine::Physics::AllLayers,
-             engine::QueryTriggerInteraction queryTrigger = engine::QueryTriggerInteraction::UseGlobal);
+             engine::QueryTriggers queryTrigger = engine::QueryTriggers::Global);
 /// Hands the first hit in buffer order that passes the filter to the callback; the first is not the nearest.
 bool Raycast(engine::Vector3 origin, engine::Vector3 lengthedDirection, HitFilter filter, HitCallback onCollision,
              int layerMask = engine::Physics::AllLayers,
-             engine::QueryTriggerInteraction queryTrigger = engine::QueryTriggerInteraction::UseGlobal);
+             engine::QueryTriggers queryTrigger = engine::QueryTriggers::Global);
 /// Hands every hit that passes the filter to the callback; true when the engine hit anything at all.
 bool Raycast(const engine::Ray& ray, float distance, HitFilter filter, HitCallback onCollision,
              int layerMask = engine::Physics::AllLayers,
-             engine::QueryTriggerInteraction queryTrigger = engine::QueryTriggerInteraction::UseGlobal);
+             engine::QueryTriggers queryTrigger = engine::QueryTriggers::Global);
 /// The ray form for each ray, on the engine's default layers and trigger setting.
 bool Raycast(std::span<const engine::Ray> rays, float distance, HitFilter filter, RayHitCallback onCollision);
 
-std::vector<engine::RaycastHit>
-BoxCast(engine::Vector3 center, engine::Vector3 halfExtents, engine::Vector3 direction, engine::Quaternion orientation,
-        float distance, HitFilter filter = nullptr,
-        engine::QueryTriggerInteraction queryTriggerOption = engine::QueryTriggerInteraction::UseGlobal);
+std::vector<engine::RaycastHit> BoxCast(engine::Vector3 center, engine::Vector3 halfExtents, engine::Vector3 direction,
+                                        engine::Quaternion orientation, float distance, HitFilter filter = nullptr,
+                                        engine::QueryTriggers queryTriggerOption = engine::QueryTriggers::Global);
 
 /// Refills `result` with the colliders on any layer that touch the ball and pass the filter.
 void OverlapSphere(std::vector<engine::Collider*>& result, engine::Vector3 center, float radius,
                    ColliderFilter filter = nullptr,
-                   engine::QueryTriggerInteraction queryTriggerOption = engine::QueryTriggerInteraction::UseGlobal);
+                   engine::QueryTriggers queryTriggerOption = engine::QueryTriggers::Global);
 bool CheckSphere(engine::Vector3 center, float radius, ColliderFilter filter = nullptr,
-                 engine::QueryTriggerInteraction queryTriggerOption = engine::QueryTriggerInteraction::UseGlobal);
+                 engine::QueryTriggers queryTriggerOption = engine::QueryTriggers::Global);
 /// `extents` is the box's full size; layer 31 is not searched.
-std::vector<engine::Collider*>
-OverlapBox(engine::Vector3 center, engine::Vector3 extents, engine::Quaternion orientation,
-           ColliderFilter filter = nullptr,
-           engine::QueryTriggerInteraction queryTriggerOption = engine::QueryTriggerInteraction::UseGlobal);
+std::vector<engine::Collider*> OverlapBox(engine::Vector3 center, engine::Vector3 extents,
+                                          engine::Quaternion orientation, ColliderFilter filter = nullptr,
+                                          engine::QueryTriggers queryTriggerOption = engine::QueryTriggers::Global);
 
 /// Lists what a sphere collider touches and how far it must move to leave the solid ones. Other shapes are not
 /// solved yet and report no contact, with a warning.
