@@ -17,6 +17,17 @@ Vector3 WithGround(Vector3 v, Vector3 ground) { return {ground.x, v.y, ground.z}
 
 } // namespace
 
+template <class Model>
+float VehicleController::FromModel(Model model, float constant, const RangeInterpolation& fromAngle,
+                                   const RangeInterpolation& fromLateralSpeed, Slide slide) {
+    switch (model) {
+    case Model::FromConstant: return constant;
+    case Model::FromOrientationAngle: return fromAngle.Convert(slide.orientationAngle);
+    case Model::FromLateralVelocity: return fromLateralSpeed.Convert(slide.lateralSpeed);
+    }
+    return 0;
+}
+
 void VehicleController::OnPhysicsStep() {
     GroundableController::OnPhysicsStep();
     Stabilize();
@@ -40,21 +51,11 @@ void VehicleController::Stabilize() {
 }
 
 float VehicleController::Grip(Slide slide) const {
-    switch (gripModel) {
-    case GripModel::FromConstant: return grip;
-    case GripModel::FromOrientationAngle: return orientationAngleToGrip.Convert(slide.orientationAngle);
-    case GripModel::FromLateralVelocity: return lateralVelocityToGrip.Convert(slide.lateralSpeed);
-    }
-    return 0;
+    return FromModel(gripModel, grip, orientationAngleToGrip, lateralVelocityToGrip, slide);
 }
 
 float VehicleController::Friction(Slide slide) const {
-    switch (frictionModel) {
-    case FrictionModel::FromConstant: return friction;
-    case FrictionModel::FromOrientationAngle: return orientationAngleToFriction.Convert(slide.orientationAngle);
-    case FrictionModel::FromLateralVelocity: return lateralVelocityToFriction.Convert(slide.lateralSpeed);
-    }
-    return 0;
+    return FromModel(frictionModel, friction, orientationAngleToFriction, lateralVelocityToFriction, slide);
 }
 
 void VehicleController::ApplyGrip(Vector3& v, Slide slide) const {

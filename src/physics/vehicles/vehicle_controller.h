@@ -62,6 +62,10 @@ private:
         float orientationAngle = 0; ///< Degrees between forward and the whole velocity.
     };
 
+    /// Grip and friction are chosen alike: a constant, or a curve of the slide's angle or of its lateral speed.
+    template <class Model>
+    static float FromModel(Model model, float constant, const RangeInterpolation& fromAngle,
+                           const RangeInterpolation& fromLateralSpeed, Slide slide);
     void Stabilize();
     float Grip(Slide slide) const;
     float Friction(Slide slide) const;
