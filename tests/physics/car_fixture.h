@@ -21,7 +21,7 @@ protected:
         PhysicsTest::SetUp();
         engine::Window::SetSize(1000, 500);
         camera = &engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
-        Ground({400, 1, 400});
+        floor = &Ground({400, 1, 400});
     }
 
     /// A car body at the position; the controller T gets its body, collider, frame and ground ray.
@@ -58,6 +58,7 @@ protected:
     void Landed() { ++landings; }
 
     engine::Camera* camera = nullptr;
+    engine::BoxCollider* floor = nullptr; ///< Its top at y = 0.
     int losses = 0;
     int landings = 0;
 };
