@@ -4,6 +4,7 @@
 
 #include "car_fixture.h"
 #include "physics/modules/vehicle_acceleration_icm.h"
+#include "physics/vehicles/vehicle_companions.h"
 #include "support/allocation_counter.h"
 
 namespace octolane {
@@ -111,6 +112,43 @@ TEST_F(VehicleControllerTest, ModelsReadTheSlideAndTheAirTakesOnlyWhatItsMultipl
     // grip 0.5 over 0.02 s moves 1% of the slide forward; no friction and no push in the air
     EXPECT_NEAR(car.rigidbody->Velocity().x, 2.5f * 0.99f, 1e-3f);
     EXPECT_NEAR(car.rigidbody->Velocity().z, 0.025f, 1e-3f);
+}
+
+/// Counts the runs of the pivot's smoothing.
+class PivotSmoothing : public UpdateableBehaviour {
+public:
+    int updates = 0;
+
+protected:
+    void OnUpdate() override { ++updates; }
+};
+
+REFLECT(PivotSmoothing, UpdateableBehaviour) {}
+
+TEST_F(VehicleControllerTest, ThePitchPivotFollowsTheSlopeOnlyWhenTheNormalChanges) {
+    Ramp(-10, 10, 4);
+    VehicleController& car = PlayerCar({0, 2.5f, 0});
+    module->SetIsActive(false);
+    engine::SceneObject& pivot = engine::SceneObject::Create("Pivot", &car.GetTransform());
+    car.Object().SetActive(false);
+    auto& pitch = car.Object().AddComponent<VehicleOrientatePitch>();
+    pitch.vehicleController = &car;
+    pitch.pitchPivot = &pivot.GetTransform();
+    auto& smoothing = pivot.AddComponent<PivotSmoothing>();
+    smoothing.SetUpdateMode(UpdateMode::Manual);
+    pitch.pitchPivotSmooth = &smoothing;
+    car.Object().SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return car.IsGrounded(); }, 100));
+    Steps(1);
+    EXPECT_LT(car.GroundNormal().z, -0.1f);
+    EXPECT_LT(Vector3::Angle(pivot.GetTransform().Up(), car.GroundNormal()), 0.1f);
+    EXPECT_GT(smoothing.updates, 0);
+
+    pivot.GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+    car.rigidbody->SetVelocity({});
+    car.rigidbody->SetIsKinematic(true);
+    Steps(2);
+    EXPECT_EQ(pivot.GetTransform().LocalRotation(), engine::Quaternion::Identity()); // the same normal: left alone
 }
 
 TEST_F(VehicleControllerTest, AStepAllocatesNothing) {

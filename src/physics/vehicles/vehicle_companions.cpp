@@ -28,12 +28,43 @@ void VehiclePlayFxOnLanding::OnLandOnGround() {
     if (controller->rigidbody->Velocity().y < FallingSpeed && fx) fx->Play();
 }
 
+void VehicleOrientatePitch::OnPhysicsStep() {
+    if (!vehicleController->IsGrounded()) return;
+    engine::Transform* frame = orientedBody ? orientedBody.Get() : vehicleController->orientedBody.Get();
+    if (!frame) return;
+    engine::Vector3 normal = vehicleController->GroundNormal();
+    // Left as it is while the normal holds, even when something else has turned the pivot.
+    if (normal == _cachedGroundNormal) return;
+    _cachedGroundNormal = normal;
+    engine::Vector3 forward = engine::Vector3::Cross(frame->Right(), normal);
+    pitchPivot->SetRotation(engine::Quaternion::LookRotation(forward, normal));
+    engine::Vector3 local = pitchPivot->LocalEulerAngles();
+    pitchPivot->SetLocalEulerAngles({local.x, 0, local.z});
+}
+
+void VehicleOrientatePitch::OnFrame() {
+    if (offGroundStabilize && !vehicleController->IsGrounded()) {
+        engine::Quaternion target = engine::Quaternion::LookRotation(targetLocalAxis);
+        engine::Quaternion current = pitchPivot->LocalRotation();
+        float remaining = engine::Quaternion::Angle(current, target);
+        if (remaining > angularMotion.zeroVelocityDistance) {
+            float covered = angularMotion.MoveAngleTowardsOverTime(0, remaining);
+            pitchPivot->SetLocalRotation(engine::Quaternion::Slerp(current, target, covered / remaining));
+        }
+    }
+    pitchPivotSmooth->ApplyUpdate();
+}
+
 void ConfigureVehicleSubsteps::OnEnable() {
     GetComponent<engine::WheelCollider>()->SetSubsteps(speedThreshold, stepsBelowThreshold, stepsAboveThreshold);
 }
 
 REFLECT(VehicleAddGravity, engine::Component) { FIELDS(vehicleController, gravityWhenGrounded, gravityWhenUngrounded); }
 REFLECT(VehiclePlayFxOnLanding, engine::Component) { FIELDS(controller, fx); }
+REFLECT(VehicleOrientatePitch, engine::Component) {
+    FIELDS(vehicleController, orientedBody, pitchPivot, pitchPivotSmooth, offGroundStabilize, targetLocalAxis,
+           angularMotion, _cachedGroundNormal);
+}
 REFLECT(ConfigureVehicleSubsteps, engine::Component) {
     FIELDS(speedThreshold, stepsBelowThreshold, stepsAboveThreshold);
 }

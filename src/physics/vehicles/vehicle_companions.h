@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/scheduling/updateable_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
+#include "foundation/maths/motion_laws.h"
 #include "physics/vehicles/groundable_controller.h"
 
 namespace octolane {
@@ -28,6 +30,22 @@ public:
 
 private:
     void OnLandOnGround();
+};
+
+/// Tilts a car's visual pivot to the slope of the ground, and in the air, if asked, back toward a rest attitude.
+class VehicleOrientatePitch : public engine::Component {
+public:
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+
+    engine::Ref<OrientableController> vehicleController;
+    engine::Ref<engine::Transform> orientedBody; ///< The car's frame; the controller's when unset.
+    engine::Ref<engine::Transform> pitchPivot;
+    engine::Ref<UpdateableBehaviour> pitchPivotSmooth; ///< Run by this component each frame, in Manual mode.
+    bool offGroundStabilize = false;
+    engine::Vector3 targetLocalAxis{0, -0.25f, 1}; ///< The pivot's forward at rest in the air, local.
+    MotionUsingDistance angularMotion{0, 25, 180, 0, EaseType::QuintIn}; ///< Degrees.
+    engine::Vector3 _cachedGroundNormal;
 };
 
 /// Sets how many sub-steps the engine's wheel collider on the same object runs each physics step.
