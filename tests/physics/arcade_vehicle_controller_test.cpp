@@ -27,24 +27,13 @@ public:
 
 REFLECT(TurnTowardDirection, engine::Component) {}
 
-/// The pitch smoothing that the car runs each frame, here only counted.
-class PivotSmoothing : public UpdateableBehaviour {
-public:
-    int updates = 0;
-
-protected:
-    void OnUpdate() override { ++updates; }
-};
-
-REFLECT(PivotSmoothing, UpdateableBehaviour) {}
-
 class ArcadeVehicleControllerTest : public testing::CarTest {
 protected:
     ArcadeVehicleController& ArcadeCar() {
         ArcadeVehicleController& car = Car<ArcadeVehicleController>({0, 0.25f, 0});
         engine::SceneObject& frame = engine::SceneObject::Create("Frame", &car.GetTransform());
         car.orientedBody = &frame.GetTransform();
-        smoothing = &frame.AddComponent<PivotSmoothing>();
+        smoothing = &frame.AddComponent<testing::PivotSmoothing>();
         smoothing->SetUpdateMode(UpdateMode::Manual);
         car.pitchPivotSmooth = smoothing;
         car.Moving.Add(this, &ArcadeVehicleControllerTest::Heard<'M'>);
@@ -67,7 +56,7 @@ protected:
     }
 
     std::string heard;
-    PivotSmoothing* smoothing = nullptr;
+    testing::PivotSmoothing* smoothing = nullptr;
 };
 
 TEST_F(ArcadeVehicleControllerTest, APushGrowsWithTheSquareOfTheDirectionsLength) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/scheduling/updateable_behaviour.h"
 #include "engine/physics/physic_material.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/window/window.h"
@@ -10,6 +11,15 @@
 #include "physics_fixture.h"
 
 namespace octolane::testing {
+
+/// The smoothing of a car's pivot, which its owner runs; here only its runs are counted.
+class PivotSmoothing : public UpdateableBehaviour {
+public:
+    int updates = 0;
+
+protected:
+    void OnUpdate() override { ++updates; }
+};
 
 /// Cars as their rigs build them: a slippery box body that does not tip over, with one ground ray under its middle,
 /// on a wide floor seen by a camera.

@@ -114,17 +114,6 @@ TEST_F(VehicleControllerTest, ModelsReadTheSlideAndTheAirTakesOnlyWhatItsMultipl
     EXPECT_NEAR(car.rigidbody->Velocity().z, 0.025f, 1e-3f);
 }
 
-/// Counts the runs of the pivot's smoothing.
-class PivotSmoothing : public UpdateableBehaviour {
-public:
-    int updates = 0;
-
-protected:
-    void OnUpdate() override { ++updates; }
-};
-
-REFLECT(PivotSmoothing, UpdateableBehaviour) {}
-
 TEST_F(VehicleControllerTest, ThePitchPivotFollowsTheSlopeOnlyWhenTheNormalChanges) {
     Ramp(-10, 10, 4);
     VehicleController& car = PlayerCar({0, 2.5f, 0});
@@ -134,7 +123,7 @@ TEST_F(VehicleControllerTest, ThePitchPivotFollowsTheSlopeOnlyWhenTheNormalChang
     auto& pitch = car.Object().AddComponent<VehicleOrientatePitch>();
     pitch.vehicleController = &car;
     pitch.pitchPivot = &pivot.GetTransform();
-    auto& smoothing = pivot.AddComponent<PivotSmoothing>();
+    auto& smoothing = pivot.AddComponent<testing::PivotSmoothing>();
     smoothing.SetUpdateMode(UpdateMode::Manual);
     pitch.pitchPivotSmooth = &smoothing;
     car.Object().SetActive(true);
