@@ -6,6 +6,7 @@
 
 #include "engine/math/curve.h"
 #include "physics/bodies/rigidbody_extensions.h"
+#include "physics/queries/drag_formulas.h"
 #include "physics_fixture.h"
 
 namespace octolane {
@@ -131,6 +132,23 @@ TEST_F(CustomRigidbodyTest, ASustainedForceFollowsItsCurveForTheScaledSpan) {
     EXPECT_LE(sustained, 10 + 51 * 10 + 1e-2f);
     Steps(10);
     EXPECT_EQ(body.Velocity().y, sustained);
+}
+
+TEST_F(CustomRigidbodyTest, TheDragFormulasAgreeWithABodyUnderTheEnginesDrag) {
+    namespace Drag = PhysicsUtil::DragFormulas;
+    engine::Rigidbody& body = engine::SceneObject::Create("body").AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetDrag(2);
+    float acceleration = Drag::GetRequiredAcceleraton(10, 2);
+    for (int i = 0; i < 500; ++i) {
+        body.AddForce({acceleration, 0, 0}, engine::ForceMode::Acceleration);
+        Steps(1);
+    }
+    // The body is read after the step's gain; the formulas' speed is the one just before it.
+    EXPECT_NEAR(body.Velocity().x - Drag::GetRequiredVelocityChange(10, 2), 10, 0.05f);
+    EXPECT_NEAR(Drag::GetFinalVelocityFromAcceleration(acceleration, 2), 10, 1e-3f);
+    EXPECT_NEAR(Drag::GetDragFromAcceleration(acceleration, 10), 2, 1e-3f);
+    EXPECT_NEAR(Drag::GetDrag(Drag::GetRequiredVelocityChange(10, 2), 10), 2, 1e-3f);
 }
 
 } // namespace
