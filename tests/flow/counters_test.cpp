@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preference_store.h"
+#include "engine/scene/scene_loading.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "flow/counters/float_counter.h"
@@ -182,6 +183,21 @@ TEST_F(Counters, APersistentCounterWithoutANameNeverTouchesTheStore) {
     Step(60);
     engine::PreferenceStore::Save();
     EXPECT_FALSE(std::filesystem::exists(engine::PreferenceStore::FilePath()));
+}
+
+TEST_F(Counters, CountersAreAuthoredInContent) {
+    engine::PreferenceStore::SetInt(GemsKey, 80);
+    Write("scenes/Shop.yaml", R"(
+- name: Wallet
+  components:
+    - PersistentIntCounter: {counterName: Gems, maximumValue: 50, initialValue: 5}
+    - FloatCounter: {maximumValue: 2.5, initialValue: 1.5}
+)");
+    ASSERT_NE(engine::SceneLoading::LoadNow("Shop"), nullptr);
+    Step();
+    auto& gems = *engine::World::FindObjectOfType<PersistentIntCounter>();
+    EXPECT_EQ(gems.Value(), 50) << "the stored value, within the maximum";
+    EXPECT_FLOAT_EQ(engine::World::FindObjectOfType<FloatCounter>()->Value(), 1.5f);
 }
 
 TEST_F(Counters, AFloatCounterAppliesItsInitialValueBeforeItsFirstFrame) {

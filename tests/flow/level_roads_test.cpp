@@ -100,7 +100,7 @@ TEST_F(LevelRoads, AtLoadedTheLevelIsNotLoadedYetFromInitializingOnItIsAndAtUnlo
 TEST_F(LevelRoads, TheLoadingScreenCoversTheLoadAndLeavesNothingBehind) {
     LoadGame();
     LoadingOverlay& overlay = *LoadingOverlay::Instance();
-    engine::Camera& uiCamera = *UICamera::Instance()->Camera();
+    engine::Camera& uiCamera = *UICamera::Instance()->GetCamera();
     struct Count {
         static void Shown() { FlowNotes::List().push_back("shown"); }
         static void Hidden() { FlowNotes::List().push_back("hidden"); }
@@ -139,13 +139,15 @@ TEST_F(LevelRoads, ASecondStartOrNextLevelWhileALevelIsStartingIsIgnored) {
     LoadGame();
     Flow().LoadAndStart();
     Flow().NextLevel();
+    EXPECT_EQ(Flow().LevelIndex(), 0) << "no level is skipped";
+    Flow().SetLevelIndex(1);
     Flow().LoadAndStart();
     Flow().Restart();
     ASSERT_TRUE(SettleFlow());
     EXPECT_EQ(FlowNotes::Take().size(), LoadingRoad.size() + 0u);
     EXPECT_EQ(LoadedSceneNames(), (Notes{"Game", "Level Base", "Level 1"}));
     EXPECT_TRUE(log.Contains("A level is already being started"));
-    EXPECT_EQ(Flow().LevelIndex(), 0) << "no level is skipped";
+    EXPECT_EQ(Flow().GetLevelDefinition()->Name(), "Level 1") << "the running load keeps its level";
 }
 
 } // namespace

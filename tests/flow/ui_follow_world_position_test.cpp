@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "flow/loading/ui_camera.h"
 #include "flow/loading/ui_follow_world_position.h"
+#include "graphics/cameras/main_camera.h"
 #include "support/engine_test.h"
 
 namespace octolane {
@@ -21,6 +22,7 @@ protected:
         SceneObject& main = SceneObject::Create("Main Camera");
         main.SetTag("MainCamera");
         main.AddComponent<engine::Camera>();
+        main.AddComponent<MainCamera>();
         SceneObject& ui = SceneObject::Create("UI Camera");
         ui.GetTransform().SetPosition({100, 0, 0});
         ui.AddComponent<engine::Camera>();
@@ -37,7 +39,7 @@ TEST_F(UIFollowing, TheElementStandsWhereTheUICameraShowsTheObjectAtDepthZero) {
     target->SetPosition({2, 1, 10});
     follower->worldTransform = *target;
     Step();
-    EXPECT_EQ(follower->uiCamera.Get(), UICamera::Instance()->Camera()) << "the UI camera's by default";
+    EXPECT_EQ(follower->uiCamera.Get(), UICamera::Instance()->GetCamera()) << "the UI camera's by default";
     EXPECT_EQ(follower->GetTransform().Position(), (Vector3{102, 1, 0}));
 }
 

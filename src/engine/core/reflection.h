@@ -182,6 +182,21 @@ public:
     /// Whether the object can be held by a reference of this type.
     bool Accepts(const EngineObject& object) const { return accepts(object); }
 
+    /// Markers that the class's reflection block attached, its own alone.
+    std::span<const std::any> OwnAttributes() const { return attributes; }
+    /// The first marker of class A on this class, or, when inherited is asked, on the nearest base that has one.
+    template <class A>
+    const A* GetAttribute(bool inherited = true) const {
+        for (const TypeInfo* type = this; type; type = inherited ? type->Base() : nullptr)
+            for (const std::any& attribute : type->attributes)
+                if (const A* found = std::any_cast<A>(&attribute)) return found;
+        return nullptr;
+    }
+    template <class A>
+    bool HasAttribute(bool inherited = true) const {
+        return GetAttribute<A>(inherited) != nullptr;
+    }
+
     // Engine object classes: the order of their callbacks.
     uint32_t Phases() const { return phases; }
     /// Lower runs first in every phase; classes with no marker have 0.
@@ -215,6 +230,7 @@ private:
     std::vector<PropertyInfo> properties;
     std::vector<MethodInfo> methods;
     std::vector<EnumValue> enumValues;
+    std::vector<std::any> attributes;
     bool isInline = false;
     bool registered = false;
     uint32_t phases = 0;
@@ -451,6 +467,13 @@ public:
         return *this;
     }
 
+    /// Attaches a marker to the class: `type.Attribute(SelectionBase{})`; the class's readers find it by its type.
+    template <class A>
+    TypeBuilder& Attribute(A marker) {
+        info.attributes.emplace_back(std::move(marker));
+        return *this;
+    }
+
     /// Written in content as a flow list of its fields: `[x, y, z]`.
     TypeBuilder& Inline() {
         info.isInline = true;
@@ -516,7 +539,7 @@ TypeInfo TypeSlot<T>::Build() {
         } else if constexpr (std::is_class_v<T>) {
             info.kind = TypeKind::Struct;
         }
-        if constexpr (std::is_copy_assignable_v<T>) {
+        if constexpr (std::is_copy_assignable_v<T> && !std::is_abstract_v<T>) {
             info.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
             info.toAny = [](const void* v) { return std::any(*static_cast<const T*>(v)); };
             info.fromAny = [](void* v, const std::any& a) {

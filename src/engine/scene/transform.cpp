@@ -8,6 +8,7 @@
 
 namespace engine {
 
+REFLECT_ENUM(Space, World, Self)
 REFLECT(Transform, Component) { FIELDS(localPosition, localRotation, localScale); }
 
 void Transform::Changed() {

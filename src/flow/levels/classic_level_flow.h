@@ -40,6 +40,7 @@ public:
 
     /// Starts the level of the stored index; past the lists with nothing to cycle, the last level found again.
     void LoadAndStart() override {
+        if (this->RefusedWhileLoading()) return;
         engine::Ref<TLevelDefinition> found = LevelAt(this->LevelIndex());
         if (found)
             SetLevelDefinition(found);

@@ -68,8 +68,9 @@ public:
             _levelIndex = std::max(0, engine::PreferenceStore::GetInt(GetLevelIndexPreferencePath(), 0));
         return _levelIndex;
     }
-    /// Stores a changed index at once; an equal one writes nothing.
+    /// Stores a changed index at once; an equal one writes nothing. A negative index stands for the first level.
     void SetLevelIndex(int value) {
+        value = std::max(0, value);
         if (value == _levelIndex) return;
         _levelIndex = value;
         engine::PreferenceStore::SetInt(GetLevelIndexPreferencePath(), value);
@@ -95,9 +96,18 @@ protected:
     }
 
     void LoadAndStart(std::vector<std::string> scenesToLoad, std::string sceneToSetActive) {
+        if (RefusedWhileLoading()) return;
         scenesNamesToLoad = std::move(scenesToLoad);
         sceneNameToSetActive = std::move(sceneToSetActive);
         Start(&LevelFlowOf::LoadLevel);
+    }
+
+    // One start at a time: a second one (a tap that lands twice) would load the level's scenes twice over, or change
+    // them under the running load.
+    bool RefusedWhileLoading() const {
+        if (!IsLoading()) return false;
+        engine::Log::Warning("A level is already being started; this start is ignored.", this);
+        return true;
     }
 
     std::vector<std::string> scenesNamesToLoad; ///< The scenes of the level being started.
@@ -109,12 +119,8 @@ private:
     static constexpr float LoadingProgress = 0.66f;
     static constexpr float RestartingProgress = 0.5f;
 
-    // One start at a time: a second one (a tap that lands twice) would load the level's scenes twice over.
     void Start(LoadingStep loadingStep) {
-        if (loading.IsRunning()) {
-            engine::Log::Warning("A level is already being started; this start is ignored.", this);
-            return;
-        }
+        if (RefusedWhileLoading()) return;
         loading = this->StartRoutine(LoadAndStartRoutine(loadingStep));
     }
 

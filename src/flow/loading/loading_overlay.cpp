@@ -6,6 +6,8 @@
 #include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "graphics/capture/camera_capture_util.h"
+#include "tween/animation/animator_extensions.h"
 
 namespace octolane {
 namespace {
@@ -16,24 +18,6 @@ constexpr int AnimatorLayer = 0;
 constexpr float CapturePixelsPerUnit = 100.0f;
 constexpr const char* HideTrigger = "Hide";
 
-/// The camera's picture at the size given, drawn now into a texture of its own.
-engine::Texture2D& CaptureCamera(engine::Camera& camera, int width, int height) {
-    engine::RenderTexture& target = engine::RenderTexture::Create(width, height);
-    engine::RenderTexture* cameraTarget = camera.TargetTexture();
-    camera.SetTargetTexture(&target);
-    camera.Render();
-    camera.SetTargetTexture(cameraTarget);
-
-    engine::RenderTexture* active = engine::RenderTexture::Active();
-    engine::RenderTexture::SetActive(&target);
-    engine::Texture2D& capture =
-        engine::Texture2D::Create(width, height, engine::TextureFormat::RGB24, "Loading Capture");
-    capture.ReadPixels({0, 0, width, height}, 0, 0);
-    capture.Apply();
-    engine::RenderTexture::SetActive(active);
-    engine::DestroyImmediate(target);
-    return capture;
-}
 } // namespace
 
 engine::Event<>& LoadingOverlay::OnShown() { return *shown; }
@@ -75,15 +59,14 @@ engine::Routine LoadingOverlay::WaitForHide() {
 
 void LoadingOverlay::ShowCapture() {
     ReleaseCapture();
-    engine::Camera* main = engine::Camera::Main();
-    if (!main) {
+    if (!engine::Camera::Main()) {
         background->SetSprite(nullptr);
         background->SetColor(engine::Color::Black());
         return;
     }
     int width = engine::Screen::Width();
     int height = engine::Screen::Height();
-    engine::Texture2D& capture = CaptureCamera(*main, width, height);
+    engine::Texture2D& capture = CameraCaptureUtil::CaptureScreen(width, height);
     cameraCapture = capture;
     background->SetSprite(
         &engine::Sprite::Create(capture, {0, 0, float(width), float(height)}, {0, 0}, CapturePixelsPerUnit));
@@ -91,10 +74,7 @@ void LoadingOverlay::ShowCapture() {
 }
 
 bool LoadingOverlay::IsPlaying(int stateHash) const {
-    const engine::Animator& animator = *screenAnimator;
-    return animator.IsActiveAndEnabled() && animator.IsInitialized() &&
-           animator.GetCurrentAnimatorStateInfo(AnimatorLayer).shortNameHash == stateHash &&
-           !animator.IsInTransition(AnimatorLayer);
+    return AnimatorExtensions::IsPlayingAndNotInTransition(*screenAnimator, stateHash, AnimatorLayer);
 }
 
 void LoadingOverlay::ReleaseCapture() {

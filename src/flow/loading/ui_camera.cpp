@@ -2,17 +2,17 @@
 
 namespace octolane {
 
-engine::Camera* UICamera::Camera() {
+engine::Camera* UICamera::GetCamera() {
     if (!_camera) _camera = GetComponent<engine::Camera>();
     return _camera.Get();
 }
 
 void UICamera::SetAsMainCamera() {
-    if (engine::Camera* camera = Camera()) camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    if (engine::Camera* camera = GetCamera()) camera->SetClearFlags(engine::CameraClearFlags::Depth);
 }
 
 void UICamera::SetAsSecondaryCamera() {
-    if (engine::Camera* camera = Camera()) camera->SetClearFlags(engine::CameraClearFlags::Nothing);
+    if (engine::Camera* camera = GetCamera()) camera->SetClearFlags(engine::CameraClearFlags::Nothing);
 }
 
 REFLECT(UICamera, engine::Component) {}

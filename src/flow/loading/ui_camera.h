@@ -10,7 +10,7 @@ namespace octolane {
 class UICamera : public SceneSingleton<UICamera> {
 public:
     /// The camera on this object, looked up once.
-    engine::Camera* Camera();
+    engine::Camera* GetCamera();
 
     /// Clears only depth: nothing of the level is drawn under it while the level loads.
     void SetAsMainCamera();

@@ -59,6 +59,12 @@ const engine::PropertyInfo* GetPropertyByPathRecursive(const engine::TypeInfo& t
 const engine::MethodInfo* GetMethodByPathRecursive(const engine::TypeInfo& type, std::string_view path,
                                                    BindingFlags flags = DefaultFlags);
 
+/// Whether the type carries a marker of class T, inherited markers included.
+template <class T>
+bool HasCustomAttribute(const engine::TypeInfo& type) {
+    return type.HasAttribute<T>(true);
+}
+
 /// The type a dotted path walks on to after a field: a record's own type, a reference's target class.
 const engine::TypeInfo& SteppedType(const engine::FieldInfo& field);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/glyph_textures.h"
 #include "foundation/scene/game_object_extensions.h"
+#include "graphics/meshes/mesh_util.h"
 
 namespace octolane {
 
@@ -80,10 +81,7 @@ void TextMeshEx::UpdateGeometry() {
                                               : &engine::GlyphTextures::MaterialFor(font->Atlas()));
 }
 
-void TextMeshEx::OnCreated() {
-    GameObjectExtensions::GetOrCreateComponent<engine::MeshFilter>(Object());
-    GameObjectExtensions::GetOrCreateComponent<engine::MeshRenderer>(Object());
-}
+void TextMeshEx::OnCreated() { MeshUtil::RequireMeshComponents(Object()); }
 
 void TextMeshEx::OnWillRender() {
     if (!isInitialized) ForceRecreate();

@@ -21,10 +21,8 @@ bool IsSpace(char32_t c) { return c == Space || c == NoBreakSpace; }
 TextRenderer::TextRenderer(engine::Font* font) { SetFont(font); }
 
 TextRenderer::TextRenderer(const TextRenderer& other)
-    : font(other.font), fontData(other.fontData), scale(other.scale), lineMaxWidth(other.lineMaxWidth),
-      color(other.color), text(other.text) {
-    alignment = other.alignment;
-}
+    : font(other.font), fontData(other.fontData), scale(other.scale), alignment(other.alignment),
+      lineMaxWidth(other.lineMaxWidth), color(other.color), text(other.text) {}
 
 TextRenderer::~TextRenderer() {
     if (listening) engine::Font::TextureRebuilt().Remove(this, &TextRenderer::FontTextureRebuilt);

@@ -16,6 +16,8 @@ REFLECT(InputController, UpdateableBehaviour) {
     ExecutionOrderAttribute::Mark(type, -99);
 }
 
+void InputController::OnAuthored() { mainCamera = engine::Camera::Main(); }
+
 void InputController::OnStart() {
     if (mainCamera) return;
     mainCamera = engine::Camera::Main();

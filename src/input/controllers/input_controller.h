@@ -53,6 +53,7 @@ public:
     /// The value with x multiplied by screen width / screen height, so both components count in screen heights.
     static engine::Vector2 GetViewportValueCorrectedWithScreenRatio(engine::Vector2 viewportValue);
 
+    void OnAuthored() override;
     void OnStart() override;
 
 protected:

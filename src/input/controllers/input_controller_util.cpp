@@ -38,4 +38,12 @@ void NewTouchInputControllerExtensions::GetOrientationAxis(const InputController
     InputControllerUtil::GetOrientationAxis(forward, right, *inputController.mainCamera, orientationPlane);
 }
 
+engine::Vector3 NewTouchInputControllerExtensions::ScreenValueOnPlane(const InputController& inputController,
+                                                                      const engine::Transform* orientationPlane,
+                                                                      engine::Vector2 value) {
+    engine::Vector3 forward, right;
+    GetOrientationAxis(inputController, orientationPlane, forward, right);
+    return right * value.x + forward * value.y;
+}
+
 } // namespace octolane

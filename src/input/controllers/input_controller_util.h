@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/plane.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ namespace NewTouchInputControllerExtensions {
 /// GetOrientationAxis with the controller's camera.
 void GetOrientationAxis(const InputController& inputController, const engine::Transform* orientationPlane,
                         engine::Vector3& forward, engine::Vector3& right);
+
+/// A 2D value of the screen as a world vector on the plane: screen right times x plus screen up times y.
+engine::Vector3 ScreenValueOnPlane(const InputController& inputController, const engine::Transform* orientationPlane,
+                                   engine::Vector2 value);
 
 } // namespace NewTouchInputControllerExtensions
 } // namespace octolane

@@ -22,9 +22,9 @@ void MoveToICM::OnDrag() {
     if (!movedTransform) return;
     engine::Vector2 delta = inputController->ViewportDelta();
     if (delta == engine::Vector2::Zero()) return;
-    engine::Vector3 forward, right;
-    NewTouchInputControllerExtensions::GetOrientationAxis(*inputController, orientationPlane.Get(), forward, right);
-    remainingTranslation += (right * delta.x + forward * delta.y) * movedUnitPerViewportUnit;
+    remainingTranslation +=
+        NewTouchInputControllerExtensions::ScreenValueOnPlane(*inputController, orientationPlane.Get(), delta) *
+        movedUnitPerViewportUnit;
 }
 
 void MoveToICM::OnFrame() {

@@ -8,7 +8,6 @@ REFLECT(SteeringDragICM, engine::Component) {
     FIELDS(inputController, yawPivot, steeringDrag, steeringMultiplier, accumulatedSteering);
 }
 REFLECT(SteeringWheelICM, engine::Component) { FIELDS(inputController, yawPivot, steeringWheel, steeringMultiplier); }
-REFLECT(HorizontalStrafing, engine::Component) { FIELDS(width, duration); }
 
 void SteeringDragICM::OnWake() { inputController->Drag.Add(this, &SteeringDragICM::OnDrag); }
 

@@ -37,11 +37,4 @@ public:
     void OnFrame() override;
 };
 
-/// Settings of a sideways strafe, for the games that read them.
-class HorizontalStrafing : public engine::Component {
-public:
-    float width = 3.5f; ///< World units.
-    float duration = 1; ///< Seconds.
-};
-
 } // namespace octolane

@@ -99,7 +99,8 @@ bool InputPlayer::TrySynchronizeToPoint(std::string_view name, std::string& user
 engine::Vector2 InputPlayer::ScaledPosition(engine::Vector2 position) const {
     float w = static_cast<float>(record->screenWidth), h = static_cast<float>(record->screenHeight);
     float screenW = static_cast<float>(engine::Screen::Width()), screenH = static_cast<float>(engine::Screen::Height());
-    if (w == screenW && h == screenH) return position;
+    // A record that names no screen size cannot be fitted; its positions are taken as they are.
+    if ((w == screenW && h == screenH) || w <= 0 || h <= 0) return position;
     engine::Vector2 normalised{position.x / w, position.y / h};
     float fittedW = screenW, fittedH = screenH;
     if (w / h != screenW / screenH) {

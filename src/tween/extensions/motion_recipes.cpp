@@ -30,7 +30,6 @@ engine::TweenHandle PositionStep(engine::Transform& transform, Space space, Vect
 } // namespace
 
 // Records keep the space of their moves; content names it.
-REFLECT_ENUM(Space, World, Self);
 
 engine::TweenChain AnimateJellyInfinite(engine::Transform& transform, float time, float value, EaseType ease) {
     Vector3 scale = transform.LocalScale();

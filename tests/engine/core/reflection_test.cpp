@@ -72,3 +72,27 @@ TEST_F(ObjectTypes, AnObjectFindsItsRegisteredClassAndAnEmptyRefThrowsMissingRef
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+struct Highlighted {
+    int strength = 0;
+};
+
+class Marked : public Component {};
+REFLECT(Marked, Component) { type.Attribute(Highlighted{3}); }
+
+class MarkedChild : public Marked {};
+REFLECT(MarkedChild, Marked) {}
+
+TEST(Reflection, AClassCarriesTheMarkersOfItsBlockAndInheritsThem) {
+    ASSERT_TRUE(TypeOf<Marked>().HasAttribute<Highlighted>());
+    EXPECT_EQ(TypeOf<Marked>().GetAttribute<Highlighted>()->strength, 3);
+    EXPECT_TRUE(TypeOf<MarkedChild>().HasAttribute<Highlighted>());
+    EXPECT_FALSE(TypeOf<MarkedChild>().HasAttribute<Highlighted>(false));
+    EXPECT_FALSE(TypeOf<Pickup>().HasAttribute<Highlighted>());
+}
+
+} // namespace
+} // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "support/engine_test.h"
 
@@ -49,6 +50,26 @@ TEST_F(InputState, TheFirstTouchIsButtonZeroAndATapKeepsItsBeganFrame) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     Step();
     EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(KeyNames, ContentNamesKeysAsTheEnumerationDoes) {
+    const TypeInfo& keys = TypeOf<KeyCode>();
+    struct Case {
+        const char* name;
+        KeyCode key;
+    };
+    for (Case c : {Case{"Space", KeyCode::Space}, Case{"A", KeyCode::A}, Case{"Alpha1", KeyCode::Alpha1},
+                   Case{"LeftArrow", KeyCode::LeftArrow}, Case{"F12", KeyCode::F12}, Case{"Mouse0", KeyCode::Mouse0}}) {
+        const EnumValue* value = keys.FindEnumValue(c.name);
+        ASSERT_NE(value, nullptr) << c.name;
+        EXPECT_EQ(value->value, static_cast<int64_t>(c.key)) << c.name;
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/pipeline/screenshot.h"
+#include "engine/render/primitives/primitives.h"
+#include "engine/render/resources/material.h"
 #include "engine/render/resources/sprite.h"
 #include "engine/render/resources/texture.h"
 #include "engine/render/scene/camera.h"
+#include "engine/render/scene/mesh_filter.h"
+#include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/window/window.h"
 #include "engine/ui/drawing/canvas_draw_list.h"
 #include "engine/ui/ui_fixture.h"
@@ -189,3 +193,35 @@ TEST_F(CanvasDrawing, SlicedImagesKeepTheirBordersAtAnySize) {
 
 } // namespace
 } // namespace engine
+
+namespace engine::testing {
+namespace {
+
+TEST_F(CanvasRendering, ACanvasInTheLevelIsNeverHiddenByWhatStandsInFrontOfIt) {
+    SceneObject& cameraObject = SceneObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -6});
+    Camera& view = cameraObject.AddComponent<Camera>();
+    view.SetClearFlags(CameraClearFlags::SolidColor);
+    view.SetBackgroundColor(Color::Black());
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.GetTransform().SetPosition({0, 0, 0});
+    wall.AddComponent<MeshFilter>().SetSharedMesh(&Mesh::Create("Wall"));
+    Primitives::Box(*wall.GetComponent<MeshFilter>()->SharedMesh(), {4, 4, 0.2f});
+    Material& grey = Material::Create("Standard");
+    grey.SetColor({0.4f, 0.4f, 0.4f, 1});
+    wall.AddComponent<MeshRenderer>().SetSharedMaterial(&grey);
+
+    MakeCanvas({540, 960});
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvasObject->GetTransform().SetPosition({0, 0, 3});
+    canvasObject->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    RectTransform& rect = Element("Sign", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    rect.Object().AddComponent<Image>().SetColor(Color::Red());
+    Step(2);
+    Color32 middle = Screenshot::LastFrame().At(270, 480);
+    EXPECT_GT(middle.r, 200) << "the sign behind the wall still shows";
+    EXPECT_LT(middle.g, 60);
+}
+
+} // namespace
+} // namespace engine::testing

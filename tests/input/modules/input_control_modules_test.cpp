@@ -8,10 +8,13 @@
 #include "input/controllers/controller_fixture.h"
 #include "input/controllers/dpad_input_controller.h"
 #include "input/controllers/vstick_input_controller.h"
+#include "input/modules/move_around_pivot_vstick_icm.h"
+#include "input/modules/move_by_vstick_icm.h"
+#include "input/modules/move_camera_target_vstick_icm.h"
+#include "input/modules/move_direction_arrow_vstick_icm.h"
 #include "input/modules/move_to_icm.h"
 #include "input/modules/steering_icms.h"
 #include "input/modules/strafe_by_drag_parameters.h"
-#include "input/modules/vstick_icms.h"
 
 namespace octolane {
 namespace {
@@ -30,17 +33,24 @@ protected:
         cameraObject->GetTransform().SetEulerAngles({90, 0, 0});
     }
     Transform& MakeTransform(const char* name) { return SceneObject::Create(name).GetTransform(); }
+
+    /// A module that subscribes when it wakes, woken once its controller is set.
+    template <class T, class C>
+    T& MakeModule(engine::Ref<C> T::* controllerField, C& controller) {
+        SceneObject& holder = SceneObject::Create("Module");
+        holder.SetActive(false);
+        T& module = holder.AddComponent<T>();
+        module.*controllerField = controller;
+        holder.SetActive(true);
+        return module;
+    }
 };
 
 TEST_F(ControlModules, MoveToGlidesTheWholeDragEverSlower) {
     auto& controller = MakeController<InputController>();
     Transform& moved = MakeTransform("Moved");
-    SceneObject& holder = SceneObject::Create("Module");
-    holder.SetActive(false);
-    auto& module = holder.AddComponent<MoveToICM>();
-    module.inputController = controller;
+    auto& module = MakeModule(&MoveToICM::inputController, controller);
     module.movedTransform = moved;
-    holder.SetActive(true);
 
     Press({500, 250});
     MoveBy({0.001f, 0}); // starts the drag
@@ -69,13 +79,9 @@ TEST_F(ControlModules, MoveByStickGoesAtTheMappedSpeedAndStopsAtRelease) {
     auto& stick = MakeController<VStickInputController>();
     Transform& moved = MakeTransform("Moved");
     Transform& oriented = MakeTransform("Oriented");
-    SceneObject& holder = SceneObject::Create("Module");
-    holder.SetActive(false);
-    auto& module = holder.AddComponent<MoveByVStickICM>();
-    module.vStickController = stick;
+    auto& module = MakeModule(&MoveByVStickICM::vStickController, stick);
     module.movedTransform = moved;
     module.orientedTransform = oriented;
-    holder.SetActive(true);
 
     for (float value : {0.1f, 1.0f}) {
         moved.SetPosition({});
@@ -125,6 +131,22 @@ TEST_F(ControlModules, TheDirectionArrowGrowsWithTheStick) {
     }
 }
 
+TEST_F(ControlModules, TheCameraTargetFollowsTheStickOutAndBack) {
+    auto& stick = MakeController<VStickInputController>();
+    auto& module = SceneObject::Create("Module").AddComponent<MoveCameraTargetVStickICM>();
+    module.vStickController = stick;
+    module.cameraTarget = MakeTransform("Target");
+    module.moveToTargetMotion = {0, 0, 1};
+    module.moveBackToZeroMotion = {0, 0, 1};
+    stick.SetVStickState({0, 1}, 0.5f);
+    Step();
+    EXPECT_EQ(module.targetValue, 0.5f);
+    EXPECT_NEAR(module.cameraTarget->LocalPosition().z, 5, 1e-5f);
+    stick.SetVStickState({}, 0);
+    Step();
+    EXPECT_NEAR(module.cameraTarget->LocalPosition().z, 2, 1e-5f);
+}
+
 TEST_F(ControlModules, TheWheelSetsATurningRate) {
     auto& pad = MakeController<DPadInputController>();
     pad.fullHorizontalInputViewportDistance = 0.1f;
@@ -146,12 +168,8 @@ TEST_F(ControlModules, TheWheelSetsATurningRate) {
 
 TEST_F(ControlModules, DragSteeringRaisesTheTargetYaw) {
     auto& controller = MakeController<InputController>();
-    SceneObject& holder = SceneObject::Create("Module");
-    holder.SetActive(false);
-    auto& module = holder.AddComponent<SteeringDragICM>();
-    module.inputController = controller;
+    auto& module = MakeModule(&SteeringDragICM::inputController, controller);
     module.yawPivot = MakeTransform("Pivot");
-    holder.SetActive(true);
     Press({100, 250});
     MoveBy({0.001f, 0});
     MoveBy({0.25f, 0});

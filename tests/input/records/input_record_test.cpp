@@ -2,7 +2,10 @@
 
 #include "engine/content/assets.h"
 #include "engine/content/content_fixture.h"
+#include "engine/render/window/window.h"
 #include "input/records/input_record.h"
+#include "input/replay/input_player.h"
+#include "input/source/input_sync.h"
 
 namespace octolane {
 namespace {
@@ -33,6 +36,31 @@ syncPoints:
 
     record->OnBeforeStore();
     EXPECT_EQ(record->frames[0].statesData, (std::vector<std::string>{"ps (540 960)", "mbs 0 d", "level started"}));
+}
+
+TEST_F(RecordedInputAssets, APlayerInAScenePlaysARecordFromContent) {
+    Write("common/recordings/press.yaml", R"yaml(class: InputRecord
+screenWidth: 540
+screenHeight: 960
+frames:
+  - {time: 0, statesData: ["ps (10 20)", "mbs 0 d"]}
+)yaml");
+    Write("games/test/scenes/Replay.yaml", R"yaml(
+- name: EventSystem
+  components: [EventSystem]
+- name: Player
+  components:
+    - InputPlayer: {record: recordings/press, preferWidthOverHeight: true}
+)yaml");
+    engine::Window::SetSize(540, 960);
+    LoadScene("Replay");
+    ASSERT_TRUE(InputPlayer::Instance->Get());
+    InputPlayer& player = *InputPlayer::Instance->Get();
+    EXPECT_TRUE(player.preferWidthOverHeight);
+    player.StartPlaying();
+    Step();
+    EXPECT_TRUE(InputSync::Input().GetMouseButtonDown(0));
+    EXPECT_EQ(InputSync::Input().mousePosition(), engine::Vector2(10, 20));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/input_module.h"
 #include "input/replay/input_player.h"
+#include "input/source/fixed_input.h"
 #include "input/source/input_sync.h"
 #include "support/engine_test.h"
 
@@ -18,20 +19,6 @@ namespace octolane {
 namespace {
 
 using engine::Vector2;
-
-/// A source that reports nothing at all.
-class StillInput : public engine::PointerInput, public IInput {
-public:
-    bool GetKey(engine::KeyCode) const override { return false; }
-    bool GetKeyDown(engine::KeyCode) const override { return false; }
-    bool GetKeyUp(engine::KeyCode) const override { return false; }
-    bool GetMouseButton(int) const override { return false; }
-    bool GetMouseButtonDown(int) const override { return false; }
-    bool GetMouseButtonUp(int) const override { return false; }
-    Vector2 mousePosition() const override { return {}; }
-    engine::PointerInput* GetAsBaseInput() override { return this; }
-};
-REFLECT(StillInput, engine::PointerInput) {}
 
 struct Moment {
     float time;
@@ -112,7 +99,8 @@ TEST_F(InputReplay, PositionsFitTheCurrentScreen) {
                    Case{{1000, 2000}, {1000, 1000}, {500, 1000}, {500, 500}, false},
                    Case{{1000, 2000}, {1000, 1000}, {0, 0}, {250, 0}, false},
                    Case{{1000, 2000}, {1000, 1000}, {500, 1000}, {500, 500}, true},
-                   Case{{1000, 2000}, {1000, 1000}, {0, 0}, {0, -500}, true}}) {
+                   Case{{1000, 2000}, {1000, 1000}, {0, 0}, {0, -500}, true},
+                   Case{{0, 0}, {1000, 1000}, {30, 40}, {30, 40}, false}}) {
         engine::Window::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         player->record = MakeRecord({}, static_cast<int>(c.recorded.x), static_cast<int>(c.recorded.y));
         player->preferWidthOverHeight = c.preferWidth;
@@ -182,7 +170,7 @@ TEST_F(InputReplay, APlayerThatGoesTakesItsOverrideAway) {
 }
 
 TEST_F(InputReplay, AnotherSourceInstalledFirstStaysInstalled) {
-    auto& other = engine::SceneObject::Create("Other").AddComponent<StillInput>();
+    auto& other = engine::SceneObject::Create("Other").AddComponent<testing::FixedInput>();
     InputSync::SetInputOverride(&other);
     ExpectError("There is already an active input override");
     player->StartPlaying(MakeRecord({{0, {"mbs 0 d"}}, {10, {}}}));

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/input_module.h"
+#include "input/source/fixed_input.h"
 #include "input/source/input_sync.h"
 #include "support/engine_test.h"
 
@@ -14,34 +15,19 @@ namespace {
 
 using engine::Vector2;
 
-/// A source that holds button 0 down at a fixed point, for both the game and the UI.
-class HeldInput : public engine::PointerInput, public IInput {
-public:
-    bool GetKey(engine::KeyCode) const override { return false; }
-    bool GetKeyDown(engine::KeyCode) const override { return false; }
-    bool GetKeyUp(engine::KeyCode) const override { return false; }
-    bool GetMouseButton(int button) const override { return button == 0; }
-    bool GetMouseButtonDown(int) const override { return false; }
-    bool GetMouseButtonUp(int) const override { return false; }
-    Vector2 mousePosition() const override { return {7, 9}; }
-    Vector2 MousePosition() const override { return mousePosition(); }
-    engine::PointerInput* GetAsBaseInput() override { return this; }
-};
-REFLECT(HeldInput, engine::PointerInput) {}
-
 class InputSyncing : public engine::testing::EngineTest {
 protected:
     engine::InputModule& MakeEventSystem(std::string_view name = "EventSystem") {
         return engine::SceneObject::Create(name).AddComponent<engine::EventSystem>().Module();
     }
-    HeldInput& MakeOverride(std::string_view name = "Replay") {
-        return engine::SceneObject::Create(name).AddComponent<HeldInput>();
+    testing::FixedInput& MakeOverride(std::string_view name = "Replay") {
+        return engine::SceneObject::Create(name).AddComponent<testing::FixedInput>();
     }
 };
 
 TEST_F(InputSyncing, AnOverrideAnswersForTheGameAndTheUI) {
     engine::InputModule& module = MakeEventSystem();
-    HeldInput& replay = MakeOverride();
+    testing::FixedInput& replay = MakeOverride();
     EXPECT_FALSE(InputSync::Input().GetMouseButton(0));
 
     InputSync::SetInputOverride(&replay);
@@ -56,8 +42,8 @@ TEST_F(InputSyncing, AnOverrideAnswersForTheGameAndTheUI) {
 
 TEST_F(InputSyncing, ASecondOverrideChangesNothing) {
     engine::InputModule& module = MakeEventSystem();
-    HeldInput& first = MakeOverride("First");
-    HeldInput& second = MakeOverride("Second");
+    testing::FixedInput& first = MakeOverride("First");
+    testing::FixedInput& second = MakeOverride("Second");
     InputSync::SetInputOverride(&first);
     ExpectError("There is already an active input override");
     InputSync::SetInputOverride(&second);
@@ -67,7 +53,7 @@ TEST_F(InputSyncing, ASecondOverrideChangesNothing) {
 
 TEST_F(InputSyncing, RemovingWithNoneInstalledClearsTheUIsOverride) {
     engine::InputModule& module = MakeEventSystem();
-    HeldInput& other = MakeOverride("Other");
+    testing::FixedInput& other = MakeOverride("Other");
     module.SetInputOverride(&other);
     InputSync::SetInputOverride(nullptr);
     EXPECT_EQ(module.InputOverride(), nullptr);
@@ -75,8 +61,8 @@ TEST_F(InputSyncing, RemovingWithNoneInstalledClearsTheUIsOverride) {
 
 TEST_F(InputSyncing, InstallingReplacesAnotherOverrideOfTheUIWithAnError) {
     engine::InputModule& module = MakeEventSystem();
-    HeldInput& other = MakeOverride("Tool");
-    HeldInput& replay = MakeOverride();
+    testing::FixedInput& other = MakeOverride("Tool");
+    testing::FixedInput& replay = MakeOverride();
     module.SetInputOverride(&other);
     ExpectError("There is already an input override (Tool), it will be replaced.");
     InputSync::SetInputOverride(&replay);
@@ -84,7 +70,7 @@ TEST_F(InputSyncing, InstallingReplacesAnotherOverrideOfTheUIWithAnError) {
 }
 
 TEST_F(InputSyncing, WithoutAnEventSystemTheOverrideReachesTheGameAlone) {
-    HeldInput& replay = MakeOverride();
+    testing::FixedInput& replay = MakeOverride();
     ExpectError("There is no current EventSystem in the scene !");
     InputSync::SetInputOverride(&replay);
     EXPECT_EQ(&InputSync::Input(), &replay);
@@ -114,7 +100,7 @@ TEST_F(InputSyncing, ALaterScenesModuleReadsTheInstalledOverride) {
     engine::World::SetActiveScene(startUp);
     MakeEventSystem();
     engine::World::SetActiveScene(engine::World::CreateScene("Game"));
-    HeldInput& replay = MakeOverride();
+    testing::FixedInput& replay = MakeOverride();
     InputSync::SetInputOverride(&replay);
     engine::World::UnloadScene(startUp);
 
@@ -124,7 +110,7 @@ TEST_F(InputSyncing, ALaterScenesModuleReadsTheInstalledOverride) {
 }
 
 TEST_F(InputSyncing, ADestroyedOverrideLeavesTheLiveSource) {
-    HeldInput& replay = MakeOverride();
+    testing::FixedInput& replay = MakeOverride();
     MakeEventSystem();
     InputSync::SetInputOverride(&replay);
     engine::DestroyImmediate(replay.Object());

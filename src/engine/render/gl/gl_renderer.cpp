@@ -404,13 +404,14 @@ void GlRenderer::UseMaterial(Material& material, const MaterialProperties* block
     Vector2 scale = material.MainTextureScale(), offset = material.MainTextureOffset();
     glUniform4f(p.uvTransform, scale.x, scale.y, offset.x, offset.y);
 
-    if (pass.depthTest) {
+    bool testsDepth = pass.depthTest && material.DepthTest();
+    if (testsDepth) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glDepthMask(blended ? GL_FALSE : GL_TRUE);
+    glDepthMask(blended || !material.DepthTest() ? GL_FALSE : GL_TRUE);
     if (blended) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -98,7 +99,8 @@ private:
     bool inFrame = false; ///< Within RenderFrame, whose will-render callbacks have been called.
     int passDepth = 0;    ///< Camera passes under way: a camera may render another from its callbacks.
     std::vector<std::unique_ptr<DrawList>> lists;
-    std::vector<std::vector<const DrawItem*>> visibleLists, opaqueLists, transparentLists, casterLists;
+    // A deque keeps each depth's lists in place while a render from inside a render adds the next depth.
+    std::deque<std::vector<const DrawItem*>> visibleLists, opaqueLists, transparentLists, casterLists;
     std::vector<Camera*> cameraScratch;
     Matrix4x4 shadowMatrix;
     bool shadowsReady = false;

@@ -9,7 +9,7 @@ namespace engine {
 
 REFLECT(Material, Asset) {
     FIELDS(shaderName, color, emissionColor, metallic, glossiness, mainTexture, mainTextureScale, mainTextureOffset,
-           renderQueue, enableInstancing);
+           renderQueue, enableInstancing, depthTest);
 }
 
 Material::Material() { SetName("Material"); }
@@ -35,6 +35,7 @@ Material& Material::Create(const Material& source) {
     material.mainTextureOffset = source.mainTextureOffset;
     material.renderQueue = source.renderQueue;
     material.enableInstancing = source.enableInstancing;
+    material.depthTest = source.depthTest;
     material.extra = source.extra;
     return material;
 }

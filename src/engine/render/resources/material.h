@@ -59,6 +59,9 @@ public:
     int RenderQueue();
     void SetRenderQueue(int value) { renderQueue = value; }
 
+    bool DepthTest() const { return depthTest; }
+    void SetDepthTest(bool value) { depthTest = value, ++version; }
+
     /// Whether its colour is to be blended: a transparent shader, or an opaque one whose alpha is below 1 (so that
     /// a mesh fades with its alpha).
     bool IsBlended();
@@ -85,6 +88,7 @@ private:
     Vector2 mainTextureOffset = Vector2::Zero();
     int renderQueue = -1; ///< -1 takes the shader's queue.
     bool enableInstancing = true;
+    bool depthTest = true; ///< Off: drawn over whatever is nearer, and writes no depth (canvases in the level).
 
     MaterialProperties extra;
     uint64_t version = 0;

@@ -43,6 +43,13 @@ struct OverlayState {
 
 RunLocal<OverlayState> overlay;
 
+// A canvas never depth-tests against the level, also where it stands in the level: it draws after it, on top.
+constexpr int AfterTheLevel = 3500;
+void NeverBehindTheLevel(Material& material) {
+    material.SetDepthTest(false);
+    material.SetRenderQueue(AfterTheLevel);
+}
+
 Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
     if (batch.atlas) return GlyphTextures::MaterialFor(*batch.atlas);
     if (Texture2D* texture = batch.texture) {
@@ -51,12 +58,14 @@ Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
             if (picture.Get() == texture) return *material;
         Material& material = Material::Create(UIShader, "UI Picture");
         material.SetMainTexture(texture);
+        NeverBehindTheLevel(material);
         pictures.emplace_back(*texture, material);
         return material;
     }
     if (!plain) {
         plain = Material::Create(UIShader, "UI");
         plain->SetMainTexture(&Texture2D::White());
+        NeverBehindTheLevel(*plain);
     }
     return *plain;
 }

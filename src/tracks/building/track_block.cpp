@@ -1,0 +1,7 @@
+#include "tracks/building/track_block.h"
+
+namespace octolane {
+
+REFLECT(TrackBlock, engine::Component) { FIELDS(start, end); }
+
+} // namespace octolane

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/reflection.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/scene/mesh_filter.h"
+#include "engine/scene/transform.h"
+#include "graphics/meshes/quad.h"
+#include "graphics/meshes/quad_sprite.h"
+
+namespace octolane {
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+class QuadComponents : public engine::testing::RenderTest {
+protected:
+    Quad& MakeQuad() {
+        engine::SceneObject& object = engine::SceneObject::Create("Quad");
+        return object.AddComponent<Quad>();
+    }
+};
+
+TEST_F(QuadComponents, ChangesInAFrameCostOneRebuildOfTheSameMesh) {
+    MakeCamera({0, 0, -3}, Vector3::Zero());
+    Quad& quad = MakeQuad();
+    Step();
+    engine::Mesh* mesh = quad.BuiltMesh();
+    uint64_t version = mesh->Version();
+    quad.SetWidth(-3);
+    quad.SetHeight(2);
+    quad.SetColor(Color::Red());
+    EXPECT_EQ(mesh->Version(), version) << "nothing until it is drawn";
+    Step();
+    EXPECT_EQ(quad.BuiltMesh(), mesh);
+    EXPECT_FLOAT_EQ(quad.Width(), 0);
+    EXPECT_EQ(quad.GetColor(), Color::Red());
+    EXPECT_EQ(mesh->Colors()[2], Color::Red());
+    EXPECT_EQ(mesh->GetBounds().extents, Vector3(0, 1, 0));
+}
+
+TEST_F(QuadComponents, AQuadIsDrawnInItsColourAndTweens) {
+    MakeCamera({0, 0, -3}, Vector3::Zero());
+    Quad& quad = MakeQuad();
+    quad.SetColor(Color::Green());
+    Step();
+    EXPECT_GT(PixelAt(0.5f, 0.5f).g, 200);
+    quad.colorTo(0.5f, Color::Blue(), false);
+    Step(40);
+    EXPECT_EQ(PixelAt(0.5f, 0.5f), engine::Color32(0, 0, 255));
+}
+
+TEST_F(QuadComponents, TheValidatorNamesAZeroSide) {
+    Quad& quad = MakeQuad();
+    quad.SetWidth(0);
+    ExpectError("Quad with zero width (Quad)");
+    quad.OnValidate();
+    EXPECT_FALSE(log.Contains("zero height"));
+}
+
+TEST_F(QuadComponents, ASpriteQuadMultipliesItsTintIntoTheCorners) {
+    engine::SceneObject& object = engine::SceneObject::Create("Sprite");
+    object.SetActive(false);
+    QuadSprite& sprite = object.AddComponent<QuadSprite>();
+    ASSERT_TRUE(engine::TypeOf<QuadSprite>().FindField("tint")->Set(&sprite, Color(1, 0, 0, 0.5f)));
+    object.SetActive(true);
+    EXPECT_EQ(sprite.BuiltMesh()->Colors()[2], Color(1, 0, 0, 0.5f)) << "top left";
+}
+
+} // namespace
+} // namespace octolane

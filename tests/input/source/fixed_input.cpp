@@ -1,0 +1,7 @@
+#include "input/source/fixed_input.h"
+
+namespace octolane::testing {
+
+REFLECT(FixedInput, engine::PointerInput) {}
+
+} // namespace octolane::testing
