@@ -6,6 +6,7 @@
 
 #include "car_fixture.h"
 #include "engine/math/quaternion.h"
+#include "flow/state/game_state_machine.h"
 #include "physics/vehicles/arcade_drivers.h"
 #include "support/allocation_counter.h"
 
@@ -26,6 +27,17 @@ public:
 };
 
 REFLECT(TurnTowardDirection, engine::Component) {}
+
+/// Notes which waypoint a driver was heading for each time it reached its target.
+class ReachRecorder : public engine::Component {
+public:
+    void Reached() { reached.push_back(driver->currentWaypointIndex); }
+
+    engine::Ref<ArcadeVehicleControllerFollowWaypointPath> driver;
+    std::vector<int> reached;
+};
+
+REFLECT(ReachRecorder, engine::Component) {}
 
 class ArcadeVehicleControllerTest : public testing::CarTest {
 protected:
@@ -108,6 +120,39 @@ TEST_F(ArcadeVehicleControllerTest, ATargetDriverVisitsFourPointsInOrder) {
         visited.push_back(point);
     }
     EXPECT_EQ(visited, points);
+}
+
+TEST_F(ArcadeVehicleControllerTest, AWaypointDriverVisitsItsPathInOrderOncePlayStarts) {
+    GameStateMachine& game = engine::SceneObject::Create("Game").AddComponent<GameStateMachine>();
+    engine::SceneObject& path = engine::SceneObject::Create("Path");
+    const std::vector<Vector3> points{{0, 0, 1}, {10, 0, 1}, {10, 0, 10}, {0, 0, 10}};
+    for (Vector3 point : points)
+        engine::SceneObject::Create("Waypoint", &path.GetTransform()).GetTransform().SetPosition(point);
+    WaypointPath& waypoints = path.AddComponent<WaypointPath>();
+    waypoints.isLooping = false;
+
+    ArcadeVehicleController& car = ArcadeCar();
+    car.Object().SetActive(false);
+    auto& driver = car.Object().AddComponent<ArcadeVehicleControllerFollowWaypointPath>();
+    driver.controller = &car;
+    driver.waypoints = &waypoints;
+    driver.endOfPathBehaviour = EndOfPathBehaviour::Stop;
+    auto& rig = car.Object().AddComponent<TurnTowardDirection>();
+    rig.car = &car;
+    car.Object().SetActive(true);
+    car.PreFixedUpdate.Add(&rig, &TurnTowardDirection::Steer);
+    auto& recorder = car.Object().AddComponent<ReachRecorder>();
+    recorder.driver = &driver;
+    driver.TargetReached.Add(&recorder, &ReachRecorder::Reached);
+
+    Steps(30);
+    EXPECT_EQ(recorder.reached, std::vector<int>{0}); // its first target is where it stands
+    game.SetStartPlaying();
+    ASSERT_TRUE(StepUntil([&] { return recorder.reached.size() == 5; }, 2000));
+    Steps(100);
+    EXPECT_EQ(recorder.reached, (std::vector<int>{0, 0, 1, 2, 3}));
+    Vector3 at = car.rigidbody->Position();
+    EXPECT_LT(Vector3::Distance({at.x, 0, at.z}, {0, 0, 10}), 0.5f);
 }
 
 TEST_F(ArcadeVehicleControllerTest, AStepAllocatesNothing) {

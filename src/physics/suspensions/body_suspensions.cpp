@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagnostics/console/debug_console.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
 namespace octolane {
@@ -81,6 +83,7 @@ void AntiRollBar::OnPhysicsStep() {
     if (rightGrounded)
         rigidbody->AddForceAtPosition(wheelR->GetTransform().Up() * force, wheelR->GetTransform().Position(),
                                       ForceMode::Force);
+    DebugConsole::LogVar(Object().Name(), "Anti roll force", force);
 }
 
 REFLECT(WheelSuspension, engine::Component) {

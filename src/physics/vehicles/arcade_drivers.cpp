@@ -1,5 +1,6 @@
 #include "physics/vehicles/arcade_drivers.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "flow/state/game_state_machine.h"
@@ -42,6 +43,67 @@ void ArcadeVehicleControllerDriveToTarget::OnControllerPreFixedUpdate() {
     bool reached = offset.Magnitude() < targetReachedDistance;
     controller->WorldDirection = reached ? Vector3::Zero() : Vector3::ClampMagnitude(offset, 1);
     SetIsTargetReached(reached);
+}
+
+void ArcadeVehicleControllerFollowWaypointPath::OnEnable() {
+    GameStateMachine::OnStateChanged().Add(this, &ArcadeVehicleControllerFollowWaypointPath::OnGameStateChanged);
+}
+
+void ArcadeVehicleControllerFollowWaypointPath::OnDisable() {
+    GameStateMachine::OnStateChanged().Remove(this, &ArcadeVehicleControllerFollowWaypointPath::OnGameStateChanged);
+}
+
+void ArcadeVehicleControllerFollowWaypointPath::OnGameStateChanged(GameState state) {
+    if (state == GameState::StartPlaying) StartRoutine(TrafficBehaviour());
+}
+
+bool ArcadeVehicleControllerFollowWaypointPath::TryGetClosedPointOnPath(Vector3& point) {
+    point = Vector3::Zero();
+    if (!waypoints) return false;
+    const std::vector<Vector3>& points = waypoints->PathPoints();
+    Vector3 from = controller->rigidbody->Position();
+    currentWaypointIndex = -1;
+    float nearest = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        float distance = Vector3::Distance(points[i], from);
+        if (currentWaypointIndex != -1 && distance >= nearest) continue;
+        nearest = distance;
+        currentWaypointIndex = static_cast<int>(i);
+    }
+    if (currentWaypointIndex == -1) return false;
+    point = points[static_cast<size_t>(currentWaypointIndex)];
+    return true;
+}
+
+bool ArcadeVehicleControllerFollowWaypointPath::TryGetNextPointOnPath(Vector3& point) {
+    point = Vector3::Zero();
+    if (!waypoints || waypoints->PathPoints().size() < 2) return false;
+    const std::vector<Vector3>& points = waypoints->PathPoints();
+    ++currentWaypointIndex;
+    if (currentWaypointIndex >= static_cast<int>(points.size())) {
+        if (endOfPathBehaviour == EndOfPathBehaviour::Stop) return false;
+        if (waypoints->isLooping) {
+            currentWaypointIndex = 0;
+        } else {
+            controller->TeleportTo(Raised(points.front()));
+            currentWaypointIndex = 1;
+        }
+    }
+    point = points.at(static_cast<size_t>(currentWaypointIndex));
+    return true;
+}
+
+engine::Routine ArcadeVehicleControllerFollowWaypointPath::TrafficBehaviour() {
+    Vector3 point;
+    if (!TryGetClosedPointOnPath(point)) {
+        engine::Log::Error("No path or unable to find a first point to start with", this);
+        co_return;
+    }
+    do {
+        SetDriveTargetPosition(Raised(point));
+        while (!IsTargetReached())
+            co_await engine::NextFrame();
+    } while (TryGetNextPointOnPath(point));
 }
 
 void ArcadeVehiclePlayerController::OnAuthored() {
@@ -92,6 +154,10 @@ void ArcadeVehicleSpeedFromDistanceTo::OnPhysicsStep() {
 
 REFLECT(ArcadeVehicleControllerDriveToTarget, engine::Component) {
     FIELDS(controller, driveTarget, targetReachedDistance, _driveTargetPosition, _isTargetReached);
+}
+REFLECT_ENUM(EndOfPathBehaviour, Loop, Stop);
+REFLECT(ArcadeVehicleControllerFollowWaypointPath, ArcadeVehicleControllerDriveToTarget) {
+    FIELDS(yOffsetFromWaypoints, waypoints, endOfPathBehaviour, currentWaypointIndex);
 }
 REFLECT(ArcadeVehiclePlayerController, engine::Component) { FIELDS(controller, vStickController, steeringTarget); }
 REFLECT(ArcadeVehiclePlayerActivateOnStartPlaying, engine::Component) { FIELDS(playerController); }

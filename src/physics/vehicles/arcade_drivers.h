@@ -7,6 +7,7 @@
 #include "foundation/maths/motion_laws.h"
 #include "input/controllers/vstick_input_controller.h"
 #include "physics/vehicles/arcade_vehicle_controller.h"
+#include "tracks/paths/waypoint_path.h"
 
 namespace octolane {
 
@@ -42,6 +43,32 @@ private:
 
     engine::Vector3 _driveTargetPosition;
     bool _isTargetReached = false;
+};
+
+enum class EndOfPathBehaviour : int32_t { Loop = 0, Stop = 1 };
+
+/// Drives an arcade car from point to point along a waypoint path once play starts: traffic.
+class ArcadeVehicleControllerFollowWaypointPath : public ArcadeVehicleControllerDriveToTarget {
+public:
+    ArcadeVehicleControllerFollowWaypointPath() { targetReachedDistance = 0.5f; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float yOffsetFromWaypoints = 0.5f; ///< World units above each waypoint.
+    engine::Ref<WaypointPath> waypoints;
+    EndOfPathBehaviour endOfPathBehaviour = EndOfPathBehaviour::Loop;
+    int currentWaypointIndex = 0;
+
+private:
+    REFLECT_FRIEND(ArcadeVehicleControllerFollowWaypointPath);
+
+    void OnGameStateChanged(GameState state);
+    engine::Routine TrafficBehaviour();
+    /// The point nearest to the car, the first of equals.
+    bool TryGetClosedPointOnPath(engine::Vector3& point);
+    bool TryGetNextPointOnPath(engine::Vector3& point);
+    engine::Vector3 Raised(engine::Vector3 point) const { return point + engine::Vector3(0, yOffsetFromWaypoints, 0); }
 };
 
 /// Turns the virtual stick into a direction seen from the camera.

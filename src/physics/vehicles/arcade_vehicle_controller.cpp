@@ -51,14 +51,18 @@ void ArcadeVehicleController::UpdateMovingState() {
 void ArcadeVehicleController::OnFrame() { pitchPivotSmooth->ApplyUpdate(); }
 
 void ArcadeVehicleController::TeleportTo(Vector3 position) {
+    if (smoothFollowRigidbody) {
+        smoothFollowRigidbody->Teleport(position);
+        return;
+    }
     engine::Log::Warning("No rigidbody smooth follower, is it intended ?", this);
     rigidbody->GetTransform().SetPosition(position);
     rigidbody->SetPosition(position);
 }
 
 REFLECT(ArcadeVehicleController, OrientableController) {
-    FIELDS(pitchPivotSmooth, acceleration, slowDownDrag, speed, grip, speedThresholdForMovingState, isMoving,
-           WorldDirection);
+    FIELDS(smoothFollowRigidbody, pitchPivotSmooth, acceleration, slowDownDrag, speed, grip,
+           speedThresholdForMovingState, isMoving, WorldDirection);
 }
 
 } // namespace octolane

@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "physics/vehicles/groundable_controller.h"
+#include "tracks/following/smooth_follow_rigidbody.h"
 
 namespace octolane {
 
@@ -18,18 +19,19 @@ public:
     engine::Event<> PreFixedUpdate;
     engine::Event<> PostFixedUpdate;
 
-    /// Moves the body there at once.
+    /// Moves the body there at once, and what shows it with it.
     void TeleportTo(engine::Vector3 position);
 
     void OnPhysicsStep() override;
     void OnFrame() override;
 
-    engine::Ref<UpdateableBehaviour> pitchPivotSmooth; ///< Run by the car each frame, in Manual mode.
-    float acceleration = 10;                           ///< Units a second squared for a unit direction.
-    float slowDownDrag = 5;                            ///< A second, without a direction.
-    float speed = 5;                                   ///< Top speed, units a second.
-    float grip = 50;                                   ///< A second.
-    float speedThresholdForMovingState = 2;            ///< Units a second.
+    engine::Ref<SmoothFollowRigidbody> smoothFollowRigidbody; ///< Shows the body smoothly between steps.
+    engine::Ref<UpdateableBehaviour> pitchPivotSmooth;        ///< Run by the car each frame, in Manual mode.
+    float acceleration = 10;                                  ///< Units a second squared for a unit direction.
+    float slowDownDrag = 5;                                   ///< A second, without a direction.
+    float speed = 5;                                          ///< Top speed, units a second.
+    float grip = 50;                                          ///< A second.
+    float speedThresholdForMovingState = 2;                   ///< Units a second.
     bool isMoving = false;
     /// The driver's wish; its length scales the push, twice over.
     engine::Vector3 WorldDirection;
