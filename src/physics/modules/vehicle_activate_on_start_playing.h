@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/component.h"
+#include "flow/state/game_state.h"
+#include "input/controllers/input_controller.h"
+#include "physics/modules/vehicle_acceleration_icm.h"
+#include "physics/vehicles/vehicle_controller.h"
+
+namespace octolane {
+
+/// Keeps a car frozen, kinematic and without push until play starts, and again once play finishes.
+class VehicleActivateOnStartPlaying : public engine::Component {
+public:
+    void OnAuthored() override;
+    void OnWake() override;
+    void OnDestroy() override;
+
+    engine::Ref<engine::Rigidbody> vehicleRigidbody;
+    engine::Ref<VehicleController> vehicleController;
+    engine::Ref<VehicleAccelerationICM> accelerationController;
+    engine::Ref<InputController> inputController;
+    bool vehicleRigidbodyIsKinematic = false;
+    engine::CollisionDetectionMode vehicleRigidbodyCollisionDetectionMode = engine::CollisionDetectionMode::Discrete;
+
+private:
+    void OnGameStateChanged(GameState state);
+    void SetActivated(bool on);
+    void Freeze(engine::Rigidbody& body);
+};
+
+} // namespace octolane

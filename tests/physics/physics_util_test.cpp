@@ -1,0 +1,200 @@
+#include "physics/queries/physics_util.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "physics/queries/physics_overlaping_colliders.h"
+#include "physics_fixture.h"
+
+namespace octolane {
+namespace {
+
+using engine::BoxCollider;
+using engine::Collider;
+using engine::RaycastHit;
+using engine::Vector3;
+
+class PhysicsUtilTest : public testing::PhysicsTest {
+protected:
+    /// Three thin walls across the z axis, at z = 1, 2 and 3.
+    void Walls() {
+        for (int i = 1; i <= 3; ++i)
+            walls.push_back(&Box("wall", {0, 0, static_cast<float>(i)}, {2, 2, 0.1f}));
+    }
+
+    static std::vector<Collider*> CollidersOf(std::span<RaycastHit> hits, int count) {
+        std::vector<Collider*> colliders;
+        for (int i = 0; i < count; ++i)
+            colliders.push_back(hits[i].collider.Get());
+        std::sort(colliders.begin(), colliders.end());
+        return colliders;
+    }
+
+    std::vector<BoxCollider*> walls;
+    const Vector3 origin{0, 0, -1};
+    const Vector3 tenForward{0, 0, 10};
+};
+
+TEST_F(PhysicsUtilTest, TheBufferFormKeepsTheHitsThatPassTheFilterAtTheFront) {
+    Walls();
+    std::span<RaycastHit> hits;
+    int count = 0;
+
+    EXPECT_TRUE(PhysicsUtil::Raycast(origin, tenForward, hits, count));
+    EXPECT_EQ(count, 3);
+
+    Collider* rejected = walls[1];
+    EXPECT_TRUE(PhysicsUtil::Raycast(origin, tenForward, hits, count,
+                                     [&](const RaycastHit& hit) { return hit.collider != rejected; }));
+    std::vector<Collider*> expected{walls[0], walls[2]};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(CollidersOf(hits, count), expected);
+
+    EXPECT_FALSE(PhysicsUtil::Raycast(origin, tenForward, hits, count, [](const RaycastHit&) { return false; }));
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(PhysicsUtilTest, TheRayReachesAsFarAsItsVectorIsLong) {
+    Walls();
+    std::span<RaycastHit> hits;
+    int count = 0;
+    PhysicsUtil::Raycast(origin, {0, 0, 2.5f}, hits, count);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(PhysicsUtilTest, FirstHitAndRayFormsDifferInWhatARejectedHitReturns) {
+    Walls();
+    int calls = 0;
+    auto none = [](const RaycastHit&) { return false; };
+    auto count = [&](const RaycastHit&) { ++calls; };
+
+    EXPECT_FALSE(PhysicsUtil::Raycast(origin, tenForward, none, count));
+    EXPECT_TRUE(PhysicsUtil::Raycast(engine::Ray(origin, tenForward), 10, none, count));
+    EXPECT_EQ(calls, 0);
+
+    EXPECT_TRUE(PhysicsUtil::Raycast(origin, tenForward, nullptr, count));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(PhysicsUtil::Raycast(engine::Ray(origin, tenForward), 10, nullptr, count));
+    EXPECT_EQ(calls, 4);
+}
+
+TEST_F(PhysicsUtilTest, TheBoxOverlapTakesAFullSizeAndSkipsTheLastLayer) {
+    BoxCollider& near = Box("near", {0.8f, 0, 0}, {0.2f, 0.2f, 0.2f});
+    BoxCollider& lastLayer = Box("last layer", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+    lastLayer.Object().SetLayer(31);
+
+    std::vector<Collider*> inSphere;
+    PhysicsUtil::OverlapSphere(inSphere, {0, 0, 0}, 0.5f);
+    EXPECT_EQ(inSphere, std::vector<Collider*>{&lastLayer});
+
+    EXPECT_EQ(PhysicsUtil::OverlapBox({0, 0, 0}, {1.6f, 1.6f, 1.6f}, {}), std::vector<Collider*>{&near});
+
+    EXPECT_TRUE(PhysicsUtil::OverlapBox({0, 0, 0}, {0.8f, 0.8f, 0.8f}, {}).empty());
+    PhysicsOverlapingColliders tracker; // takes half extents, and every layer
+    tracker.UpdateBoxOverlap({0, 0, 0}, {0.8f, 0.8f, 0.8f}, {}, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(tracker.OverlapList().size(), 2u);
+}
+
+TEST_F(PhysicsUtilTest, CheckSphereAppliesItsFilter) {
+    BoxCollider& box = Box("box", {0, 0, 0}, {1, 1, 1});
+    EXPECT_TRUE(PhysicsUtil::CheckSphere({0, 0, 0}, 1));
+    EXPECT_FALSE(PhysicsUtil::CheckSphere({0, 0, 0}, 1, [&](Collider& c) { return &c != &box; }));
+}
+
+TEST_F(PhysicsUtilTest, ContactsPushASphereOutOfTheFloorAndTriggersOnlyCount) {
+    Ground();
+    engine::SphereCollider& ball = Sphere("ball", {0, 0.3f, 0}, 0.5f);
+    int backouts = 0;
+    Vector3 seenNormal;
+    ContactsResult result;
+    EXPECT_TRUE(PhysicsUtil::ComputeContacts(&ball, result, [&](Vector3&, Vector3 normal) {
+        ++backouts;
+        seenNormal = normal;
+    }));
+    EXPECT_EQ(result.backout, Vector3(0, 0.2f, 0));
+    EXPECT_EQ(seenNormal, Vector3(0, 1, 0));
+    EXPECT_EQ(backouts, 1);
+
+    ball.GetTransform().SetPosition({0, 5, 0});
+    BoxCollider& zone = Box("zone", {0, 5, 0}, {2, 2, 2});
+    zone.SetIsTrigger(true);
+    EXPECT_TRUE(PhysicsUtil::ComputeContacts(&ball, result, [&](Vector3&, Vector3) { ++backouts; }));
+    EXPECT_EQ(result.collided, std::vector<Collider*>{&zone});
+    EXPECT_EQ(result.backout, Vector3::Zero());
+    EXPECT_EQ(backouts, 1);
+}
+
+TEST_F(PhysicsUtilTest, ContactsTestAnOffCentreSphereWhereItIs) {
+    Box("wall", {0, 0, 10.3f}, {4, 4, 1});
+    engine::SphereCollider& ball = Sphere("ball", {0, 0, 0}, 0.5f);
+    ball.SetCenter({0, 0, 10});
+    ContactsResult result;
+    EXPECT_TRUE(PhysicsUtil::ComputeContacts(&ball, result));
+    EXPECT_NEAR(result.backout.x, 0, 1e-4f);
+    EXPECT_NEAR(result.backout.y, 0, 1e-4f);
+    EXPECT_NEAR(result.backout.z, -0.7f, 1e-4f);
+}
+
+TEST_F(PhysicsUtilTest, ContactsOfOtherShapesWarnAndFindNothing) {
+    Ground();
+    BoxCollider& box = Box("box", {0, 0, 0}, {1, 1, 1});
+    ContactsResult result;
+    EXPECT_FALSE(PhysicsUtil::ComputeContacts(&box, result));
+    EXPECT_TRUE(log.Contains("Only sphere colliders are implemented"));
+    EXPECT_FALSE(PhysicsUtil::ComputeContacts(nullptr, result));
+}
+
+TEST_F(PhysicsUtilTest, TheBackoutIsTheLargestPushOnEachAxis) {
+    engine::SphereCollider& ball = Sphere("ball", {0, 0, 0}, 0.5f);
+    std::vector<Collider*> others{
+        &ball,                                       // itself: skipped
+        &Box("left", {-0.7f, 0, 0}, {0.6f, 4, 4}),   // pushes 0.1 toward +x
+        &Box("nearer", {-0.5f, 0, 0}, {0.4f, 4, 4}), // pushes 0.2 toward +x
+        &Box("below", {0, -0.9f, 0}, {4, 1, 4}),     // pushes 0.1 up
+        &Box("apart", {0, 3, 0}, {1, 1, 1}),
+    };
+    Vector3 backout, normal;
+    PhysicsUtil::ComputeBackout(ball, others, backout, normal);
+    EXPECT_EQ(backout, Vector3(0.2f, 0.1f, 0));
+    EXPECT_EQ(normal, Vector3(2, 1, 0).Normalized());
+}
+
+TEST_F(PhysicsUtilTest, TheTrackerReportsEnterStayAndExitAndFiltersOnlyOnEntry) {
+    BoxCollider& a = Box("a", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+    PhysicsOverlapingColliders tracker;
+    std::vector<std::string> moments;
+    bool accept = true;
+    auto update = [&] {
+        tracker.UpdateSphereOverlap(
+            {0, 0, 0}, 1, [&](Collider&) { return accept; }, [&](Collider&) { moments.push_back("enter"); },
+            [&](Collider&) { moments.push_back("stay"); }, [&](Collider&) { moments.push_back("exit"); });
+    };
+    update();
+    accept = false;
+    update();
+    a.GetTransform().SetPosition({5, 0, 0});
+    update();
+    update();
+    EXPECT_EQ(moments, (std::vector<std::string>{"enter", "stay", "exit"}));
+    EXPECT_TRUE(tracker.OverlapList().empty());
+}
+
+TEST_F(PhysicsUtilTest, EnumeratingBodiesOfCollidersCreatesOneBodyAnObject) {
+    engine::SceneObject& root = engine::SceneObject::Create("root");
+    engine::SceneObject& child = engine::SceneObject::Create("child", &root.GetTransform());
+    child.AddComponent<BoxCollider>();
+    child.AddComponent<engine::SphereCollider>();
+    std::vector<engine::Rigidbody*> bodies = PhysicsUtil::EnumerateRigidbodies(
+        root.GetTransform(), EnumerateRigidbodiesOption::Recursive, AutoCreateRigidbodiesOption::CollidersOnly);
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], bodies[1]);
+    EXPECT_EQ(bodies[0], child.GetComponent<engine::Rigidbody>());
+    EXPECT_TRUE(PhysicsUtil::EnumerateRigidbodies(root.GetTransform(), EnumerateRigidbodiesOption::FirstLevelChild,
+                                                  AutoCreateRigidbodiesOption::No)
+                    .size() == 1);
+}
+
+} // namespace
+} // namespace octolane
