@@ -101,6 +101,7 @@ bool Animation::IsPlaying(std::string_view name) const {
 void Animation::Advance(float seconds) {
     struct Passed {
         Ref<AnimationClip> clip;
+        WrapMode wrapMode;
         double from, to;
         bool includeFrom;
     };
@@ -112,7 +113,7 @@ void Animation::Advance(float seconds) {
         double length = state.Length();
         // Once ends at the end and ClampForever holds it; the loops go on for ever.
         if (state.wrapMode == WrapMode::Once && state.time >= length) state.time = length;
-        passed.push_back({state.clip, before, state.time, state.eventsFromStart});
+        passed.push_back({state.clip, state.wrapMode, before, state.time, state.eventsFromStart});
         state.eventsFromStart = false;
     }
     Sample();
@@ -121,7 +122,7 @@ void Animation::Advance(float seconds) {
     Ref<SceneObject> self(Object());
     for (const Passed& window : passed)
         if (const AnimationClip* source = window.clip.Get(); source && self)
-            ClipEvents::Fire(*source, *self, window.from, window.to, window.includeFrom);
+            ClipEvents::Fire(*source, window.wrapMode, *self, window.from, window.to, window.includeFrom);
 }
 
 void Animation::Sample() {

@@ -362,7 +362,7 @@ void Animator::FirePendingEvents() {
     for (const EventWindow& window : windows) {
         const AnimationClip* clip = window.clip.Get();
         if (!clip || !self) continue;
-        ClipEvents::Fire(*clip, *self, window.from, window.to, window.includeFrom);
+        ClipEvents::Fire(*clip, clip->GetWrapMode(), *self, window.from, window.to, window.includeFrom);
     }
 }
 

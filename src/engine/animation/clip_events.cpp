@@ -54,14 +54,15 @@ void Call(const AnimationEvent& event, SceneObject& receiver) {
 
 } // namespace
 
-void ClipEvents::Fire(const AnimationClip& clip, SceneObject& receiver, double from, double to, bool includeFrom) {
+void ClipEvents::Fire(const AnimationClip& clip, WrapMode wrapMode, SceneObject& receiver, double from, double to,
+                      bool includeFrom) {
     if (clip.Events().empty() || to < from) return;
     double length = clip.Length();
     std::vector<TimedEvent> cycle;
     for (const AnimationEvent* event : clip.EventsInOrder())
         cycle.push_back({event->time, event});
     double period = length;
-    if (clip.GetWrapMode() == WrapMode::PingPong) {
+    if (wrapMode == WrapMode::PingPong) {
         // Going back, the events come again in reverse order, mirrored about the end.
         for (size_t i = cycle.size(); i-- > 0;)
             if (cycle[i].time < length) cycle.push_back({2 * length - cycle[i].time, cycle[i].event});
@@ -77,7 +78,8 @@ void ClipEvents::Fire(const AnimationClip& clip, SceneObject& receiver, double f
             Call(*timed.event, receiver);
         }
     };
-    if (!clip.IsLooping() || period <= 0) {
+    bool looping = wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong;
+    if (!looping || period <= 0) {
         fireWindow(0);
         return;
     }

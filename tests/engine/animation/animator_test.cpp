@@ -119,6 +119,20 @@ TEST_F(Animators, AClipKeysAnInactiveChildAndCallsEveryEventInOrderAcrossABigJum
     EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 2.6f, 1e-5f);
 }
 
+TEST_F(Animators, TheClipPlayerCallsEventsUnderItsOwnWrapMode) {
+    AnimationClip& clip = MakeClip("Wave", 0.5f);
+    clip.AddEvent({.time = 0.25f, .functionName = "Tick"});
+    SceneObject& figure = SceneObject::Create("Figure");
+    figure.AddComponent<Dial>();
+    Animation& player = figure.AddComponent<Animation>();
+    player.AddClip(clip);
+    player.GetState("Wave")->wrapMode = WrapMode::Loop;
+    player.Play("Wave");
+    player.Advance(1.3f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"tick", "tick", "tick"}));
+    EXPECT_TRUE(player.IsPlaying());
+}
+
 TEST_F(Animators, AClipSwitchesAChildOnAndOffAndLeavesUnknownPathsAlone) {
     AnimationClip& clip = AnimationClip::Create("blink");
     Curve onThenOff = Curve::Linear(0, 0, 1, 0);
