@@ -33,16 +33,16 @@ AudioClip& AudioClip::Create(std::string_view name, std::vector<float> samples, 
 }
 
 std::unique_ptr<AudioClip> AudioClip::ReadWav(const std::filesystem::path& file, std::string_view shownAs) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &bytes, &length)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &format, &bytes, &length)) {
         Log::Error(fmt::format("The sound {} could not be read: {}", shownAs, SDL_GetError()));
         return nullptr;
     }
     SDL_AudioCVT convert;
-    int built =
-        SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq);
+    int built = SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels,
+                                  format.freq);
     std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(convert.len_mult, 1)));
     std::memcpy(buffer.data(), bytes, length);
     SDL_FreeWAV(bytes);
@@ -56,8 +56,8 @@ std::unique_ptr<AudioClip> AudioClip::ReadWav(const std::filesystem::path& file,
     auto clip = std::make_unique<AudioClip>();
     clip->samples.resize(converted / sizeof(float));
     std::memcpy(clip->samples.data(), buffer.data(), clip->samples.size() * sizeof(float));
-    clip->channels = std::max<int>(spec.channels, 1);
-    clip->frequency = std::max(spec.freq, 1);
+    clip->channels = std::max<int>(format.channels, 1);
+    clip->frequency = std::max(format.freq, 1);
     return clip;
 }
 

@@ -35,21 +35,21 @@ struct PlacedShape {
 
 PlacedShape Place(const Collider& collider) {
     const Transform& t = collider.GetTransform();
-    ColliderShape spec = collider.Shape();
+    ColliderShape shapeOf = collider.Shape();
     Vector3 scale = t.LossyScale();
     Vector3 s = Abs(scale);
     PlacedShape placed;
-    placed.kind = spec.kind;
+    placed.kind = shapeOf.kind;
     placed.rotation = t.Rotation();
-    placed.position = t.Position() + placed.rotation * Vector3::Scale(spec.center, scale);
-    switch (spec.kind) {
-    case ColliderShape::Kind::Box: placed.halfExtents = Abs(Vector3::Scale(spec.size, s)) * 0.5f; break;
-    case ColliderShape::Kind::Sphere: placed.radius = std::fabs(spec.radius) * MaxOf(s); break;
+    placed.position = t.Position() + placed.rotation * Vector3::Scale(shapeOf.center, scale);
+    switch (shapeOf.kind) {
+    case ColliderShape::Kind::Box: placed.halfExtents = Abs(Vector3::Scale(shapeOf.size, s)) * 0.5f; break;
+    case ColliderShape::Kind::Sphere: placed.radius = std::fabs(shapeOf.radius) * MaxOf(s); break;
     case ColliderShape::Kind::Capsule: {
-        int axis = std::clamp(spec.direction, 0, 2);
+        int axis = std::clamp(shapeOf.direction, 0, 2);
         float across = axis == 0 ? std::max(s.y, s.z) : (axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
-        placed.radius = std::fabs(spec.radius) * across;
-        float half = std::max(std::fabs(spec.height) * s[axis] * 0.5f - placed.radius, 0.0f);
+        placed.radius = std::fabs(shapeOf.radius) * across;
+        float half = std::max(std::fabs(shapeOf.height) * s[axis] * 0.5f - placed.radius, 0.0f);
         Vector3 local;
         local[axis] = half;
         placed.axis = placed.rotation * local;

@@ -34,7 +34,7 @@ struct BodyNative;
 struct ColliderNative {
     Collider* collider = nullptr;
     const Transform* transform = nullptr; ///< The collider's, kept for the sync's quick test.
-    ColliderShape spec;
+    ColliderShape shapeOf;
     std::unique_ptr<btCollisionShape> shape; ///< Scaled; nullptr while the collider has no extent.
     std::vector<Vector3> meshVertices;       ///< Copies that the mesh shape reads in place.
     std::vector<int> meshTriangles;
@@ -98,7 +98,7 @@ btTransform PoseOf(const Transform& transform) {
 
 /// The collider's own frame in the world: its transform's pose moved by the scaled centre.
 btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation) {
-    Vector3 offset = rotation * Vector3::Scale(n.spec.center, n.collider->GetTransform().LossyScale());
+    Vector3 offset = rotation * Vector3::Scale(n.shapeOf.center, n.collider->GetTransform().LossyScale());
     return btTransform(ToBt(rotation), ToBt(position + offset));
 }
 
@@ -107,15 +107,15 @@ btTransform ShapePose(const ColliderNative& n) {
     return ShapePose(n, t.Position(), t.Rotation());
 }
 
-float Volume(const ColliderShape& spec, Vector3 scale) {
+float Volume(const ColliderShape& shapeOf, Vector3 scale) {
     Vector3 s = Abs(scale);
     float maxScale = std::max({s.x, s.y, s.z});
-    switch (spec.kind) {
-    case ColliderShape::Kind::Box: return std::fabs(spec.size.x * spec.size.y * spec.size.z) * s.x * s.y * s.z;
-    case ColliderShape::Kind::Sphere: return 4.18879f * std::pow(spec.radius * maxScale, 3.0f);
+    switch (shapeOf.kind) {
+    case ColliderShape::Kind::Box: return std::fabs(shapeOf.size.x * shapeOf.size.y * shapeOf.size.z) * s.x * s.y * s.z;
+    case ColliderShape::Kind::Sphere: return 4.18879f * std::pow(shapeOf.radius * maxScale, 3.0f);
     case ColliderShape::Kind::Capsule: {
-        float r = spec.radius * maxScale;
-        float length = std::max(spec.height * s[spec.direction] - 2 * r, 0.0f);
+        float r = shapeOf.radius * maxScale;
+        float length = std::max(shapeOf.height * s[shapeOf.direction] - 2 * r, 0.0f);
         return 3.14159265f * r * r * length + 4.18879f * r * r * r;
     }
     default: return 1.0f;
@@ -270,13 +270,13 @@ SceneState& S() { return scene.Get(); }
 // Shapes
 
 std::unique_ptr<btCollisionShape> BuildShape(ColliderNative& n, Vector3 scale, bool forceConvex) {
-    const ColliderShape& spec = n.spec;
+    const ColliderShape& shapeOf = n.shapeOf;
     Vector3 s = Abs(scale);
     float maxScale = std::max({s.x, s.y, s.z});
-    switch (spec.kind) {
+    switch (shapeOf.kind) {
     case ColliderShape::Kind::None: return nullptr;
     case ColliderShape::Kind::Box: {
-        Vector3 half = Abs(Vector3::Scale(spec.size, s)) * 0.5f;
+        Vector3 half = Abs(Vector3::Scale(shapeOf.size, s)) * 0.5f;
         float smallest = std::min({half.x, half.y, half.z});
         if (std::max({half.x, half.y, half.z}) < MinimumExtent) return nullptr;
         auto box = std::make_unique<btBoxShape>(ToBt(half));
@@ -285,35 +285,35 @@ std::unique_ptr<btCollisionShape> BuildShape(ColliderNative& n, Vector3 scale, b
         return box;
     }
     case ColliderShape::Kind::Sphere: {
-        float r = std::fabs(spec.radius) * maxScale;
+        float r = std::fabs(shapeOf.radius) * maxScale;
         if (r < MinimumExtent) return nullptr;
         return std::make_unique<btSphereShape>(r);
     }
     case ColliderShape::Kind::Capsule: {
-        int axis = std::clamp(spec.direction, 0, 2);
+        int axis = std::clamp(shapeOf.direction, 0, 2);
         float across = axis == 0 ? std::max(s.y, s.z) : (axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
-        float r = std::fabs(spec.radius) * across;
+        float r = std::fabs(shapeOf.radius) * across;
         if (r < MinimumExtent) return nullptr;
-        float length = std::max(std::fabs(spec.height) * s[axis] - 2 * r, 0.0f);
+        float length = std::max(std::fabs(shapeOf.height) * s[axis] - 2 * r, 0.0f);
         if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, length);
         if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, length);
         return std::make_unique<btCapsuleShape>(r, length);
     }
     case ColliderShape::Kind::Mesh:
     case ColliderShape::Kind::ConvexMesh: {
-        if (!spec.vertices || spec.vertices->empty() || maxScale < MinimumExtent) return nullptr;
-        bool convex = forceConvex || spec.kind == ColliderShape::Kind::ConvexMesh;
+        if (!shapeOf.vertices || shapeOf.vertices->empty() || maxScale < MinimumExtent) return nullptr;
+        bool convex = forceConvex || shapeOf.kind == ColliderShape::Kind::ConvexMesh;
         if (convex) {
             auto hull = std::make_unique<btConvexHullShape>();
-            for (Vector3 v : *spec.vertices)
+            for (Vector3 v : *shapeOf.vertices)
                 hull->addPoint(ToBt(Vector3::Scale(v, scale)), false);
             hull->recalcLocalAabb();
             hull->setMargin(0);
             return hull;
         }
-        if (!spec.triangles || spec.triangles->size() < 3) return nullptr;
-        n.meshVertices = *spec.vertices;
-        n.meshTriangles.assign(spec.triangles->begin(), spec.triangles->end() - spec.triangles->size() % 3);
+        if (!shapeOf.triangles || shapeOf.triangles->size() < 3) return nullptr;
+        n.meshVertices = *shapeOf.vertices;
+        n.meshTriangles.assign(shapeOf.triangles->begin(), shapeOf.triangles->end() - shapeOf.triangles->size() % 3);
         for (int& index : n.meshTriangles)
             if (index < 0 || index >= static_cast<int>(n.meshVertices.size())) index = 0;
         n.meshData = std::make_unique<btTriangleIndexVertexArray>(
@@ -360,7 +360,7 @@ void PlaceOwn(ColliderNative& n) {
 
 /// Makes the own object match the collider's role: present when it has a shape and is not a body's part.
 void UpdateOwn(ColliderNative& n) {
-    bool isPart = n.body && !n.collider->IsTrigger() && n.spec.kind != ColliderShape::Kind::Mesh;
+    bool isPart = n.body && !n.collider->IsTrigger() && n.shapeOf.kind != ColliderShape::Kind::Mesh;
     bool wantsOwn = n.shape && !isPart;
     RemoveOwn(n);
     if (!wantsOwn) {
@@ -426,7 +426,7 @@ void RebuildGatheredBody(BodyNative& b) {
         float volume = 0;
         for (ColliderNative* part : b.parts) {
             gathered.addChildShape(part->relative, part->shape.get());
-            masses.push_back(Volume(part->spec, part->scale));
+            masses.push_back(Volume(part->shapeOf, part->scale));
             volume += masses.back();
         }
         for (btScalar& m : masses)
@@ -532,7 +532,7 @@ void SyncCollider(ColliderNative& n) {
     int layer = c.Object().Layer();
     if (n.shapeDirty || rescaled) {
         n.scale = scale;
-        n.spec = c.Shape();
+        n.shapeOf = c.Shape();
         bool forceConvex = body != nullptr;
         n.meshData.reset();
         n.edgeInfo.reset();
@@ -1374,11 +1374,11 @@ int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
             if (!n || !Admits(*n, layerMask, triggers)) return 1.0f;
             Vector3 origin = FromBt(from);
             // A collider that holds the ray's origin is not hit from inside.
-            if (n->spec.kind != ColliderShape::Kind::Mesh && n->collider->ContainsPoint(origin)) return 1.0f;
+            if (n->shapeOf.kind != ColliderShape::Kind::Mesh && n->collider->ContainsPoint(origin)) return 1.0f;
             btVector3 point = from.lerp(to, result.m_hitFraction);
             RaycastHit hit =
                 MakeHit(*n, FromBt(point), FromBt(result.m_hitNormalLocal.normalized()), result.m_hitFraction * length);
-            if (n->spec.kind == ColliderShape::Kind::Mesh && result.m_localShapeInfo)
+            if (n->shapeOf.kind == ColliderShape::Kind::Mesh && result.m_localShapeInfo)
                 hit.triangleIndex = result.m_localShapeInfo->m_triangleIndex;
             buffer->Add(hit);
             m_closestHitFraction =
@@ -1481,7 +1481,7 @@ bool PhysicsWorld::RaycastCollider(const Collider& collider, Vector3 origin, Vec
     ColliderNative* n = NativeOf(collider);
     Vector3 unit = direction.Normalized();
     if (!n || !n->shape || unit.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
-    if (n->spec.kind != ColliderShape::Kind::Mesh && collider.ContainsPoint(origin)) return false;
+    if (n->shapeOf.kind != ColliderShape::Kind::Mesh && collider.ContainsPoint(origin)) return false;
     float length = std::min(maxDistance, 1e7f);
     btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
     btCollisionWorld::ClosestRayResultCallback callback(from, to);
