@@ -1,5 +1,8 @@
 #include "input/modules/move_to_icm.h"
 
+#include "diagnostics/console/debug_console.h"
+#include "diagnostics/console/debug_text.h"
+
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
 #include "foundation/maths/math_util.h"
@@ -34,6 +37,10 @@ void MoveToICM::OnFrame() {
         from, from + remainingTranslation, static_cast<float>(engine::Time::Delta()), smoothMove);
     movedTransform->SetPosition(to);
     remainingTranslation -= to - from;
+    if (!displayDebug) return;
+    engine::Vector3 travel = to - from;
+    DebugConsole::LogVar(Object().Name(), "remainingTranslation", remainingTranslation);
+    DebugConsole::Log(fmt::format("Travel delta : {} => {}", DebugText::Of(travel.Magnitude()), DebugText::Of(travel)));
 }
 
 } // namespace octolane

@@ -28,6 +28,8 @@ struct StrafeByDragParameters {
 private:
     /// This frame's share of the accumulated translation, taken out of it, in world space.
     engine::Vector3 DrainStep(SpacePlane spacePlane);
+    /// With displayDebug, the step applied and what is left, on the console's "Strafe" group.
+    void PostDebug(engine::Vector3 applied) const;
 };
 
 } // namespace octolane
