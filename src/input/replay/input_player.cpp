@@ -4,6 +4,7 @@
 
 #include "app/scheduling/execution_order.h"
 #include "app/singletons/singleton_helper.h"
+#include "diagnostics/console/debug_console.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/window/window.h"
@@ -90,8 +91,15 @@ bool InputPlayer::TrySynchronizeToPoint(std::string_view name, std::string& user
                                        "now ('{}')",
                                        syncPointIndex, point.name, name),
                            this);
+    float before = elapsedTime();
     timeIncrementToResync = point.time - (static_cast<float>(engine::Time::Elapsed()) - timeAtStart);
     userData = point.userData;
+    if (isDebugActive) {
+        DebugConsole::LogVar(
+            name, "Sync point time shift",
+            fmt::format("#{}: {:.3f} - (acc) {:.3f}", syncPointIndex, elapsedTime() - before, timeIncrementToResync));
+        DebugConsole::LogVar(name, "Sync point data", fmt::format("#{}: {}", syncPointIndex, userData));
+    }
     ++syncPointIndex;
     return true;
 }

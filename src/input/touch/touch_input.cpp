@@ -1,5 +1,11 @@
 #include "input/touch/touch_input.h"
 
+#include "engine/physics/physics.h"
+
+#include "diagnostics/drawing/debug_draw.h"
+
+#include "diagnostics/console/debug_console.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +14,7 @@
 #include "engine/math/plane.h"
 #include "engine/physics/2d/collider_2d.h"
 #include "engine/physics/2d/physics_2d.h"
+#include "engine/physics/collider.h"
 #include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -58,6 +65,64 @@ void TouchInput::OnFrame() {
     UpdatePointer(camera);
     UpdateTouches(camera);
     FindObjectsUnderTouches(camera);
+    if (displayDebug) PostDebug(camera);
+}
+
+namespace {
+
+constexpr std::string_view DebugGroup = "TouchInput";
+constexpr float DebugRayLength = 100;
+constexpr float DebugRaySeconds = 0.1f;
+constexpr int DebugRayHits = 16;
+
+// What the pointer's ray meets, listed on the console: 2D colliders for a flat view, 3D ones through a perspective.
+void PostRayHits(const engine::Camera& camera, const engine::Ray& ray) {
+    if (camera.Orthographic()) {
+        std::array<engine::RaycastHit2D, DebugRayHits> hits;
+        int count = engine::Physics2D::RaycastNonAlloc(XY(ray.origin), XY(ray.direction), hits);
+        DebugConsole::LogVar(DebugGroup, "Raycast2D :", count);
+        for (int i = 0; i < count; ++i)
+            DebugConsole::LogVar(DebugGroup, "Raycast2D[" + std::to_string(i) + "]",
+                                 hits[static_cast<size_t>(i)].collider
+                                     ? hits[static_cast<size_t>(i)].collider->Object().Name()
+                                     : std::string("null"));
+        return;
+    }
+    std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(ray);
+    DebugConsole::LogVar(DebugGroup, "Raycast :", static_cast<int>(hits.size()));
+    for (size_t i = 0; i < hits.size(); ++i)
+        DebugConsole::LogVar(DebugGroup, "Raycast[" + std::to_string(i) + "]",
+                             hits[i].collider ? hits[i].collider->Object().Name() : std::string("null"));
+}
+
+} // namespace
+
+void TouchInput::PostDebug(const engine::Camera* camera) const {
+    const State& s = *state;
+    engine::Vector3 mouse = engine::Input::MousePosition();
+    DebugConsole::ClearVars(DebugGroup);
+    DebugConsole::LogVar(DebugGroup, "mousePosition", mouse);
+    if (camera)
+        DebugConsole::LogVar(DebugGroup, "mousePosition (world)", ScreenToWorld(*camera, XY(mouse)));
+    else
+        DebugConsole::LogVar(DebugGroup, "mousePosition (world)", std::string("(no camera)"));
+    DebugConsole::LogVar(DebugGroup, "camera", camera ? camera->Object().Name() : std::string("(null)"));
+    DebugConsole::LogVar(DebugGroup, "isDown", s.isDown);
+    DebugConsole::LogVar(DebugGroup, "isMoved", s.isMoved);
+    DebugConsole::LogVar(DebugGroup, "isDragging", s.isDragging);
+    DebugConsole::LogVar(DebugGroup, "isJustDragged", s.isJustDragged);
+    DebugConsole::LogVar(DebugGroup, "previousPosition", s.previousPosition);
+    DebugConsole::LogVar(DebugGroup, "position", s.position);
+    DebugConsole::LogVar(DebugGroup, "dragVector", s.dragVector);
+    DebugConsole::LogVar(DebugGroup, "touchCount", s.touchCount);
+    if (!camera) return;
+    engine::Ray ray = camera->ScreenPointToRay(mouse);
+    DebugDraw::DrawLine(ray.origin, ray.origin + ray.direction * DebugRayLength)
+        .Color(engine::Color::Yellow())
+        .KeepFor(DebugRaySeconds);
+    DebugConsole::LogVar(DebugGroup, "raycast pos", ray.origin);
+    DebugConsole::LogVar(DebugGroup, "raycast dir", ray.direction);
+    PostRayHits(*camera, ray);
 }
 
 void TouchInput::UpdatePointer(const engine::Camera* camera) {

@@ -68,6 +68,8 @@ private:
     static inline engine::RunLocal<State> state;
 
     void UpdatePointer(const engine::Camera* camera);
+    /// With displayDebug, the pointer's state and what its ray meets, on the console's "TouchInput" group.
+    void PostDebug(const engine::Camera* camera) const;
     void UpdateTouches(const engine::Camera* camera);
     void FindObjectsUnderTouches(const engine::Camera* camera);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "diagnostics/console/debug_console.h"
+#include "diagnostics/console/debug_window.h"
 #include "engine/input/input.h"
 #include "engine/physics/2d/collider_2d.h"
 #include "engine/render/scene/camera.h"
@@ -82,6 +84,30 @@ TEST_F(LegacyTouches, AnObjectIsUnderTheMouseWhenItsColliderHoldsThePoint) {
     engine::InputFeed::PointerMoved({10, 10});
     Step();
     EXPECT_FALSE(GameObjectExtensionsForTouchInput::IsUnderMouse(*box));
+}
+
+} // namespace
+} // namespace octolane
+
+namespace octolane {
+namespace {
+
+TEST_F(LegacyTouches, WithDebugOnThePointerAndWhatItsRayMeetsAreOnTheConsole) {
+    engine::SceneObject& consoleObject = engine::SceneObject::Create("Console");
+    consoleObject.SetActive(false);
+    consoleObject.AddComponent<DebugConsole>().isEditorOnly = false;
+    consoleObject.SetActive(true);
+    DebugWindow* window = DebugConsole::Instance()->main();
+    ASSERT_NE(window, nullptr);
+    poller->displayDebug = true;
+    engine::InputFeed::PointerMoved(Centre);
+    Step();
+    const DebugWindow::Group& group = window->values.At("TouchInput");
+    EXPECT_EQ(group.At("camera").text, "Camera");
+    EXPECT_EQ(group.At("mousePosition (world)").text, group.At("position").text);
+    EXPECT_EQ(group.At("isDown").text, "False");
+    EXPECT_EQ(group.At("touchCount").text, "0");
+    EXPECT_EQ(group.At("raycast dir").text, "0 , 0 , 1") << "a flat view looks along z";
 }
 
 } // namespace
