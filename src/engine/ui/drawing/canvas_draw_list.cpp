@@ -5,6 +5,7 @@
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/graphic.h"
+#include "engine/ui/widgets/mesh_effect.h"
 
 namespace engine::CanvasDrawList {
 
@@ -19,11 +20,16 @@ void AppendObject(const SceneObject& object, std::vector<UIDrawBatch>& batches, 
         if (!graphic || !graphic->Enabled()) continue;
         UIMesh local;
         graphic->PopulateMesh(local);
+        for (const auto& other : object.Components())
+            if (auto* effect = dynamic_cast<MeshEffect*>(other.get()); effect && effect->Enabled())
+                effect->Apply(local, graphic->Version());
         if (local.indices.empty()) continue;
         const GlyphAtlas* atlas = graphic->Atlas();
         Texture2D* texture = graphic->MainTexture();
-        if (batches.empty() || batches.back().atlas != atlas || batches.back().texture != texture)
-            batches.push_back({{}, atlas, texture});
+        Material* material = graphic->GetMaterial();
+        if (batches.empty() || batches.back().atlas != atlas || batches.back().texture != texture ||
+            batches.back().material != material)
+            batches.push_back({{}, atlas, texture, material});
         UIMesh& mesh = batches.back().mesh;
         int first = static_cast<int>(mesh.vertices.size());
         const Transform& transform = graphic->GetTransform();
