@@ -83,8 +83,13 @@ void VornakRunTest::SetUp() {
     root = dataFolder / "content";
     engine::Content::SetRoot(root);
     engine::Content::SetGame("vornak");
-    for (const char* effect : {"fx/pop", "fx/big-pop", "fx/gem-pop"})
-        Write(std::string(effect) + ".yaml", "name: Pop\n");
+    Write("Game Project.yaml", "class: GameProject\ngameTitle: Vornak\npreferencePath: vornak\n");
+    Write("fx/pop.yaml", "name: Pop\n");
+    Write("fx/big-pop.yaml", "name: Big Pop\n");
+    Write("fx/gem-pop.yaml", "name: Gem Pop\n");
+    std::filesystem::create_directories(root / "common");
+    std::filesystem::copy(std::filesystem::path(OCTOLANE_SOURCE_DIR) / "content/common/shell", root / "common/shell",
+                          std::filesystem::copy_options::recursive);
     VNK_GameRunStateMachine::OnStateChanged().Add(this, &VornakRunTest::NoteRunState);
 }
 

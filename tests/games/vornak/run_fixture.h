@@ -53,7 +53,7 @@ protected:
 
     std::filesystem::path root;
     std::string carAt = "[0, 0, 0]"; ///< Where the player's car stands.
-    float speedAtFinish = -1; ///< The car's when the nitro phase ended, before anything else heard of it.
+    float speedAtFinish = -1;        ///< The car's when the nitro phase ended, before anything else heard of it.
 
 private:
     void NoteRunState(VNK_GameRunState state);

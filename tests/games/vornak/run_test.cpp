@@ -101,6 +101,45 @@ TEST_F(VornakRun, TheRunBrakesInTheFinishZoneBurstsBurnsItsFuelAndWinsThreeSecon
     EXPECT_FALSE(Get<deprecated_VehicleSteeringController>("Car").IsActive());
 }
 
+TEST_F(VornakRun, EachBallPopsItsEffectAndOnlyValuesOneAndFiveShowALabel) {
+    Write("fx/ball.yaml", R"(
+name: Ball
+components: [VNK_NitroBall: {mesh: .}]
+children:
+  - {name: Trigger, components: [SphereCollider: {radius: 0.8, isTrigger: true}, VNK_NitroBallTrigger: {nitroBall: ..}]}
+)");
+    LoadRoad(R"(
+- use: shell/hud
+- {name: One, at: [0, 0.5, 8], use: fx/ball, components: [VNK_NitroBall: {value: 1}]}
+- {name: Two, at: [0, 0.5, 10], use: fx/ball, components: [VNK_NitroBall: {value: 2}]}
+- {name: Five, at: [0, 0.5, 12], use: fx/ball, components: [VNK_NitroBall: {value: 5}]}
+- {name: Big One, at: [0, 0.5, 14], use: fx/ball, components: [VNK_NitroBall: {value: 1, isBigBall: true}]}
+)");
+    auto shownLabels = [&](const char* pool) {
+        int shown = 0;
+        engine::Transform& labels = Find(std::string("HUD/") + pool).GetTransform();
+        for (int i = 0; i < labels.ChildCount(); ++i)
+            shown += labels.GetChild(i).Object().ActiveSelf();
+        return shown;
+    };
+    auto effects = [&](const char* name) {
+        int count = 0;
+        engine::Transform& car = Find("Car").GetTransform();
+        for (int i = 0; i < car.ChildCount(); ++i)
+            count += car.GetChild(i).Object().Name() == name;
+        return count;
+    };
+    StartPlaying();
+    PointerDown({100, 100});
+    ASSERT_TRUE(StepUntil([&] { return Tank().Value() == 9; }, 300));
+    Steps(1);
+    EXPECT_EQ(shownLabels("Plus Ones"), 2);
+    EXPECT_EQ(shownLabels("Plus Fives"), 1);
+    EXPECT_EQ(effects("Pop"), 3);
+    EXPECT_EQ(effects("Big Pop"), 1);
+    EXPECT_EQ(engine::World::FindScene("Road")->Find("Two"), nullptr) << "a collected ball is gone";
+}
+
 TEST_F(VornakRun, AnEmptyTankStillBurstsThenStopsAfterTheDelay) {
     LoadRoad(FinishZone);
     StartPlaying();
