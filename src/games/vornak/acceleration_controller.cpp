@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
 #include "flow/state/game_state_machine.h"
+#include "flow/state/run_end.h"
 #include "games/vornak/fuel_tubes_rack.h"
 #include "games/vornak/game_run_state_machine.h"
 #include "games/vornak/player_car.h"
@@ -79,8 +80,7 @@ engine::Routine VNK_AccelerationController::GemCollectSequence() {
     playerController->steeringController->SetIsActive(false);
     Run().EndGemCollect();
     // A run lost meanwhile, by drowning, is not turned into a win.
-    GameStateMachine* game = GameStateMachine::Instance();
-    if (game && game->State() == GameState::Playing) game->Won();
+    TryWin();
 }
 
 REFLECT(VNK_AccelerationController, VehicleAccelerationICM) {
