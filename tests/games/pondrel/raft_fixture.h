@@ -7,6 +7,7 @@
 #include "engine/content/template.h"
 #include "engine/physics/collider.h"
 #include "engine/render/scene/camera.h"
+#include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
 #include "flow/state/game_state_machine.h"
 #include "games/pondrel/crew_member.h"
@@ -26,7 +27,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Content::SetGame("pondrel");
+        engine::Window::SetSize(540, 960);
         engine::SceneObject& camera = engine::SceneObject::Create("Main Camera");
+        camera.SetTag("MainCamera");
         camera.GetTransform().SetPosition({0, 12, -6});
         camera.GetTransform().SetEulerAngles({60, 0, 0});
         camera.AddComponent<engine::Camera>();
