@@ -78,6 +78,28 @@ layers:
 
 } // namespace
 
+std::string ShellGameScene(std::string_view flowComponent) {
+    return fmt::format(R"(
+- name: Flow
+  components:
+    - GameStateMachine: {{}}
+    - LevelStateMachine: {{}}
+    - {}
+- use: shell/ui-camera
+- use: shell/event-system
+- use: shell/loading-screen
+- use: shell/hud
+- use: shell/start-overlay
+- use: shell/level-complete-overlay
+  children:
+    - path: Panel/Reward
+      components:
+        - ClaimRewardSequence: {{gameRunCounter: /HUD/Run, totalCounter: /HUD/Coins, totalCounterWidget: /HUD/Currency/Number}}
+- use: shell/level-lost-overlay
+)",
+                       flowComponent);
+}
+
 std::vector<std::string>& FlowNotes::List() { return *notes; }
 
 void FlowNotes::Listen() {

@@ -19,6 +19,10 @@ namespace octolane::testing {
 class TestLevelFlow : public ClassicLevelFlow<TestLevelFlow> {};
 
 /// Notes every notification of the two machines, and the waking of marked level objects, in one list.
+/// A "Game" scene made of the shared shell, as every game writes it, with the level flow component given (a YAML
+/// map entry such as `PlainLevelFlow: {}`).
+std::string ShellGameScene(std::string_view flowComponent);
+
 struct FlowNotes {
     static std::vector<std::string>& List();
     static void Listen();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "flow/state/run_end.h"
 #include "flow_fixture.h"
 
 namespace octolane::testing {
@@ -63,6 +64,46 @@ TEST_F(StateMachines, GameStatesAreAnnouncedOnlyWhenTheyChange) {
         EXPECT_EQ(FlowNotes::Take(), c.heard) << c.what;
     }
     EXPECT_EQ(game->State(), GameState::Lost);
+}
+
+TEST_F(StateMachines, ARunEndsOnceWhateverEndsItLater) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Notes heard;
+    };
+    const Case cases[] = {
+        {"win, then lose",
+         [] {
+             EXPECT_TRUE(TryWin());
+             EXPECT_FALSE(TryLose());
+         },
+         {"G:FinishPlaying", "G:Winning", "G:Won"}},
+        {"lose, then win",
+         [] {
+             EXPECT_TRUE(TryLose());
+             EXPECT_FALSE(TryWin());
+         },
+         {"G:FinishPlaying", "G:Losing", "G:Lost"}},
+        {"win while paused",
+         [this] {
+             game->SetPaused(true);
+             EXPECT_FALSE(TryWin());
+         },
+         {"G:Pausing", "G:Paused"}},
+    };
+    for (const Case& c : cases) {
+        game->SetStartPlaying();
+        FlowNotes::Take();
+        c.act();
+        EXPECT_EQ(FlowNotes::Take(), c.heard) << c.what;
+    }
+}
+
+TEST_F(StateMachines, WithNoGameStateMachineARunCannotEnd) {
+    engine::DestroyImmediate(*game);
+    EXPECT_FALSE(TryWin());
+    EXPECT_FALSE(TryLose());
 }
 
 TEST_F(StateMachines, UnloadingALevelTakesTheGameStateThroughUninitializingToNone) {

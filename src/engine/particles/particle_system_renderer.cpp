@@ -14,6 +14,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/widgets/ui_mesh.h"
 
 namespace engine {
 
@@ -84,7 +86,7 @@ Bounds ParticleSystemRenderer::GetBounds() const {
 
 void ParticleSystemRenderer::Collect(DrawList& list) {
     ParticleSystem* system = System();
-    if (!system || system->ParticleCount() == 0) return;
+    if (!system || system->ParticleCount() == 0 || IsOnOverlayCanvas()) return;
     Quaternion facing = list.camera ? list.camera->GetTransform().Rotation() : Quaternion::Identity();
     Vector3 right = facing * Vector3::Right();
     Vector3 up = facing * Vector3::Up();
@@ -120,6 +122,33 @@ void ParticleSystemRenderer::Collect(DrawList& list) {
     DrawItem item = MakeItem(mesh, 0, material, Matrix4x4::Identity(), mesh.GetBounds());
     item.castShadows = false;
     list.Add(item);
+}
+
+bool ParticleSystemRenderer::IsOnOverlayCanvas() const {
+    const Canvas* canvas = GetComponentInParent<Canvas>();
+    return canvas && canvas->IsOverlay();
+}
+
+void ParticleSystemRenderer::PopulateOverlayMesh(UIMesh& mesh) const {
+    ParticleSystem* system = System();
+    if (!system) return;
+    const float scale = GetTransform().LossyScale().x;
+    for (const Particle& particle : system->Particles()) {
+        Vector3 centre = WorldPosition(*system, particle);
+        float half = system->CurrentSize(particle) * 0.5f * scale;
+        Quaternion spin = Quaternion::AngleAxis(particle.rotation, Vector3::Back());
+        Vector3 across = spin * Vector3::Right() * half;
+        Vector3 along = spin * Vector3::Up() * half;
+        Color32 color(system->CurrentColor(particle));
+        mesh.AddQuad({centre - across - along, color, {0, 0}}, {centre - across + along, color, {0, 1}},
+                     {centre + across + along, color, {1, 1}}, {centre + across - along, color, {1, 0}});
+    }
+}
+
+Texture2D* ParticleSystemRenderer::Picture() {
+    Material* material = SharedMaterial();
+    if (!material) material = &DefaultParticleMaterial();
+    return dynamic_cast<Texture2D*>(material->MainTexture());
 }
 
 void ParticleSystemRenderer::OnDestroy() {

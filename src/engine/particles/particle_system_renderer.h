@@ -10,14 +10,23 @@
 namespace engine {
 
 class ParticleSystem;
+class Texture2D;
+struct UIMesh;
 
 /// Draws the particles of the particle system on its object as quads that face the camera, all in one mesh and one
-/// draw call. Drawn as soft white dots, tinted by each particle's colour, unless a material is set.
+/// draw call. Drawn as soft white dots, tinted by each particle's colour, unless a material is set. Inside a canvas
+/// laid over the screen its particles are screen pixels, and the canvas draws them in their place among its elements.
 class ParticleSystemRenderer : public Renderer {
 public:
     Bounds GetBounds() const override;
     void Collect(DrawList& list) override;
     void OnDestroy() override;
+
+    bool IsOnOverlayCanvas() const;
+    /// The particles as quads in the canvas's space, facing the screen.
+    void PopulateOverlayMesh(UIMesh& mesh) const;
+    /// The picture the particles are drawn with: the material's, or the soft dot.
+    Texture2D* Picture();
 
 private:
     REFLECT_FRIEND(ParticleSystemRenderer);

@@ -62,6 +62,16 @@ std::vector<std::string> Host::GameNames() {
     return names;
 }
 
+void Host::StartFirstScene() {
+    Application::RunStartHooks(StartPoint::BeforeFirstScene);
+    if (SceneLoading::Exists(StartupScene)) {
+        if (Scene* scene = SceneLoading::LoadNow(StartupScene)) World::SetActiveScene(*scene);
+    } else {
+        Log::Error(fmt::format("There is no start-up scene \"{}\" for {}", StartupScene, Application::GameName()));
+    }
+    Application::RunStartHooks(StartPoint::AfterFirstSceneWoke);
+}
+
 int Host::Run(const HostOptions& options) {
     uint64_t errorsBefore = Log::ErrorCount();
     if (!options.dataFolder.empty()) DataFolder::Set(options.dataFolder);
@@ -83,13 +93,7 @@ int Host::Run(const HostOptions& options) {
     }
     HostWindowEvents windowEvents;
 
-    Application::RunStartHooks(StartPoint::BeforeFirstScene);
-    if (SceneLoading::Exists(StartupScene)) {
-        if (Scene* scene = SceneLoading::LoadNow(StartupScene)) World::SetActiveScene(*scene);
-    } else {
-        Log::Error(fmt::format("There is no start-up scene \"{}\" for {}", StartupScene, options.game));
-    }
-    Application::RunStartHooks(StartPoint::AfterFirstSceneWoke);
+    StartFirstScene();
 
     double last = clock.Now();
     for (int64_t frame = 0; !FramesDone(options, frame); ++frame) {

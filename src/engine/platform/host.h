@@ -30,6 +30,10 @@ public:
     /// status: 0, or 1 for a headless run that logged an error.
     static int Run(const HostOptions& options);
 
+    /// Runs the start hooks around loading the start-up scene of the game that the content is set to, as Run does
+    /// once its window is open; drivers of whole games call it themselves.
+    static void StartFirstScene();
+
     /// The scene that every game starts in.
     static constexpr const char* StartupScene = "Startup";
 };

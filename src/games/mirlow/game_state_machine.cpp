@@ -7,6 +7,7 @@
 #include "engine/tweening/transform_shortcuts.h"
 #include "flow/state/game_state_machine.h"
 #include "flow/state/level_state_machine.h"
+#include "flow/state/run_end.h"
 #include "foundation/collections/list_and_array_extensions.h"
 #include "games/mirlow/client_cartridge.h"
 #include "games/mirlow/game_hud.h"
@@ -185,8 +186,7 @@ engine::Routine MRW_GameStateMachine::StartPlaying() {
 
     cartridge->Hide();
     // A run that was lost, paused or left meanwhile must not be turned into a win.
-    GameStateMachine* game = GameStateMachine::Instance();
-    if (game && game->State() == GameState::Playing) game->Won();
+    TryWin();
 }
 
 REFLECT(MRW_ClientAvatar, engine::Component) {}

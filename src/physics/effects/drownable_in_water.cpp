@@ -3,6 +3,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
 #include "flow/state/game_state_machine.h"
+#include "flow/state/run_end.h"
 
 namespace octolane {
 
@@ -26,7 +27,7 @@ engine::Routine DrownableInWater::Drown() {
     splash.GetTransform().SetPosition({at.x, waterLevel, at.z});
     co_await engine::Seconds(SecondsToDrown);
     DrownInWater.Raise();
-    if (actionAfterDrown == ActionAfterDrown::Lose) GameStateMachine::Instance()->Lose();
+    if (actionAfterDrown == ActionAfterDrown::Lose) TryLose();
 }
 
 REFLECT_ENUM(ActionAfterDrown, None, Lose);

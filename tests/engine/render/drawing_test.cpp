@@ -6,6 +6,7 @@
 #include "engine/render/pipeline/graphics.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/scene/render_settings.h"
+#include "engine/render/scene/scene_lighting.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -173,3 +174,32 @@ TEST_F(Drawing, AOneByOneWindowAndAZeroScaleAreSafe) {
 
 } // namespace
 } // namespace engine::testing
+
+namespace engine {
+namespace {
+
+class SceneLightingTest : public testing::RenderTest {};
+
+TEST_F(SceneLightingTest, AScenesSkyMeltsIntoItsFogAndLeavesWithIt) {
+    const Color violet{0.42f, 0.25f, 0.62f, 1}, dusk{0.95f, 0.62f, 0.55f, 1};
+    SceneObject& level = SceneObject::Create("Level Base");
+    level.SetActive(false); // wakes with its colours set, as a scene file's objects do
+    SceneLighting& lighting = level.AddComponent<SceneLighting>();
+    lighting.skyColor = violet;
+    lighting.fogColor = dusk;
+    level.SetActive(true);
+    Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 10});
+    camera.SetClearFlags(CameraClearFlags::Skybox);
+    Step();
+    EXPECT_EQ(RenderSettings::Get().fogColor, dusk);
+    EXPECT_LT(std::abs(PixelAt(0.5f, 0.98f).b - 158), 20) << "the top of the sky is the scene's";
+    Color32 horizon = PixelAt(0.5f, 0.5f);
+    EXPECT_LT(std::abs(horizon.r - 242) + std::abs(horizon.g - 158), 30) << "the horizon is the fog's colour";
+
+    DestroyImmediate(level);
+    EXPECT_EQ(RenderSettings::Get().skybox.Get(), nullptr) << "a destroyed sky is not drawn";
+    Step();
+}
+
+} // namespace
+} // namespace engine

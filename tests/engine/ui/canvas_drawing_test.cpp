@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/screenshot.h"
 #include "engine/render/primitives/primitives.h"
 #include "engine/render/resources/material.h"
@@ -225,3 +228,29 @@ TEST_F(CanvasRendering, ACanvasInTheLevelIsNeverHiddenByWhatStandsInFrontOfIt) {
 
 } // namespace
 } // namespace engine::testing
+
+namespace engine {
+namespace {
+
+TEST_F(CanvasDrawing, ParticlesInACanvasAreDrawnInTheirPlaceAmongItsElementsAndNotInTheLevel) {
+    MakeCanvas();
+    Element("Back", {0.5f, 0.5f}, {0, 0}, {200, 200}).Object().AddComponent<Image>();
+    RectTransform& burst = Element("Burst", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ParticleSystem& particles = burst.Object().AddComponent<ParticleSystem>();
+    ParticleSystemRenderer& renderer = burst.Object().AddComponent<ParticleSystemRenderer>();
+    Element("Front", {0.5f, 0.5f}, {0, 0}, {100, 100}).Object().AddComponent<Image>();
+    particles.Emit(3);
+
+    std::vector<UIDrawBatch> batches = CanvasDrawList::Overlay();
+    ASSERT_EQ(batches.size(), 3u) << "the back, the particles with their dot, the front";
+    EXPECT_EQ(batches[1].mesh.vertices.size(), 12u);
+    EXPECT_EQ(batches[1].texture, renderer.Picture());
+    EXPECT_NE(batches[1].texture, nullptr);
+
+    DrawList level;
+    renderer.Collect(level);
+    EXPECT_TRUE(level.Items().empty()) << "the level's camera does not draw them again";
+}
+
+} // namespace
+} // namespace engine

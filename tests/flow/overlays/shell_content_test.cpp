@@ -22,26 +22,6 @@ namespace {
 
 using engine::Vector2;
 
-/// A "Game" scene made of the shared shell, as every game writes it.
-constexpr const char* ShellGame = R"(
-- name: Flow
-  components:
-    - GameStateMachine: {}
-    - LevelStateMachine: {}
-    - TestLevelFlow: {fields}
-- use: shell/ui-camera
-- use: shell/event-system
-- use: shell/loading-screen
-- use: shell/hud
-- use: shell/start-overlay
-- use: shell/level-complete-overlay
-  children:
-    - path: Panel/Reward
-      components:
-        - ClaimRewardSequence: {gameRunCounter: /HUD/Run, totalCounter: /HUD/Coins, totalCounterWidget: /HUD/Currency/Number}
-- use: shell/level-lost-overlay
-)";
-
 struct ScreenSize {
     int width, height;
 };
@@ -60,9 +40,7 @@ protected:
         std::filesystem::create_directories(root / "common" / "scenes");
         std::filesystem::copy(std::filesystem::path(OCTOLANE_SOURCE_DIR) / "content/common/scenes/Startup.yaml",
                               root / "common" / "scenes" / "Startup.yaml");
-        std::string scene = ShellGame;
-        scene.replace(scene.find("{fields}"), 8, flowFields);
-        Write("scenes/Game.yaml", scene);
+        Write("scenes/Game.yaml", ShellGameScene("TestLevelFlow: " + flowFields));
     }
     void TearDown() override {
         FlowTest::TearDown();
@@ -126,6 +104,12 @@ TEST_P(ShellContent, AWonLevelPaysTheClaimOnceAndStartsTheNextLevel) {
               10)
         << "the claim pops";
     Shoot("claiming");
+    engine::SceneObject& next = *engine::World::FindScene("Game")->Find("Level Complete Overlay/Panel/Next");
+    ASSERT_TRUE(StepUntil([&] { return next.ActiveInHierarchy(); }, 600)) << "a tap goes on after the claim";
+    Step(60);
+    EXPECT_EQ(Flow().LevelIndex(), 0) << "the next level waits for the tap";
+    Shoot("tap to continue");
+    Tap(Middle());
     ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Waiting; }, 900));
     EXPECT_EQ(Counter("HUD/Coins").Value(), 6);
     EXPECT_EQ(Flow().LevelIndex(), 1);

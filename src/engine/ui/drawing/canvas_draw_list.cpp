@@ -1,5 +1,6 @@
 #include "engine/ui/drawing/canvas_draw_list.h"
 
+#include "engine/particles/particle_system_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/layout/canvas.h"
@@ -10,11 +11,25 @@ namespace engine::CanvasDrawList {
 
 namespace {
 
+UIMesh& BatchFor(std::vector<UIDrawBatch>& batches, const GlyphAtlas* atlas, Texture2D* texture) {
+    if (batches.empty() || batches.back().atlas != atlas || batches.back().texture != texture)
+        batches.push_back({{}, atlas, texture});
+    return batches.back().mesh;
+}
+
+// Particles inside a canvas are its pixels already: they join the canvas's order where their object stands.
+void AppendParticles(ParticleSystemRenderer& renderer, std::vector<UIDrawBatch>& batches) {
+    if (!renderer.Enabled()) return;
+    renderer.PopulateOverlayMesh(BatchFor(batches, nullptr, renderer.Picture()));
+}
+
 void AppendObject(const SceneObject& object, std::vector<UIDrawBatch>& batches, bool nested) {
     if (!object.ActiveInHierarchy()) return;
     // A canvas inside another is drawn on its own, in its own place of the order.
     if (nested && object.GetComponent<Canvas>()) return;
     for (const auto& component : object.Components()) {
+        if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(component.get()))
+            AppendParticles(*particles, batches);
         auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !graphic->Enabled()) continue;
         UIMesh local;
@@ -22,9 +37,7 @@ void AppendObject(const SceneObject& object, std::vector<UIDrawBatch>& batches, 
         if (local.indices.empty()) continue;
         const GlyphAtlas* atlas = graphic->Atlas();
         Texture2D* texture = graphic->MainTexture();
-        if (batches.empty() || batches.back().atlas != atlas || batches.back().texture != texture)
-            batches.push_back({{}, atlas, texture});
-        UIMesh& mesh = batches.back().mesh;
+        UIMesh& mesh = BatchFor(batches, atlas, texture);
         int first = static_cast<int>(mesh.vertices.size());
         const Transform& transform = graphic->GetTransform();
         for (UIVertex vertex : local.vertices) {
