@@ -1,0 +1,20 @@
+#include "games/sabrik/vehicle_acceleration_icm.h"
+
+#include "flow/state/game_state_machine.h"
+
+namespace octolane {
+
+void SBK_VehicleAccelerationICM::EnterFinishZone() { StartRoutine(EnterFinishZoneSequence()); }
+
+engine::Routine SBK_VehicleAccelerationICM::EnterFinishZoneSequence() {
+    SetIsActive(false);
+    vehicleController->accelerationMultiplier = 0;
+    vehicleController->friction = FinishFriction;
+    co_await engine::Seconds(SecondsToWin);
+    GameStateMachine* game = GameStateMachine::Instance();
+    if (game && game->State() == GameState::Playing) game->Won();
+}
+
+REFLECT(SBK_VehicleAccelerationICM, VehicleAccelerationICM) {}
+
+} // namespace octolane
