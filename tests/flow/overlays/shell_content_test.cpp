@@ -133,6 +133,26 @@ TEST_P(ShellContent, TapsAtEveryMomentOfAWinPayOnceAndSkipNoLevel) {
     EXPECT_EQ(Game().State(), GameState::Playing) << "the next level started at a tap";
 }
 
+TEST_P(ShellContent, TheTapToGoOnWaitsForTheClaimAgainAtTheNextWin) {
+    auto next = [&] { return engine::World::FindScene("Game")->Find("Level Complete Overlay/Panel/Next"); };
+    for (int win = 0; win < 2; ++win) {
+        Tap(Middle());
+        ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Playing; }, 120));
+        Counter("HUD/Run").IncreaseValue(3);
+        Game().Won();
+        Step(30);
+        EXPECT_FALSE(next()->ActiveInHierarchy()) << "win " << win << ": the claim comes first";
+        Step(60);
+        Tap(PixelsOf("Level Complete Overlay/Panel/Reward/Claim X2"));
+        ASSERT_TRUE(StepUntil([&] { return next()->ActiveInHierarchy(); }, 900));
+        Step(30);
+        Tap(Middle());
+        ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Waiting; }, 900));
+        Step(60);
+    }
+    EXPECT_EQ(Counter("HUD/Coins").Value(), 12);
+}
+
 TEST_P(ShellContent, ALostLevelSaysSoAndATapRestartsIt) {
     Tap(Middle());
     Step(60);
