@@ -130,13 +130,16 @@ void Mesh::RecalculateNormals() {
 }
 
 bool Mesh::IndicesInRange(int* badIndex) const {
-    for (const auto& submesh : submeshes)
-        for (int index : submesh)
-            if (index < 0 || index >= VertexCount()) {
-                if (badIndex) *badIndex = index;
-                return false;
-            }
-    return true;
+    if (checkedVersion != version) {
+        checkedVersion = version;
+        firstBadIndex = -1;
+        for (const auto& submesh : submeshes)
+            for (int index : submesh)
+                if (firstBadIndex == -1 && (index < 0 || index >= VertexCount())) firstBadIndex = index;
+    }
+    if (firstBadIndex == -1) return true;
+    if (badIndex) *badIndex = firstBadIndex;
+    return false;
 }
 
 } // namespace engine

@@ -64,7 +64,8 @@ public:
     void MarkDynamic() { dynamic = true; }
     bool IsDynamic() const { return dynamic; }
 
-    /// Whether every index of every submesh points at a vertex; the first bad index otherwise.
+    /// Whether every index of every submesh points at a vertex; the first bad index otherwise. Checked once a
+    /// version, since every renderer of the mesh asks each frame.
     bool IndicesInRange(int* badIndex = nullptr) const;
 
     /// The GPU's copy of the mesh, kept by the renderer.
@@ -95,6 +96,8 @@ private:
     uint64_t version = 1;
     bool dynamic = false;
     GpuBuffers gpu;
+    mutable uint64_t checkedVersion = 0; ///< The version whose indices were last checked; 0 for none.
+    mutable int firstBadIndex = -1;      ///< Of the checked version; -1 when every index was in range.
 };
 
 } // namespace engine
