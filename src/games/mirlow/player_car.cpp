@@ -7,11 +7,11 @@
 namespace octolane {
 
 void MRW_PlayerCar::StopForGood() {
-    if (body) {
-        body->SetVelocity({});
-        body->SetAngularVelocity({});
+    if (controller && controller->rigidbody) {
+        controller->rigidbody->SetVelocity({});
+        controller->rigidbody->SetAngularVelocity({});
     }
-    if (driver) driver->SetEnabled(false);
+    if (playerController) playerController->SetIsControlledByPlayer(false);
 }
 
 void MRW_PlayerParkingBehaviour::OnTriggerEnter(engine::Collider& other) {
@@ -28,7 +28,7 @@ void MRW_PlayerParkingBehaviour::OnTriggerExit(engine::Collider& other) {
     parkingSlotEnteredInto = {};
 }
 
-REFLECT(MRW_PlayerCar, engine::Component) { FIELDS(cameraTarget, body, driver, graphic); }
+REFLECT(MRW_PlayerCar, engine::Component) { FIELDS(cameraTarget, controller, playerController, graphic); }
 REFLECT(MRW_PlayerParkingBehaviour, engine::Component) { FIELDS(playerCar, parkingSlotEnteredInto); }
 
 } // namespace octolane

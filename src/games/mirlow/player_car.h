@@ -3,8 +3,9 @@
 #include "app/singletons/scene_singleton.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
+#include "physics/vehicles/arcade_drivers.h"
+#include "physics/vehicles/arcade_vehicle_controller.h"
 
 namespace octolane {
 
@@ -14,9 +15,9 @@ class MRW_ParkingSpot;
 class MRW_PlayerCar : public SceneSingleton<MRW_PlayerCar> {
 public:
     engine::Ref<engine::Transform> cameraTarget;
-    engine::Ref<engine::Rigidbody> body;    ///< The car model's body, stopped at the end of the fare.
-    engine::Ref<engine::Component> driver;  ///< The player's driver, disabled at the end of the fare.
-    engine::Ref<engine::Transform> graphic; ///< Its position counts as the taxi's position.
+    engine::Ref<ArcadeVehicleController> controller;             ///< Its body is stopped at the end of the fare.
+    engine::Ref<ArcadeVehiclePlayerController> playerController; ///< Let go at the end of the fare.
+    engine::Ref<engine::Transform> graphic;                      ///< Its position counts as the taxi's position.
 
     /// Brings the car to rest and takes it out of the player's hands.
     void StopForGood();

@@ -32,7 +32,8 @@ void MRW_PotentialSpot::OnWake() {
     }
     if (clientCharacter) clientCharacter->Object().SetActive(false);
     if (isLandmarkRandom) landmarkName = EnumUtil::GetRandomValue<LandmarkName>();
-    MRW_GameStateMachine::Instance()->DeclareSpot(*this);
+    // A city opened without the level's base has no fare to offer itself to.
+    if (MRW_GameStateMachine* fare = MRW_GameStateMachine::Instance()) fare->DeclareSpot(*this);
 }
 
 // The sight test runs while waking, so the scene's buildings must be in the world by then.

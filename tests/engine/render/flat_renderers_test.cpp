@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/content/assets.h"
+#include "engine/content/content.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/resources/sprite.h"
 #include "engine/render/scene/line_renderer.h"
@@ -76,6 +78,19 @@ TEST_F(FlatRenderers, ATrailDropsPointsAsItMovesAndForgetsThemAfterItsTime) {
     EXPECT_EQ(trail.TrailPointCount(), 1);
     trail.Clear();
     EXPECT_EQ(trail.TrailPointCount(), 0);
+}
+
+TEST_F(FlatRenderers, ContentNamesASpriteByTheImagesPathAndDrawsAnSvgAtItsOwnSize) {
+    std::filesystem::create_directories(dataFolder / "content/games/test/sprites");
+    std::ofstream(dataFolder / "content/games/test/sprites/dot.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="16"><circle cx="8" cy="8" r="8"/></svg>)";
+    Content::SetRoot(dataFolder / "content");
+    Content::SetGame("test");
+    Ref<Sprite> dot = Assets::Load<Sprite>("sprites/dot");
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->GetRect().width, 24);
+    EXPECT_EQ(dot->GetRect().height, 16);
+    EXPECT_EQ(Assets::Load<Sprite>("sprites/dot").Get(), dot.Get()) << "one asset a path";
 }
 
 } // namespace

@@ -5,11 +5,15 @@
 #include <set>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "games/mirlow/crossroad.h"
 #include "games/mirlow/pedestrian.h"
+#include "games/mirlow/traffic_vehicle_controller.h"
+#include "physics/vehicles/arcade_vehicle_controller.h"
 #include "support/engine_test.h"
+#include "tracks/following/look_at.h"
 
 namespace octolane {
 namespace {
@@ -106,6 +110,108 @@ TEST_F(CityRoads, PositionsSnapToTheNearestLaneOnEachAxis) {
                    Case{{11.5f, 0, 10}, {11.25f, 0, 11.25f}}, // a quarter of the size is still the inner lane
                    Case{{10, 0.5f, 10}, {11.25f, 0.5f, 11.25f}}})
         EXPECT_EQ(crossroad.GetNearestPositionSnappedToLane(c.position), c.lane) << c.position.x << "," << c.position.z;
+}
+
+/// Roads with a floor under them and traffic cars as the level builds them: a box body that turns toward its target.
+class CityTraffic : public CityRoads {
+protected:
+    void SetUp() override {
+        CityRoads::SetUp();
+        SceneObject& floor = SceneObject::Create("Floor");
+        floor.GetTransform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<engine::BoxCollider>().SetSize({400, 1, 400});
+    }
+
+    MRW_TrafficVehicleController& AddCar(Vector3 position, float yaw) {
+        SceneObject& object = SceneObject::Create("Traffic Car");
+        object.SetActive(false);
+        object.GetTransform().SetPosition(position);
+        object.GetTransform().SetEulerAngles({0, yaw, 0});
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        box.SetSize({1.6f, 1, 3.4f});
+        box.SetCenter({0, 0.5f, 0});
+        auto& body = object.AddComponent<engine::Rigidbody>();
+        body.SetAxisLocks(engine::AxisLock::Rotation);
+        SceneObject& target = SceneObject::Create("Drive Target");
+        auto& turn = object.AddComponent<LookAt>();
+        turn.targetTransform = target.GetTransform();
+        turn.eulerFactors = {0, 1, 0};
+        turn.SetUpdateMode(UpdateMode::Manual);
+        auto& car = object.AddComponent<ArcadeVehicleController>();
+        car.rigidbody = body;
+        car.collider = box;
+        car.orientedBody = object.GetTransform();
+        car.pitchPivotSmooth = turn;
+        car.speed = 6;
+        auto& traffic = object.AddComponent<MRW_TrafficVehicleController>();
+        traffic.controller = car;
+        traffic.driveTarget = target.GetTransform();
+        traffic.targetReachedDistance = 1;
+        object.SetActive(true);
+        return traffic;
+    }
+
+    /// The flat points that the car was sent to, in order, each once.
+    std::vector<Vector3> DriveTargets(MRW_TrafficVehicleController& car, int frames) {
+        auto flat = [](Vector3 p) { return Vector3{p.x, 0, p.z}; };
+        std::vector<Vector3> targets{flat(car.DriveTargetPosition())};
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            Vector3 target = flat(car.DriveTargetPosition());
+            if (Vector3::Distance(targets.back(), target) > 0.01f) targets.push_back(target);
+        }
+        return targets;
+    }
+};
+
+TEST_F(CityTraffic, CarsKeepToTheRightLaneAndTurnLeftThroughTwoWaypointsInsideTheCrossroad) {
+    AddCrossroad({0, 0, 0});
+    AddCrossroad({0, 0, 20});
+    AddCrossroad({-20, 0, 20});
+    Wake();
+    MRW_TrafficVehicleController& car = AddCar({2.5f, 0, -12}, 0);
+    std::vector<Vector3> targets = DriveTargets(car, 60 * 12);
+    ASSERT_GE(targets.size(), 6u);
+    EXPECT_EQ(targets[1], (Vector3{2.5f, 0, -2.5f})) << "the outer lane on the right, into the first crossroad";
+    EXPECT_EQ(targets[2], (Vector3{2.5f, 0, 17.5f})) << "straight on: the only way that is not back";
+    EXPECT_EQ(targets[3], (Vector3{1.25f, 0, 21.25f})) << "a left turn swings wide round the middle";
+    EXPECT_EQ(targets[4], (Vector3{-2.5f, 0, 22.5f}));
+    EXPECT_EQ(targets[5], (Vector3{-17.5f, 0, 22.5f})) << "and goes on in the right lane of the new road";
+}
+
+TEST_F(CityTraffic, AtADeadEndTheCarTurnsBackRoundOneWaypointAndDrivesOnForMinutes) {
+    AddCrossroad({0, 0, 0});
+    AddCrossroad({0, 0, 20});
+    Wake();
+    MRW_TrafficVehicleController& car = AddCar({2.5f, 0, -12}, 0);
+    std::vector<Vector3> targets = DriveTargets(car, 60 * 8);
+    ASSERT_GE(targets.size(), 5u);
+    EXPECT_EQ(targets[2], (Vector3{2.5f, 0, 17.5f}));
+    EXPECT_EQ(targets[3], (Vector3{-1.25f, 0, 18.75f})) << "a quarter turn to the right round the dead end's centre";
+    EXPECT_EQ(targets[4], (Vector3{-1.25f, 0, 2.5f})) << "and back along the other side";
+    EXPECT_EQ(car.targetCrossroad->GetTransform().Position(), (Vector3{0, 0, 0}));
+
+    int crossings = 0;
+    engine::Ref<MRW_Crossroad> last = car.targetCrossroad;
+    for (int second = 0; second < 120; ++second) {
+        Step(60);
+        if (car.targetCrossroad.Get() != last.Get()) ++crossings;
+        last = car.targetCrossroad;
+    }
+    EXPECT_GE(crossings, 20) << "two minutes of shuttling between the two ends";
+}
+
+TEST_F(CityTraffic, ACarWithNoCrossroadAheadStaysWhereItIsAndALoneCrossroadStopsTheCarWithAMessage) {
+    MRW_TrafficVehicleController& lost = AddCar({50, 0, 50}, 0);
+    AddCrossroad({0, 0, 0});
+    Wake();
+    MRW_TrafficVehicleController& stuck = AddCar({2.5f, 0, -12}, 0);
+    Step(60 * 4);
+    EXPECT_FALSE(lost.targetCrossroad);
+    EXPECT_LT(Vector3::Distance(lost.GetTransform().Position(), {50, 0, 50}), 0.1f);
+    EXPECT_TRUE(log.Contains("No more crossroad targetted"));
+    EXPECT_LT(Vector3::Distance(stuck.GetTransform().Position(), {2.5f, 0, -2.5f}), 1.5f)
+        << "it waits in the crossroad";
 }
 
 using Pedestrians = engine::testing::EngineTest;

@@ -76,7 +76,6 @@ protected:
         auto& body = carObject.AddComponent<engine::Rigidbody>();
         body.SetIsKinematic(true);
         carObject.AddComponent<engine::BoxCollider>().SetSize({1, 1, 2});
-        car->body = body;
         car->graphic = carObject.GetTransform();
         carObject.AddComponent<MRW_PlayerParkingBehaviour>().playerCar = *car;
 
@@ -268,6 +267,17 @@ TEST_F(Fare, OnlySpotsInTheCamerasSightAreDeclared) {
     spot.landmarkName = LandmarkName::Garage;
     fixed.SetActive(true);
     EXPECT_EQ(spot.landmarkName, LandmarkName::Garage);
+}
+
+using FareSpots = engine::testing::EngineTest;
+
+TEST_F(FareSpots, ASpotOpenedWithoutTheLevelsFareWakesQuietly) {
+    SceneObject& object = SceneObject::Create("Spot");
+    object.SetActive(false);
+    object.AddComponent<MRW_PotentialSpot>().clientCharacter =
+        SceneObject::Create("Stand", &object.GetTransform()).GetTransform();
+    object.SetActive(true);
+    EXPECT_TRUE(object.ActiveSelf());
 }
 
 TEST_F(Fare, TheHudFindsTheIconTemplateOfALandmarkOrNone) {

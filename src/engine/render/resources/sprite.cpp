@@ -1,10 +1,20 @@
 #include "engine/render/resources/sprite.h"
 
+#include "engine/content/assets.h"
 #include "engine/render/resources/asset_pool.h"
 
 namespace engine {
 
 REFLECT(Sprite, Asset) { FIELDS(texture, rect, pivot, pixelsPerUnit); }
+
+namespace {
+
+const AssetLoaderRegistrar imageFiles{
+    {&TypeOf<Sprite>(), {".svg", ".png"}, [](const AssetFile& file) -> std::unique_ptr<Asset> {
+         return Sprite::Read(file.file);
+     }}};
+
+} // namespace
 
 Sprite& Sprite::Create(Texture2D& texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
     Sprite& sprite = AssetPool::Adopt(std::make_unique<Sprite>());
@@ -17,11 +27,20 @@ Sprite& Sprite::Create(Texture2D& texture, Rect rect, Vector2 pivot, float pixel
 }
 
 Sprite* Sprite::Load(const std::filesystem::path& file, int svgHeight, float pixelsPerUnit) {
+    std::unique_ptr<Sprite> sprite = Read(file, svgHeight, pixelsPerUnit);
+    return sprite ? &AssetPool::Adopt(std::move(sprite)) : nullptr;
+}
+
+std::unique_ptr<Sprite> Sprite::Read(const std::filesystem::path& file, int svgHeight, float pixelsPerUnit) {
     Texture2D* texture = Texture2D::Load(file, svgHeight);
     if (!texture) return nullptr;
     texture->Apply();
-    Rect whole(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
-    return &Create(*texture, whole, {0.5f, 0.5f}, pixelsPerUnit);
+    auto sprite = std::make_unique<Sprite>();
+    sprite->SetName(texture->Name());
+    sprite->texture = *texture;
+    sprite->rect = Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+    sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
+    return sprite;
 }
 
 Rect Sprite::UvRect() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "engine/content/asset.h"
@@ -20,6 +21,9 @@ public:
     /// A sprite of a whole image file; an SVG is drawn at the given height in pixels (its own size when 0). nullptr,
     /// with one error that names the file, when it cannot be read.
     static Sprite* Load(const std::filesystem::path& file, int svgHeight = 0, float pixelsPerUnit = 100.0f);
+    /// The same, owned by the caller: the asset store, which loads "sprites/coin" from sprites/coin.svg or .png.
+    static std::unique_ptr<Sprite> Read(const std::filesystem::path& file, int svgHeight = 0,
+                                        float pixelsPerUnit = 100.0f);
 
     Texture2D* GetTexture() const { return texture.Get(); }
     Rect GetRect() const { return rect; }

@@ -1,0 +1,88 @@
+#include "games/mirlow/traffic_vehicle_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/math/quaternion.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "games/mirlow/crossroad.h"
+
+namespace octolane {
+
+using engine::Vector3;
+
+constexpr float LeftTurnAngle = -45.0f;      ///< Degrees; sharper turns to the left cross the crossroad's middle.
+constexpr float TurnBackAngle = 170.0f;      ///< Degrees; a turn back to the right swings round one waypoint.
+constexpr float WaypointTurnDegrees = 90.0f; ///< Each waypoint of a turn lies a quarter turn round the centre.
+constexpr float WaypointCloser = 0.5f;       ///< The first waypoint of a turn is half as far from the centre.
+
+namespace {
+
+Vector3 TurnedAboutUp(Vector3 local, float degrees) { return engine::Quaternion::Euler(0, degrees, 0) * local; }
+
+Vector3 Closer(Vector3 local) { return {local.x * WaypointCloser, local.y, local.z * WaypointCloser}; }
+
+} // namespace
+
+Vector3 MRW_TrafficVehicleController::Position() const { return controller->orientedBody->Position(); }
+
+Vector3 MRW_TrafficVehicleController::Direction() const { return controller->orientedBody->Forward(); }
+
+void MRW_TrafficVehicleController::OnStart() { StartRoutine(TrafficBehaviour()); }
+
+void MRW_TrafficVehicleController::OnTriggerEnter(engine::Collider& other) {
+    auto* trigger = other.Object().GetComponent<MRW_CrossroadTrigger>();
+    if (trigger) crossroadEnteredInto = trigger->crossroad;
+}
+
+engine::Routine MRW_TrafficVehicleController::TrafficBehaviour() {
+    engine::Ref<MRW_Crossroad> first = MRW_Crossroad::GetCrossroadInDirection(Position(), Direction());
+    if (!first) co_return;
+    co_await SetTargetCrossroad(first);
+    for (;;) {
+        while (!crossroadEnteredInto || crossroadEnteredInto.Get() != targetCrossroad.Get())
+            co_await engine::NextFrame();
+        co_await SetTargetCrossroad(targetCrossroad->GetRandomConnectedCrossroadNotInOppositeDirection(Direction()));
+        crossroadEnteredInto = {};
+    }
+}
+
+engine::Routine MRW_TrafficVehicleController::SetTargetCrossroad(engine::Ref<MRW_Crossroad> crossroad) {
+    if (!crossroad) {
+        engine::Log::Warning("No more crossroad targetted", this);
+        co_return;
+    }
+    engine::Ref<MRW_Crossroad> previous = targetCrossroad;
+    targetCrossroad = crossroad;
+    float angle = 0;
+    if (previous) {
+        Vector3 way = crossroad->GetTransform().Position() - previous->GetTransform().Position();
+        way.y = 0;
+        angle = Vector3::SignedAngle(Direction(), way, Vector3::Up());
+    }
+    if (previous && angle < LeftTurnAngle) {
+        const engine::Transform& centre = previous->GetTransform();
+        Vector3 lane = TurnedAboutUp(centre.InverseTransformPoint(DriveTargetPosition()), -WaypointTurnDegrees);
+        co_await DriveThrough(centre.TransformPoint(Closer(lane)));
+        co_await DriveThrough(centre.TransformPoint(TurnedAboutUp(lane, -WaypointTurnDegrees)));
+    } else if (previous && angle > TurnBackAngle) {
+        const engine::Transform& centre = previous->GetTransform();
+        Vector3 lane = TurnedAboutUp(centre.InverseTransformPoint(DriveTargetPosition()), WaypointTurnDegrees);
+        co_await DriveThrough(centre.TransformPoint(Closer(lane)));
+    }
+    Vector3 lanePoint = crossroad->GetNearestPositionSnappedToLane(Position());
+    lanePoint.y = Position().y;
+    SetDriveTargetPosition(lanePoint);
+}
+
+engine::Routine MRW_TrafficVehicleController::DriveThrough(Vector3 point) {
+    SetDriveTargetPosition(point);
+    while (!IsTargetReached())
+        co_await engine::NextFrame();
+}
+
+REFLECT(MRW_TrafficVehicleController, ArcadeVehicleControllerDriveToTarget) {
+    FIELDS(targetCrossroad, crossroadEnteredInto);
+}
+
+} // namespace octolane
