@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "car_rigs_fixture.h"
+#include "engine/math/quaternion.h"
 #include "flow/state/game_state_machine.h"
 #include "physics/effects/drownable_in_water.h"
 #include "physics/vehicles/arcade_drivers.h"
@@ -45,6 +47,17 @@ TEST_F(VelocityCarRig, AHeldTouchTakesItToItsTopSpeedAndAReleaseStopsIt) {
     EXPECT_NEAR(Speed(), car->maxForwardSpeed, 0.05f) << "it holds its top speed, along its nose";
     PointerUp(ScreenCentre);
     EXPECT_TRUE(StepUntil([&] { return Speed() < 0.05f; }, 90));
+}
+
+TEST_F(VelocityCarRig, TurnedByAGameItDrivesWhereItsNosePoints) {
+    PointerDown(ScreenCentre);
+    Step(30);
+    car->GetTransform().SetRotation(engine::Quaternion::Euler(0, -60, 0));
+    Step(30);
+    const Vector3 nose = engine::Quaternion::Euler(0, -60, 0) * Vector3::Forward();
+    EXPECT_GT(Vector3::Dot(car->rigidbody->Velocity().Normalized(), nose), 0.999f);
+    EXPECT_GT(Vector3::Dot(scene->Find("Velocity Car/Body")->GetTransform().Forward(), nose), 0.999f)
+        << "what is shown turns with it";
 }
 
 TEST_F(VelocityCarRig, ItTakesTheRampLandsAndSaysEachOnce) {

@@ -27,9 +27,16 @@ float SBK_QueueCar::SteeringPositionOnRecord(const SBK_HeadCar& headCar, int ind
     return BodyPositionOnRecord(headCar, indexInQueue, recordedLength) + SteeringLead / recordedLength;
 }
 
+void SBK_QueueCar::OnWake() {
+    SBK_BaseQueueableCar::OnWake();
+    if (!HasJoined() && collider) collider->SetEnabled(false);
+}
+
 void SBK_QueueCar::QueueTo(SBK_HeadCar& headCar) { StartRoutine(QueueToCoroutine(headCar)); }
 
 engine::Routine SBK_QueueCar::QueueToCoroutine(Ref<SBK_HeadCar> headCar) {
+    // A touch that arrives after the wagon joined would link it behind itself.
+    if (HasJoined()) co_return;
     trigger->SetEnabled(false);
     const engine::Vector3 graphicWas = graphic->Position();
     GhostRecorderBasedOnDistance& recorder = *headCar->ghostRecorder;

@@ -20,6 +20,8 @@ public:
 
     bool HasJoined() const { return !trigger || !trigger->Enabled(); }
 
+    /// Waits with its solid collider off, so that the head car meets only its trigger.
+    void OnWake() override;
     void QueueTo(SBK_HeadCar& headCar);
     engine::Routine QueueToCoroutine(engine::Ref<SBK_HeadCar> headCar);
     /// Puts both followers at the place on the head car's trail, and the shown wagon with them.

@@ -1,6 +1,6 @@
 #include "games/sabrik/vehicle_acceleration_icm.h"
 
-#include "flow/state/game_state_machine.h"
+#include "flow/state/run_end.h"
 
 namespace octolane {
 
@@ -11,8 +11,7 @@ engine::Routine SBK_VehicleAccelerationICM::EnterFinishZoneSequence() {
     vehicleController->accelerationMultiplier = 0;
     vehicleController->friction = FinishFriction;
     co_await engine::Seconds(SecondsToWin);
-    GameStateMachine* game = GameStateMachine::Instance();
-    if (game && game->State() == GameState::Playing) game->Won();
+    TryWin();
 }
 
 REFLECT(SBK_VehicleAccelerationICM, VehicleAccelerationICM) {}

@@ -275,9 +275,13 @@ void RunFrame() {
     bool down = false, wentDown = false, wentUp = false;
     Vector2 pointer = PointerTopLeft(down, wentDown, wentUp);
     if (wentDown) gui.pressStart = pointer;
-    for (const Ref<GuiBehaviour>& behaviour : std::vector(gui.behaviours))
-        if (GuiBehaviour* live = behaviour.Get(); live && live->IsActiveAndEnabled())
-            World::Guard(*live, [live] { live->OnGui(); });
+    for (const Ref<GuiBehaviour>& behaviour : std::vector(gui.behaviours)) {
+        GuiBehaviour* live = behaviour.Get();
+        if (!live || !live->IsActiveAndEnabled()) continue;
+        // Each behaviour draws in its own colours: a tint that one leaves set does not reach the next.
+        gui.color = Color::White();
+        World::Guard(*live, [live] { live->OnGui(); });
+    }
     if (wentUp) gui.pressStart = {-1, -1};
 }
 
