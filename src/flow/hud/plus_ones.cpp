@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweening/transform_shortcuts.h"
+#include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "flow/loading/ui_camera.h"
 #include "foundation/vectors/vector2_extensions.h"
@@ -53,9 +55,15 @@ PlusOne* PlusOnesPool::SpawnAtPosition(engine::Vector3 worldPosition, int) {
     engine::Camera* ui = UICamera::Instance() ? UICamera::Instance()->GetCamera() : nullptr;
     PlusOne* label = GetInstance();
     if (!label) return nullptr;
-    if (main && ui)
+    // An overlay canvas is laid out in pixels, where the main camera's screen point is the place itself.
+    const engine::Canvas* canvas = label->Object().GetComponentInParent<engine::Canvas>(true);
+    if (main && canvas && canvas->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay) {
+        engine::Vector3 screen = main->WorldToScreenPoint(worldPosition);
+        label->GetTransform().SetPosition({screen.x, screen.y, 0});
+    } else if (main && ui) {
         label->GetTransform().SetPosition(
             CameraExtensions::WorldPositionFromOtherCameraWorldPosition(*ui, *main, worldPosition));
+    }
     if (auto* rect = label->Object().GetComponent<engine::RectTransform>())
         rect->SetAnchoredPosition(rect->AnchoredPosition() + decal + Vector2Util::GetRandomVector(randomDecal));
     label->Animate();
