@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweening/transform_shortcuts.h"
 #include "engine/ui/layout/canvas.h"
@@ -55,9 +54,10 @@ PlusOne* PlusOnesPool::SpawnAtPosition(engine::Vector3 worldPosition, int) {
     engine::Camera* ui = UICamera::Instance() ? UICamera::Instance()->GetCamera() : nullptr;
     PlusOne* label = GetInstance();
     if (!label) return nullptr;
-    // An overlay canvas is laid out in pixels, where the main camera's screen point is the place itself.
-    const engine::Canvas* canvas = label->Object().GetComponentInParent<engine::Canvas>(true);
-    if (main && canvas && canvas->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay) {
+    // An overlay canvas is laid out in screen pixels, not in the UI camera's world.
+    const engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
+    bool isOverlay = canvas && canvas->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay;
+    if (main && isOverlay) {
         engine::Vector3 screen = main->WorldToScreenPoint(worldPosition);
         label->GetTransform().SetPosition({screen.x, screen.y, 0});
     } else if (main && ui) {

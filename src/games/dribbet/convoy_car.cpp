@@ -22,9 +22,7 @@ DBT_BaseQueueableCar* DBT_BaseQueueableCar::GetFirstQueuedCarHavingSpace() {
     return nullptr;
 }
 
-void DBT_PlayerHeadCar::TakeLoadAboard(DBT_Passenger&) {
-    throw std::logic_error("Head car can't take passengers !");
-}
+void DBT_PlayerHeadCar::TakeLoadAboard(DBT_Passenger&) { throw std::logic_error("Head car can't take passengers !"); }
 
 bool DBT_PlayerHeadCar::TakePassengerAboard(DBT_Passenger& passenger) {
     DBT_BaseQueueableCar* car = GetFirstQueuedCarHavingSpace();

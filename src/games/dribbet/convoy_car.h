@@ -44,7 +44,7 @@ public:
 /// units behind the car before it.
 class DBT_QueueCar : public DBT_BaseQueueableCar {
 public:
-    static constexpr float CarSpacing = 2;     ///< Units of trail between two cars.
+    static constexpr float CarSpacing = 2;      ///< Units of trail between two cars.
     static constexpr float SteeringLead = 0.5f; ///< Units of trail the heading point runs ahead.
 
     bool HaveFreeSpace() const override;

@@ -177,7 +177,6 @@ TEST_F(HudWidgets, APlusOneLabelPopsOverTheWorldPointAndGoesBackToItsPool) {
     SceneObject& pools = SceneObject::Create("Plus Ones", &canvasObject->GetTransform());
     pools.SetActive(false);
     auto& pool = pools.AddComponent<PlusOnesPool>();
-    pool.root = pools.GetTransform(); // as content authors it
     pool.model = model;
     pool.size = 1;
     pools.AddComponent<PlusOnes>();
@@ -186,10 +185,10 @@ TEST_F(HudWidgets, APlusOneLabelPopsOverTheWorldPointAndGoesBackToItsPool) {
     PlusOne* label = PlusOnes::Instance()->GetPool().SpawnAtPosition({0, 0, 10}, 5);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Value(), 1) << "the number is not applied";
-    engine::Vector3 middle = main.GetComponent<engine::Camera>()->WorldToScreenPoint({0, 0, 10});
+    engine::Vector3 screen = main.GetComponent<engine::Camera>()->WorldToScreenPoint({0, 0, 10});
     engine::Vector3 placed = label->GetTransform().Position();
-    EXPECT_LT(engine::Vector2::Distance({placed.x, placed.y}, {middle.x, middle.y}), 1)
-        << "on an overlay canvas the label stands over the point as the main camera sees it";
+    EXPECT_NEAR(placed.x, screen.x, 1e-3f) << "an overlay canvas is laid out in pixels";
+    EXPECT_NEAR(placed.y, screen.y, 1e-3f);
     EXPECT_EQ(pool.FreeCount(), 0u);
     Step(40);
     EXPECT_EQ(pool.FreeCount(), 0u);
