@@ -124,6 +124,7 @@ TEST_P(ShellContent, EveryWinShowsItsTapToGoOnOnlyOnceTheClaimIsDone) {
         Step(30);
         Tap(Middle());
         ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Playing; }, 60));
+        Counter("HUD/Run").IncreaseValue(3);
         Game().Won();
         Step(30);
         EXPECT_FALSE(next.ActiveInHierarchy()) << "a tap now would be taken for the tap to go on, and then lost";
@@ -133,6 +134,7 @@ TEST_P(ShellContent, EveryWinShowsItsTapToGoOnOnlyOnceTheClaimIsDone) {
         Step(30);
         Tap(Middle());
         ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Waiting; }, 900));
+        EXPECT_EQ(Counter("HUD/Coins").Value(), 6 * win) << "each win's claim is paid";
         EXPECT_EQ(Flow().LevelIndex(), win);
     }
 }
@@ -151,30 +153,6 @@ TEST_P(ShellContent, TapsAtEveryMomentOfAWinPayOnceAndSkipNoLevel) {
     EXPECT_EQ(Counter("HUD/Coins").Value(), 6);
     EXPECT_EQ(Flow().LevelIndex(), 1);
     EXPECT_EQ(Game().State(), GameState::Playing) << "the next level started at a tap";
-}
-
-TEST_P(ShellContent, EveryWinIsClaimedAndContinuedAsTheFirst) {
-    Vector2 claim = PixelsOf("Level Complete Overlay/Panel/Reward/Claim X2");
-    for (int win = 1; win <= 2; ++win) {
-        Tap(Middle());
-        ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Playing; }, 120));
-        Counter("HUD/Run").IncreaseValue(3);
-        Game().Won();
-        ClaimRewardSequence& reward = *engine::World::FindScene("Game")
-                                           ->Find("Level Complete Overlay/Panel/Reward")
-                                           ->GetComponent<ClaimRewardSequence>();
-        ASSERT_TRUE(StepUntil([&] { return reward.State() == ClaimState::Waiting; }, 600));
-        Step(30);
-        Tap(claim);
-        ASSERT_TRUE(StepUntil([&] { return reward.State() == ClaimState::Ended; }, 600))
-            << "win " << win << ": nothing covers the claim";
-        Step(60);
-        Tap(Middle());
-        ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Waiting; }, 900));
-        EXPECT_EQ(Counter("HUD/Coins").Value(), 6 * win);
-        EXPECT_EQ(Flow().LevelIndex(), win);
-        Step(30);
-    }
 }
 
 TEST_P(ShellContent, ALostLevelSaysSoAndATapRestartsIt) {
