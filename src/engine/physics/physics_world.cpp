@@ -1229,6 +1229,10 @@ void PhysicsWorld::ApplyForceAtPosition(Rigidbody& rigidbody, Vector3 force, Vec
     ApplyTorque(rigidbody, Vector3::Cross(arm, force), mode);
 }
 
+int PhysicsWorld::BodyCount() { return static_cast<int>(S().bodies.size()); }
+
+int PhysicsWorld::SimulationObjectCount() { return S().world.getNumCollisionObjects(); }
+
 bool PhysicsWorld::IsSleeping(const Rigidbody& rigidbody) {
     BodyNative* b = Fresh(rigidbody);
     return b && b->body->getActivationState() == ISLAND_SLEEPING;

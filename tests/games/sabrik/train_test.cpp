@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/content/assets.h"
 #include "engine/content/template.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "games/sabrik/harvestable.h"
 #include "games/sabrik/head_car_collision_handler.h"
@@ -96,6 +99,44 @@ TEST_F(SabrikTrain, EachWagonJoinsRightBehindTheHeadCarAndPushesTheOthersBackAlo
             << "the model has landed on its place";
     }
     EXPECT_EQ(car->nextQueueCar.Get(), nullptr) << "a wagon joins once";
+}
+
+TEST_F(SabrikTrain, TheWagonsKeepTheirSpacingFrameByFrameWhileTheTrainStrafes) {
+    std::vector<SBK_QueueCar*> wagons = WaitingWagons();
+    for (SBK_QueueCar* wagon : wagons)
+        Touch(*wagon->trigger);
+    auto shown = [&](const SBK_BaseQueueableCar& car) { return car.graphic->Position(); };
+    PointerDown({270, 300});
+    Step(60);
+    std::vector<float> previous;
+    float worst = 0, shortest = 99, longest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        // A swipe to the right and back, as a thumb makes it.
+        const float swipe = frame < 20   ? 0.0f
+                            : frame < 40 ? float(frame - 20) / 20
+                            : frame < 70 ? 1.0f
+                            : frame < 90 ? 1 - 1.5f * float(frame - 70) / 20
+                                         : -0.5f;
+        engine::InputFeed::PointerMoved({270 + 150 * swipe, 300});
+        Step();
+        std::vector<float> gaps;
+        Vector3 ahead = shown(HeadCar());
+        for (const SBK_BaseQueueableCar* car = HeadCar().nextQueueCar.Get(); car; car = car->nextQueueCar.Get()) {
+            gaps.push_back(Vector3::Distance(ahead, shown(*car)));
+            ahead = shown(*car);
+        }
+        for (size_t k = 0; k < gaps.size(); ++k) {
+            shortest = std::min(shortest, gaps[k]);
+            longest = std::max(longest, gaps[k]);
+            if (!previous.empty()) worst = std::max(worst, std::abs(gaps[k] - previous[k]));
+        }
+        previous = gaps;
+    }
+    PointerUp({200, 300});
+    ASSERT_EQ(previous.size(), wagons.size());
+    EXPECT_GT(shortest, 0.75f) << "no wagon runs into the car ahead, whose half lengths add up to 0.75";
+    EXPECT_LT(longest, 1.05f) << "no gap opens";
+    EXPECT_LT(worst, 0.02f) << "the spacing does not jitter from frame to frame";
 }
 
 TEST_F(SabrikTrain, OresJumpIntoTheFirstFreeSlotsAndAFullTrainThrowsWhatItTouches) {
