@@ -21,8 +21,8 @@ struct GameLevel {
     int levelIndex;
 };
 constexpr GameLevel BusiestLevels[] = {
-    {"mirlow", 4}, {"halvoy", 4}, {"quorrel", 4}, {"fenwix", 4},
-    {"vornak", 4}, {"pondrel", 4}, {"sabrik", 4}, {"dribbet", 4},
+    {"mirlow", 4}, {"halvoy", 4},  {"quorrel", 4}, {"fenwix", 4},
+    {"vornak", 4}, {"pondrel", 4}, {"sabrik", 4},  {"dribbet", 4},
 };
 
 double Percentile(std::vector<double> values, double fraction) {

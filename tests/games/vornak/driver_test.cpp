@@ -32,6 +32,7 @@ constexpr float RoadHalfWidth = 2.8f;                        ///< How far from t
 constexpr float DegreesPerViewportX = 150 * 540.0f / 960.0f; ///< The steering's turn for a drag across the screen.
 constexpr float PointerHome = 0.5f;
 constexpr float PointerHeight = 0.3f;
+constexpr double DrivingFramesPerSecond = 30; ///< Coarser than the game's frames: the car and its steps are the same.
 
 /// Plays the nitro game by the pointer alone: it holds to drive along the middle of the causeway, drags to steer
 /// round bends, barriers and traffic and toward the pickups, and taps the prompts.
@@ -132,12 +133,12 @@ protected:
             pointerX = PointerHome;
             Press({pointerX, PointerHeight});
             pressed = true;
-            Play(1 / FramesPerSecond);
+            Step(1, DrivingFramesPerSecond);
             return;
         }
         pointerX = nextX;
         MoveTo({pointerX, PointerHeight});
-        Play(1 / FramesPerSecond);
+        Step(1, DrivingFramesPerSecond);
     }
 
     void LetGo() {
@@ -150,7 +151,7 @@ protected:
     bool DriveToTheWin(double seconds = 90) {
         StartLevel();
         LookAtTheLevel();
-        for (int frame = 0; frame < seconds * FramesPerSecond; ++frame) {
+        for (int frame = 0; frame < seconds * DrivingFramesPerSecond; ++frame) {
             if (State() == GameState::Won) break;
             if (State() == GameState::Lost) return LetGo(), false;
             if (RunState() == VNK_GameRunState::NitroCollectEnded) {
