@@ -124,6 +124,27 @@ void GameDriver::Drag(engine::Vector2 from, engine::Vector2 to, double seconds) 
     Step(1, FramesPerSecond);
 }
 
+void GameDriver::HoldAndSlide(const std::function<float()>& slide, double looksPerSecond, double seconds) {
+    constexpr float LargestSlide = 0.015f; ///< Viewport widths a look.
+    constexpr float Edge = 0.05f;          ///< Viewport widths from either side.
+    engine::Vector2 finger{0.5f, 0.3f};
+    Press(finger);
+    const int looks = static_cast<int>(std::ceil(seconds * looksPerSecond));
+    for (int look = 0; State() == GameState::Playing && look < looks; ++look) {
+        const float step = std::clamp(slide(), -LargestSlide, LargestSlide);
+        if (finger.x + step < Edge || finger.x + step > 1 - Edge) {
+            Release();
+            Step(1, looksPerSecond);
+            finger.x = 0.5f;
+            Press(finger);
+        }
+        finger.x += step;
+        MoveTo(finger);
+        Step(1, looksPerSecond);
+    }
+    Release();
+}
+
 void GameDriver::Play(double seconds) { Step(FramesIn(seconds), FramesPerSecond); }
 
 bool GameDriver::PlayUntil(const std::function<bool()>& condition, double seconds) {

@@ -45,6 +45,10 @@ protected:
     /// Presses at one point, moves evenly to the other over the time given and releases there.
     void Drag(engine::Vector2 from, engine::Vector2 to, double seconds);
 
+    /// Holds the pointer while the game is played (at most the game seconds given), and every look slides it sideways
+    /// by the viewport distance that `slide` asks, at most a small step, as a thumb steers a car that strafes by
+    /// dragging; at the screen's edge the finger lifts and lands again in the middle.
+    void HoldAndSlide(const std::function<float()>& slide, double looksPerSecond = 30, double seconds = 120);
     /// Runs frames for the game seconds given.
     void Play(double seconds);
     /// Runs frames until the condition holds; false when it did not within the game seconds given.
