@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "engine/content/content.h"
 #include "engine/input/input.h"
@@ -13,7 +16,7 @@
 
 namespace octolane::testing {
 
-/// The yard that the two car rigs are tried on, loaded from the real content, in a portrait window.
+/// The yard that the two car rigs are tried on, loaded from the real content, seen in portrait.
 class CarRigsTest : public engine::testing::EngineTest {
 protected:
     static constexpr engine::Vector2 ScreenCentre{270, 480}; ///< Pixels.

@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "car_rigs_fixture.h"
+#include "engine/math/quaternion.h"
+#include "flow/state/game_state_machine.h"
+#include "physics/effects/drownable_in_water.h"
+#include "physics/vehicles/arcade_drivers.h"
 #include "physics/vehicles/arcade_vehicle_controller.h"
 #include "physics/vehicles/vehicle_controller.h"
+#include "support/allocation_counter.h"
+#include "tracks/following/look_at.h"
+#include "tracks/paths/waypoint_path.h"
 
 namespace octolane {
 namespace {
@@ -39,6 +49,17 @@ TEST_F(VelocityCarRig, AHeldTouchTakesItToItsTopSpeedAndAReleaseStopsIt) {
     EXPECT_TRUE(StepUntil([&] { return Speed() < 0.05f; }, 90));
 }
 
+TEST_F(VelocityCarRig, TurnedByAGameItDrivesWhereItsNosePoints) {
+    PointerDown(ScreenCentre);
+    Step(30);
+    car->GetTransform().SetRotation(engine::Quaternion::Euler(0, -60, 0));
+    Step(30);
+    const Vector3 nose = engine::Quaternion::Euler(0, -60, 0) * Vector3::Forward();
+    EXPECT_GT(Vector3::Dot(car->rigidbody->Velocity().Normalized(), nose), 0.999f);
+    EXPECT_GT(Vector3::Dot(scene->Find("Velocity Car/Body")->GetTransform().Forward(), nose), 0.999f)
+        << "what is shown turns with it";
+}
+
 TEST_F(VelocityCarRig, ItTakesTheRampLandsAndSaysEachOnce) {
     engine::Transform& body = car->GetTransform();
     PointerDown(ScreenCentre);
@@ -58,6 +79,32 @@ TEST_F(VelocityCarRig, ItTakesTheRampLandsAndSaysEachOnce) {
     EXPECT_NEAR(body.Position().x, 10, 0.05f) << "it keeps to its lane";
 }
 
+TEST_F(VelocityCarRig, DrivenOffTheLedgeItDrownsAndLosesTheLevel) {
+    engine::SceneObject& game = engine::SceneObject::Create("Game");
+    GameStateMachine& state = game.AddComponent<GameStateMachine>();
+    state.SetStartPlaying();
+    engine::SceneObject& splash = engine::SceneObject::Create("Splash");
+    splash.SetActive(false);
+    auto& drownable = car->Object().AddComponent<DrownableInWater>();
+    drownable.waterLevel = -2;
+    drownable.splashFx = &splash;
+
+    PointerDown(ScreenCentre);
+    ASSERT_TRUE(StepUntil([&] { return drownable.isDrowningInWater; }, 600));
+    EXPECT_GT(car->GetTransform().Position().z, 90) << "it went under past the ledge";
+    EXPECT_EQ(state.State(), GameState::Playing);
+    EXPECT_TRUE(StepUntil([&] { return state.State() == GameState::Lost; }, 70));
+}
+
+TEST_F(VelocityCarRig, ItsPhysicsStepAllocatesNothing) {
+    PointerDown(ScreenCentre);
+    Step(60);
+    engine::testing::CountedAllocations allocations;
+    for (int i = 0; i < 20; ++i)
+        engine::World::PhysicsStep();
+    EXPECT_EQ(allocations.Count(), 0);
+}
+
 class ArcadeCarRig : public testing::CarRigsTest {
 protected:
     void SetUp() override {
@@ -66,6 +113,12 @@ protected:
     }
 
     engine::Transform& Body() const { return scene->Find("Arcade Car/Body")->GetTransform(); }
+
+public:
+    void Reached() { visited.push_back(car->rigidbody->Position()); }
+
+protected:
+    std::vector<Vector3> visited; ///< Where the car was each time it reached its target.
 
     ArcadeVehicleController* car = nullptr;
 };
@@ -92,20 +145,51 @@ TEST_F(ArcadeCarRig, ItHeadsWhereTheDragPointsAndCoastsToAStopOnRelease) {
     }
 }
 
+TEST_F(ArcadeCarRig, AsTrafficItVisitsTheFourWaypointsInOrder) {
+    engine::SceneObject& game = engine::SceneObject::Create("Game");
+    game.AddComponent<GameStateMachine>();
+    engine::SceneObject& target = engine::SceneObject::Create("Drive Target");
+    Find<ArcadeVehiclePlayerController>("Arcade Car").SetEnabled(false);
+    Find<LookAt>("Arcade Car/Steering").targetTransform = &target.GetTransform();
+    car->Object().SetActive(false);
+    auto& driver = car->Object().AddComponent<ArcadeVehicleControllerFollowWaypointPath>();
+    driver.controller = car;
+    driver.driveTarget = &target.GetTransform();
+    driver.waypoints = &Find<WaypointPath>("Waypoints");
+    driver.endOfPathBehaviour = EndOfPathBehaviour::Stop;
+    car->Object().SetActive(true);
+
+    driver.TargetReached.Add(this, &ArcadeCarRig::Reached);
+    GameStateMachine::Instance()->SetStartPlaying();
+    StepUntil([&] { return visited.size() == 4; }, 1200);
+    const std::vector<engine::Vector3>& points = driver.waypoints->PathPoints();
+    ASSERT_EQ(visited.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_LT(Vector3::Distance(visited[i], points[i]), 1.0f) << i;
+}
+
+TEST_F(ArcadeCarRig, ItsPhysicsStepAllocatesNothing) {
+    Drag(ScreenCentre, {40, 60}, 6);
+    Step(30);
+    engine::testing::CountedAllocations allocations;
+    for (int i = 0; i < 20; ++i)
+        engine::World::PhysicsStep();
+    EXPECT_EQ(allocations.Count(), 0);
+}
+
 TEST_F(ArcadeCarRig, WhatIsShownFollowsTheBodySmoothlyBetweenSteps) {
     Drag(ScreenCentre, {0, 60}, 6);
     Step(60);
     float previous = Body().Position().z;
-    float previousStep = 0;
     for (int frame = 0; frame < 24; ++frame) {
         Step(1, 120);
         float moved = Body().Position().z - previous;
-        EXPECT_NEAR(moved, car->speed / 120, 0.01f) << "frame " << frame;
-        EXPECT_NEAR(Body().Position().z, car->rigidbody->Position().z, car->speed * 0.02f + 0.01f);
+        EXPECT_NEAR(moved, car->speed / 120, 0.01f)
+            << "an even move each frame, though a step comes every 2.4: " << frame;
+        EXPECT_NEAR(Body().Position().z, car->rigidbody->Position().z, car->speed * 0.02f + 0.01f)
+            << "at most a step behind";
         previous = Body().Position().z;
-        previousStep = moved;
     }
-    (void)previousStep;
 }
 
 } // namespace

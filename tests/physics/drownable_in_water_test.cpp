@@ -98,5 +98,16 @@ TEST_F(DrownableInWaterTest, ItGoesUnderOnlyAUnitBelowTheSurfaceAndMayOnlyAnnoun
     EXPECT_EQ(game->State(), GameState::Playing);
 }
 
+TEST_F(DrownableInWaterTest, ACarThatDrownsAfterTheLevelIsWonDoesNotLoseIt) {
+    engine::SceneObject& car = engine::SceneObject::Create("Car");
+    DrownableInWater& drownable = Drownable(car);
+    drownable.waterLevel = 0;
+    game->Won();
+    car.GetTransform().SetPosition({0, -2, 0});
+    Steps(60);
+    EXPECT_EQ(heard, "gD");
+    EXPECT_EQ(game->State(), GameState::Won);
+}
+
 } // namespace
 } // namespace octolane

@@ -161,6 +161,19 @@ TEST_F(PhysicsUtilTest, TheBackoutIsTheLargestPushOnEachAxis) {
     EXPECT_EQ(normal, Vector3(2, 1, 0).Normalized());
 }
 
+TEST_F(PhysicsUtilTest, TheBackoutMeetsOffCentreShapesWhereTheyAre) {
+    engine::SphereCollider& ball = Sphere("ball", {0, 0, 0}, 0.5f);
+    BoxCollider& shifted = Box("shifted", {0, 5, 0}, {4, 1, 4});
+    shifted.SetCenter({0, -5.9f, 0}); // spans y -1.4 to -0.4: pushes 0.1 up
+    BoxCollider& away = Box("away", {0, -0.9f, 0}, {4, 1, 4});
+    away.SetCenter({0, -5, 0}); // its object overlaps, its box does not
+    std::vector<Collider*> others{&shifted, &away};
+    Vector3 backout, normal;
+    PhysicsUtil::ComputeBackout(ball, others, backout, normal);
+    EXPECT_EQ(backout, Vector3(0, 0.1f, 0));
+    EXPECT_EQ(normal, Vector3::Up());
+}
+
 TEST_F(PhysicsUtilTest, TheTrackerReportsEnterStayAndExitAndFiltersOnlyOnEntry) {
     BoxCollider& a = Box("a", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
     PhysicsOverlapingColliders tracker;

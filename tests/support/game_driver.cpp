@@ -32,9 +32,24 @@ constexpr double ClaimSeconds = 20;     ///< Game seconds for the banner and the
 
 const char* ShotsFolder() { return std::getenv("OCTOLANE_SHOTS"); }
 
-int FramesIn(double seconds) { return std::max(1, static_cast<int>(std::ceil(seconds * GameDriver::FramesPerSecond))); }
+constexpr double DefaultFramesPerSecond = 60;
 
 } // namespace
+
+double GameDriver::RateFromEnvironment() {
+    const char* text = std::getenv("OCTOLANE_FPS");
+    double rate = text ? std::atof(text) : 0;
+    return rate > 0 ? rate : DefaultFramesPerSecond;
+}
+
+int GameDriver::FramesIn(double seconds) const {
+    return std::max(1, static_cast<int>(std::ceil(seconds * FramesPerSecond)));
+}
+
+void GameDriver::SetUp() {
+    if (const char* text = std::getenv("OCTOLANE_SEED")) seed = std::strtoull(text, nullptr, 10);
+    EngineTest::SetUp();
+}
 
 void GameDriver::TearDown() {
     engine::Window::Close();
@@ -112,7 +127,11 @@ void GameDriver::Drag(engine::Vector2 from, engine::Vector2 to, double seconds) 
 void GameDriver::Play(double seconds) { Step(FramesIn(seconds), FramesPerSecond); }
 
 bool GameDriver::PlayUntil(const std::function<bool()>& condition, double seconds) {
-    return StepUntil(condition, FramesIn(seconds));
+    for (int frame = FramesIn(seconds); frame > 0; --frame) {
+        if (condition()) return true;
+        Step(1, FramesPerSecond);
+    }
+    return condition();
 }
 
 bool GameDriver::PlayUntilState(GameState state, double seconds) {

@@ -15,11 +15,16 @@ namespace octolane::testing {
 /// Plays a game of `content/` as a player does: from its real start-up scene, on the virtual clock, acting only
 /// through the pointer. A driver may look at the world to decide where to touch, as a player looks at the screen.
 /// Pointer points are viewport points: (0, 0) bottom left, (1, 1) top right.
+///
+/// The frame rate and the seed are 60 and 1 unless OCTOLANE_FPS and OCTOLANE_SEED say otherwise, so that the soak runs
+/// the same drivers under many of each.
 class GameDriver : public engine::testing::EngineTest {
 public:
-    static constexpr double FramesPerSecond = 60;
+    /// Frames a game second, for the whole test.
+    const double FramesPerSecond = RateFromEnvironment();
 
 protected:
+    void SetUp() override;
     void TearDown() override;
 
     /// Opens the game's start-up scene on a screen of the size given, as the program does.
@@ -80,6 +85,8 @@ protected:
     std::string game;
 
 private:
+    static double RateFromEnvironment();
+    int FramesIn(double seconds) const;
     engine::Vector2 PixelsOf(engine::Vector2 viewport) const;
     engine::SceneObject* FindObject(std::string_view path) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
+#include "open_debug_console.h"
 #include "support/engine_test.h"
 #include "tracks/cameras/aspect_ratio_camera_scaler.h"
 #include "tracks/cameras/camera_focusable_when_in_view_cone.h"
@@ -70,6 +71,21 @@ TEST_F(CameraFocus, WeightsGoToTheirOwnMembersAfterAnEarlierOneLeft) {
     second.InternalSetWeight(0.8f);
     ASSERT_EQ(group->Members().size(), 1u);
     EXPECT_FLOAT_EQ(WeightOf(second), 0.8f);
+}
+
+TEST_F(CameraFocus, TheDebugConsoleShowsAnEasingWeightUntilItSettles) {
+    DebugWindow& window = testing::OpenDebugConsole();
+    CameraFocusable& focusable = MakeFocusable("car");
+    focusable.SetWeight(nullptr, 0.5f);
+    Step(10);
+    const DebugWindow::Group& group = window.values.At("car");
+    EXPECT_EQ(group.At("Active").text, "True");
+    EXPECT_EQ(group.At("camera weight").text, DebugText::Of(focusable.currentWeight));
+    focusable.SetWeight(nullptr, 0); // eased out, the weight snaps to 0 and the routine ends
+    ASSERT_TRUE(StepUntil([&] { return focusable.currentWeight == 0; }));
+    Step(); // the routine sees the weight settled on its next step
+    EXPECT_FALSE(group.Contains("Active"));
+    EXPECT_FALSE(group.Contains("camera weight"));
 }
 
 TEST_F(CameraFocus, TheViewConeAsksForMoreWeightTheCloserTheObjectIs) {

@@ -20,6 +20,21 @@ using engine::SceneObject;
 using engine::Transform;
 using engine::Vector3;
 
+/// Teleports a smoothed body once, from inside a physics step, as a driver that loops its path does.
+class StepTeleporter : public engine::Component {
+public:
+    void OnPhysicsStep() override {
+        if (!smoother) return;
+        smoother->Teleport(destination);
+        smoother = {};
+    }
+
+    engine::Ref<SmoothFollowRigidbody> smoother;
+    Vector3 destination;
+};
+
+REFLECT(StepTeleporter, engine::Component) {}
+
 class Followers : public engine::testing::EngineTest {
 protected:
     static Transform& Place(const char* name, Vector3 position) {
@@ -159,23 +174,34 @@ TEST_F(Followers, TheSmoothedBodyIsShownOneStepLateBetweenItsLastTwoPoses) {
     SceneObject& bodyObject = SceneObject::Create("body");
     auto& body = bodyObject.AddComponent<engine::Rigidbody>();
     body.SetUseGravity(false);
-    body.SetVelocity({10, 0, 0});
     Transform& shown = Place("shown", {});
     auto& smoother = SceneObject::Create("smoother").AddComponent<SmoothFollowRigidbody>();
     smoother.targetTransform = &shown;
     smoother.sourceRigidbody = &body;
-    float previous = -1;
-    for (int frame = 0; frame < 12; ++frame) {
-        Step(1, 60);
-        const float x = shown.Position().x;
-        if (frame >= 2) EXPECT_LT(x, body.Position().x) << "shown between the last two steps' poses";
-        EXPECT_GE(x, body.Position().x - 10 * 0.02f * 2 - 1e-4f) << "at most a step behind the last step";
-        EXPECT_GE(x, previous) << "never backwards";
-        previous = x;
+    constexpr float Speed = 10; ///< Units a second.
+    // Below 50 frames a second some frames take two physics steps; the shown body must not jump on them.
+    for (double framesPerSecond : {120.0, 60.0, 45.0, 30.0}) {
+        smoother.Teleport({});
+        body.SetVelocity({Speed, 0, 0});
+        Step(3, framesPerSecond);
+        float previous = shown.Position().x;
+        for (int frame = 0; frame < 24; ++frame) {
+            Step(1, framesPerSecond);
+            const float x = shown.Position().x;
+            EXPECT_LT(x, body.Position().x) << framesPerSecond << " fps: shown behind the last step's pose";
+            EXPECT_GE(x, body.Position().x - Speed * 0.02f - 1e-3f) << framesPerSecond << " fps: at most a step";
+            EXPECT_NEAR(x - previous, Speed / framesPerSecond, 1e-3f) << framesPerSecond << " fps: an even move";
+            previous = x;
+        }
     }
-    EXPECT_GT(previous, 0);
     smoother.Teleport({0, 5, 0});
     EXPECT_EQ(shown.Position(), Vector3(0, 5, 0));
+
+    auto& teleporter = SceneObject::Create("driver").AddComponent<StepTeleporter>(); // steps after the smoother
+    teleporter.smoother = &smoother;
+    teleporter.destination = {0, -5, 0};
+    ASSERT_TRUE(StepUntil([&] { return !teleporter.smoother; }, 3));
+    EXPECT_NEAR(shown.Position().y, -5, 1e-4f) << "a teleport within a step shows no slide across";
 }
 
 TEST_F(Followers, LookAtTurnsTowardOrAwayFromItsTargetAndScalesTheAngles) {

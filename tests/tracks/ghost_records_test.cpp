@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/scene_object.h"
+#include "open_debug_console.h"
 #include "support/engine_test.h"
 #include "tracks/ghosts/follow_ghost_record.h"
 
@@ -142,6 +143,23 @@ TEST_F(GhostRecords, AnEmptyRecordRecordsNothingAndItsFollowersStay) {
     recorder.ApplyUpdate();
     EXPECT_EQ(recorder.PositionCount(), 0);
     EXPECT_EQ(follower.GetTransform().Position(), Vector3(5, 5, 5));
+}
+
+TEST_F(GhostRecords, AFollowerShowsItsLeaderShareLeadAndGapOnTheDebugConsoleWhenAsked) {
+    DebugWindow& window = testing::OpenDebugConsole();
+    auto& recorder = MakeRecorder(11, 1);
+    FollowGhostRecord& follower = MakeFollower(recorder, 0.5f);
+    leader->SetPosition({0, 0, 0.4f});
+    follower.TargetPositionOnGhostPathWithoutOffset();
+    EXPECT_FALSE(window.values.Contains("follower"));
+
+    follower.isDisplayingDebug = true;
+    const Vector3 target = follower.TargetPositionOnGhostPathWithoutOffset();
+    const DebugWindow::Group& group = window.values.At("follower");
+    EXPECT_EQ(group.At("f.p").text, DebugText::Of(Vector3(0, 0, 0.4f)));
+    EXPECT_EQ(group.At("r").text, DebugText::Of(0.5f));
+    EXPECT_EQ(group.At("a").text, DebugText::Of(0.04f));
+    EXPECT_EQ(group.At("dst to target").text, DebugText::Of(Vector3(0, 0, 0.4f) - target));
 }
 
 class GhostTrain : public GhostRecords, public ::testing::WithParamInterface<double> {};

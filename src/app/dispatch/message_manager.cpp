@@ -1,5 +1,7 @@
 #include "app/dispatch/message_manager.h"
 
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -33,19 +35,22 @@ MessageReceiver::MessageReceiver(engine::EngineObject& object, std::string name)
         return;
     }
     engine::Ref<engine::EngineObject> bound = target;
-    if (method->Parameters().empty()) {
+    bool noArgs = method->Parameters().empty();
+    // A receiver is called for its effect: a method that answers something binds as neither kind.
+    bool returnsNothing = method->ReturnType() == nullptr;
+    if (noArgs && returnsNothing) {
         callbackNoArgs = [bound, method] {
             if (engine::EngineObject* live = bound.Get()) method->Invoke(live, {});
         };
-    } else if (TakesArguments(*method)) {
+    } else if (!noArgs && returnsNothing && TakesArguments(*method)) {
         callbackWithArgs = [bound, method](const MessageArguments& args) {
             std::any argument(args);
             if (engine::EngineObject* live = bound.Get()) method->Invoke(live, std::span<const std::any>(&argument, 1));
         };
     } else {
-        engine::Log::Error(fmt::format("Unable to create a delegate (with args) on method {} for object {}", methodName,
-                                       NameOf(&object)),
-                           &object);
+        std::string_view failure = noArgs ? "Unable to create a delegate (no args) on method "
+                                          : "Unable to create a delegate (with args) on method ";
+        engine::Log::Error(fmt::format("{}{} for object {}", failure, methodName, NameOf(&object)), &object);
     }
 }
 

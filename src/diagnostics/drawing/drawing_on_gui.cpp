@@ -1,38 +1,58 @@
 #include "diagnostics/drawing/drawing_on_gui.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
+#include "engine/core/run.h"
 #include "engine/ui/immediate/gui.h"
 
 namespace octolane::DrawingOnGUI {
 
 constexpr float ShortestLine = 0.001f;   ///< GUI units.
 constexpr float AntiAliasedWidening = 3; ///< An antialiased line is its width of full colour between two soft edges.
-constexpr float SoftEdgeAlpha = 0.5f;
 
 namespace {
 
-/// The quad of the segment from a to b, between the offsets `from` and `to` across it (in units of the normal).
-void DrawBand(engine::Vector2 a, engine::Vector2 b, engine::Vector2 normal, float from, float to, engine::Color color) {
-    engine::Gui::Quad(a + normal * from, b + normal * from, b + normal * to, a + normal * to, color);
+engine::Texture2D& MakeTexture(std::string_view name, int height, std::initializer_list<float> alphasFromBottom) {
+    engine::Texture2D& texture = engine::Texture2D::Create(1, height, engine::TextureFormat::ARGB32);
+    texture.SetName(name);
+    int row = 0;
+    for (float alpha : alphasFromBottom)
+        texture.SetPixel(0, row++, {1, 1, 1, alpha});
+    texture.SetWrapMode(engine::TextureWrapMode::Clamp);
+    texture.Apply();
+    return texture;
 }
 
+engine::RunLocal<Resources> resources;
+
 } // namespace
+
+Resources::Resources()
+    : lineTex(MakeTexture("Debug Line", 1, {1})), aaLineTex(MakeTexture("Debug Soft Line", 3, {0, 1, 0})),
+      blitMaterial(engine::Gui::BlitMaterial()), blendMaterial(engine::Gui::BlendMaterial()) {}
+
+const Resources& Shared() {
+    Resources& shared = *resources;
+    // Assets go when a run ends; a later run makes its own.
+    if (!shared.lineTex || !shared.aaLineTex || !shared.blitMaterial || !shared.blendMaterial) shared = Resources();
+    return shared;
+}
 
 void DrawLine(engine::Vector2 pointA, engine::Vector2 pointB, engine::Color color, float width, bool antiAlias) {
     engine::Vector2 delta = pointB - pointA;
     float length = std::sqrt(delta.x * delta.x + delta.y * delta.y);
     if (length < ShortestLine) return;
-    engine::Vector2 normal{-delta.y / length, delta.x / length};
-    if (!antiAlias) {
-        DrawBand(pointA, pointB, normal, -width / 2, width / 2, color);
-        return;
-    }
-    float half = width * AntiAliasedWidening / 2;
-    engine::Color edge{color.r, color.g, color.b, color.a * SoftEdgeAlpha};
-    DrawBand(pointA, pointB, normal, -half, -width / 2, edge);
-    DrawBand(pointA, pointB, normal, -width / 2, width / 2, color);
-    DrawBand(pointA, pointB, normal, width / 2, half, edge);
+    const Resources& shared = Shared();
+    engine::Texture2D& texture = antiAlias ? *shared.aaLineTex : *shared.lineTex;
+    engine::Material& material = antiAlias ? *shared.blendMaterial : *shared.blitMaterial;
+    float w = antiAlias ? width * AntiAliasedWidening : width;
+    // The unit square, its x along the segment and its y across it, w thick and centred on the segment.
+    engine::Vector2 across{-w * delta.y / length, w * delta.x / length};
+    engine::Vector2 origin = pointA - across * 0.5f;
+    engine::Gui::TexturedQuad(origin, origin + delta, origin + delta + across, origin + across, texture,
+                              shared.lineRect, color, material);
 }
 
 void DrawRect(engine::Vector2 min, engine::Vector2 max, engine::Color color, float width, bool antiAlias) {
@@ -47,7 +67,10 @@ void DrawRect(const engine::Rect& rect, engine::Color color, float width, bool a
 }
 
 void DrawFilledRect(engine::Vector2 position, engine::Vector2 size, engine::Color color) {
-    engine::Gui::Box({position.x, position.y, size.x, size.y}, color);
+    const Resources& shared = Shared();
+    engine::Gui::TexturedQuad(position, position + engine::Vector2{size.x, 0}, position + size,
+                              position + engine::Vector2{0, size.y}, *shared.lineTex, shared.lineRect, color,
+                              *shared.blitMaterial);
 }
 
 void DrawDot(engine::Vector2 position, float size, engine::Color color) {

@@ -1,13 +1,28 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/texture.h"
 
 namespace octolane {
 
 /// Lines, rectangles, dots and Bezier curves for the immediate-mode GUI, in GUI units: origin top left, y down.
 namespace DrawingOnGUI {
+
+/// What the drawing is made of, made once a run on first use.
+struct Resources {
+    engine::Ref<engine::Texture2D> lineTex;   ///< One white pixel.
+    engine::Ref<engine::Texture2D> aaLineTex; ///< A white pixel between two clear ones: a line with soft edges.
+    engine::Ref<engine::Material> blitMaterial;
+    engine::Ref<engine::Material> blendMaterial;
+    engine::Rect lineRect{0, 0, 1, 1};
+
+    Resources();
+};
+const Resources& Shared();
 
 /// A quad of the given thickness centred on the segment; nothing for a segment shorter than 0.001. Antialiased lines
 /// are three times as thick, with soft edges.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -14,6 +16,20 @@ namespace engine {
 /// Logs an exception that a receiver of an event threw, with the receiver's path when it is an engine object.
 void ReportReceiverException(ObjectHandle receiver, const char* what);
 
+/// The subscriptions that every event of the process holds together, so that a check can see a list that only grows.
+class Subscriptions {
+public:
+    static int64_t LiveCount() { return live.load(std::memory_order_relaxed); }
+
+private:
+    template <class...>
+    friend class Event;
+    static void Added() { live.fetch_add(1, std::memory_order_relaxed); }
+    static void Removed(size_t count) { live.fetch_sub(static_cast<int64_t>(count), std::memory_order_relaxed); }
+
+    static inline std::atomic<int64_t> live{0};
+};
+
 /// The one callback list: `event.Add(this, &Class::Method)`, and `Remove` of the last match. Raising walks the list
 /// as it stood when the raise began, allocates nothing, may nest, and skips receivers that are destroyed. The list is
 /// copied only when it changes while it is being raised. Copying an event copies no subscribers.
@@ -24,7 +40,14 @@ public:
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
     Event(Event&&) = default;
-    Event& operator=(Event&&) = default;
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            list = std::move(other.list);
+        }
+        return *this;
+    }
+    ~Event() { Clear(); }
 
     template <class C, class M>
     void Add(C* receiver, M method) {
@@ -68,7 +91,10 @@ public:
 
     size_t Count() const { return list ? list->size() : 0; }
     bool Empty() const { return Count() == 0; }
-    void Clear() { list.reset(); }
+    void Clear() {
+        Subscriptions::Removed(Count());
+        list.reset();
+    }
 
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
@@ -121,7 +147,10 @@ private:
         return *list;
     }
 
-    void Append(const Entry& entry) { Writable().push_back(entry); }
+    void Append(const Entry& entry) {
+        Writable().push_back(entry);
+        Subscriptions::Added();
+    }
 
     bool RemoveLast(const Entry& entry) {
         if (!list) return false;
@@ -129,6 +158,7 @@ private:
             if (!(*list)[i].Matches(entry)) continue;
             List& writable = Writable();
             writable.erase(writable.begin() + static_cast<ptrdiff_t>(i));
+            Subscriptions::Removed(1);
             if (writable.empty()) list.reset();
             return true;
         }

@@ -50,6 +50,7 @@ struct ColliderNative {
     int layer = 0;
     bool inWorld = false;
     bool shapeDirty = true;
+    bool queued = false; ///< In the list of colliders that the next sync looks at.
 };
 
 /// What the simulation keeps of one active rigidbody.
@@ -221,6 +222,9 @@ struct SceneState {
     PairFilter filter;
 
     std::vector<std::unique_ptr<ColliderNative>> colliders;
+    /// Colliders whose transform, layer or body may have changed since the last sync: the only ones it looks at,
+    /// so that a collider that stays put costs nothing per step.
+    std::vector<ColliderNative*> changed;
     std::vector<std::unique_ptr<BodyNative>> bodies;
     std::vector<WheelCollider*> wheels;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
@@ -243,6 +247,7 @@ void Step();
 void Deliver();
 bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
                   const btCollisionObjectWrapper* wrap1, int, int index1);
+void TransformChanged(Transform& transform);
 
 SceneState::SceneState() {
     filter.settings = &settings;
@@ -254,6 +259,7 @@ SceneState::SceneState() {
     world.getSolverInfo().m_numIterations = settings.solverIterations;
     world.getSolverInfo().m_restitutionVelocityThreshold = settings.bounceThreshold;
     gContactAddedCallback = &ContactAdded;
+    Transform::SetTrackerHandler(&TransformChanged);
     World::AddStageHook(Stage::Simulate, [] { Step(); });
     World::AddStageHook(Stage::AfterSimulate, [] { Deliver(); });
 }
@@ -266,6 +272,18 @@ SceneState::~SceneState() {
 }
 
 SceneState& S() { return scene.Get(); }
+
+void Queue(ColliderNative& n) {
+    if (n.queued) return;
+    n.queued = true;
+    S().changed.push_back(&n);
+}
+
+void TransformChanged(Transform& transform) {
+    for (const auto& component : transform.Object().Components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && PhysicsWorld::NativeOf(*collider))
+            Queue(*PhysicsWorld::NativeOf(*collider));
+}
 
 // Shapes
 
@@ -578,11 +596,14 @@ void TeleportBody(BodyNative& b) {
 
 void Sync() {
     SceneState& s = S();
-    for (size_t i = 0; i < s.colliders.size(); ++i) {
-        ColliderNative& n = *s.colliders[i];
+    // Syncing may queue more: the list is read to its end as it grows.
+    for (size_t i = 0; i < s.changed.size(); ++i) {
+        ColliderNative& n = *s.changed[i];
+        n.queued = false;
         if (n.version != n.transform->WorldVersion() || n.shapeDirty || n.layer != n.collider->Object().Layer())
             SyncCollider(n);
     }
+    s.changed.clear();
     // Members of the bodies to rebuild are gathered in one pass, however many bodies there are.
     bool anyDirty = false;
     for (auto& b : s.bodies)
@@ -975,8 +996,10 @@ namespace {
 /// Has every collider on the object and below it find its body again at the next sync.
 void ResyncBelow(const SceneObject& object) {
     for (const auto& component : object.Components())
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && PhysicsWorld::NativeOf(*collider))
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && PhysicsWorld::NativeOf(*collider)) {
             PhysicsWorld::NativeOf(*collider)->version = 0;
+            Queue(*PhysicsWorld::NativeOf(*collider));
+        }
     for (const auto& child : object.Children())
         ResyncBelow(*child);
 }
@@ -995,6 +1018,7 @@ void PhysicsWorld::Add(Collider& collider) {
     n->scale = collider.GetTransform().LossyScale();
     collider.native = n.get();
     s.colliders.push_back(std::move(n));
+    collider.GetTransform().Track();
     SyncCollider(*collider.native);
 }
 
@@ -1005,6 +1029,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     RemoveOwn(*n);
     BodyNative* body = n->body;
     collider.native = nullptr;
+    collider.GetTransform().Untrack();
+    if (n->queued) std::erase(s.changed, n);
     DropPairsOf(collider);
     auto found = std::find_if(s.colliders.begin(), s.colliders.end(), [&](const auto& c) { return c.get() == n; });
     std::unique_ptr<ColliderNative> owned = std::move(*found);
@@ -1060,6 +1086,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
         if (n->body != b) continue;
         n->body = nullptr;
         n->version = 0;
+        Queue(*n);
     }
     auto found = std::find_if(s.bodies.begin(), s.bodies.end(), [&](const auto& x) { return x.get() == b; });
     std::unique_ptr<BodyNative> owned = std::move(*found);
@@ -1201,6 +1228,10 @@ void PhysicsWorld::ApplyForceAtPosition(Rigidbody& rigidbody, Vector3 force, Vec
     ApplyForce(rigidbody, force, mode);
     ApplyTorque(rigidbody, Vector3::Cross(arm, force), mode);
 }
+
+int PhysicsWorld::BodyCount() { return static_cast<int>(S().bodies.size()); }
+
+int PhysicsWorld::SimulationObjectCount() { return S().world.getNumCollisionObjects(); }
 
 bool PhysicsWorld::IsSleeping(const Rigidbody& rigidbody) {
     BodyNative* b = Fresh(rigidbody);

@@ -53,6 +53,11 @@ public:
     static detail::BodyNative* NativeOf(const Rigidbody& body);
     static detail::ColliderNative* NativeOf(const Collider& collider);
 
+    /// Rigidbodies that the simulation keeps now.
+    static int BodyCount();
+    /// The simulation's own objects now: bodies, static colliders and triggers, each counted once.
+    static int SimulationObjectCount();
+
     static bool IsSleeping(const Rigidbody& body);
     static void SetSleeping(Rigidbody& body, bool sleeping);
 };

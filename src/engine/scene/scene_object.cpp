@@ -100,4 +100,11 @@ std::string ObjectPathForLog(const EngineObject& object) {
     return object.Name().empty() ? object.Type().Name() : object.Name();
 }
 
+void SceneObject::SetLayer(int value) {
+    int clamped = value < 0 || value > 31 ? 0 : value;
+    if (clamped == layer) return;
+    layer = clamped;
+    transform->NotifyTracker();
+}
+
 } // namespace engine

@@ -40,7 +40,7 @@ public:
 
     /// One of 32 layers, for cameras and physics.
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value < 0 || value > 31 ? 0 : value; }
+    void SetLayer(int value);
     const std::string& Tag() const { return tag; }
     void SetTag(std::string_view value) { tag = value; }
     bool CompareTag(std::string_view value) const { return tag == value; }

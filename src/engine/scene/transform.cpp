@@ -11,10 +11,15 @@ namespace engine {
 REFLECT_ENUM(Space, World, Self)
 REFLECT(Transform, Component) { FIELDS(localPosition, localRotation, localScale); }
 
+void Transform::NotifyTracker() {
+    if (trackers > 0 && trackerHandler) trackerHandler(*this);
+}
+
 void Transform::Changed() {
     worldDirty = true;
     ++worldVersion;
     hasChanged = true;
+    NotifyTracker();
     OnWorldChanged();
     SceneObject& owner = Object();
     for (size_t i = 0; i < owner.children.size(); ++i)

@@ -79,6 +79,17 @@ public:
     /// Counts every change of this transform's world pose, including those that come from an ancestor.
     uint64_t WorldVersion() const { return worldVersion; }
 
+    /// A subsystem that mirrors this transform (the physics world) tracks it, to hear each change of its world pose
+    /// or of its object's layer as it happens, so that what stays put costs it nothing. Counted: each Track has its
+    /// Untrack.
+    void Track() { ++trackers; }
+    void Untrack() { trackers = trackers > 0 ? trackers - 1 : 0; }
+    bool IsTracked() const { return trackers > 0; }
+    /// Tells the tracker, when there is one, that this transform or its object changed.
+    void NotifyTracker();
+    /// The one function that hears tracked transforms change.
+    static void SetTrackerHandler(void (*handler)(Transform&)) { trackerHandler = handler; }
+
     /// Set whenever the pose changes; whoever watches it clears it.
     bool HasChanged() const { return hasChanged; }
     void SetHasChanged(bool value) { hasChanged = value; }
@@ -101,6 +112,8 @@ private:
     mutable bool worldDirty = true;
     uint64_t worldVersion = 1;
     bool hasChanged = true;
+    int trackers = 0;
+    static inline void (*trackerHandler)(Transform&) = nullptr; ///< The same function in every run: not run state.
 };
 
 } // namespace engine

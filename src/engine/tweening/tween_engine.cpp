@@ -153,6 +153,11 @@ std::vector<TweenHandle> TweenEngine::TweensOf(const EngineObject& target) {
     return found;
 }
 
+size_t TweenEngine::LiveCount() {
+    const TweenEngineState& current = State();
+    return current.records.size() - current.free.size() - 1;
+}
+
 void TweenEngine::KillAll() {
     TweenEngineState& current = State();
     for (const auto* list : {&current.running, &current.pending})

@@ -37,6 +37,9 @@ public:
     /// The registered single tweens of the target, not those inside chains and flows.
     static std::vector<TweenHandle> TweensOf(const EngineObject& target);
 
+    /// Tweens alive now, also those inside chains and flows, the shared empty one aside.
+    static size_t LiveCount();
+
     /// Destroys every registered handle.
     static void KillAll();
 

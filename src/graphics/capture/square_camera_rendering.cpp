@@ -27,7 +27,9 @@ void SquareCameraRenderingManager::OnStart() {
         mainCameraRenderTexture = engine::RenderTexture::Create(mainCameraRenderingWidth, mainCameraRenderingHeight,
                                                                 PortraitDepthBits, "Portrait");
     frontViewMaterial = ShowingTexture(frontViewMaterial.Get());
+    if (frontView) frontView->SetMaterial(frontViewMaterial.Get());
     backViewMaterial = ShowingTexture(backViewMaterial.Get());
+    if (backView) backView->SetMaterial(backViewMaterial.Get());
     if (outputCamera) outputCamera->SetTargetTexture(outputCameraRenderTexture.Get());
 }
 

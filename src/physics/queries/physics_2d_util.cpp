@@ -18,6 +18,7 @@ namespace {
 
 struct Buffers {
     std::array<Collider2D*, BufferSize> result{};
+    /// Filters nothing, but for its use triggers flag, which each collider overlap sets from its own argument.
     engine::ContactFilter2D cf = engine::ContactFilter2D::NoFilter();
 };
 

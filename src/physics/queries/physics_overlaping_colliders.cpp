@@ -12,10 +12,8 @@ void PhysicsOverlapingColliders::UpdateBoxOverlap(engine::Vector3 center, engine
                                                   ColliderCallback onCollisionEnter, ColliderCallback onCollisionStay,
                                                   ColliderCallback onCollisionExit, int mask,
                                                   engine::QueryTriggers qti) {
-    previousOverlapList.clear();
-    std::swap(previousOverlapList, overlapList);
-    int count = engine::Physics::OverlapBoxNonAlloc(center, extents, boxCastResults, orientation, mask, qti);
-    UpdateOverlap(count, {filter, onCollisionEnter, onCollisionStay, onCollisionExit});
+    UpdateOverlap(center, true, 0, extents, orientation, mask, qti,
+                  {filter, onCollisionEnter, onCollisionStay, onCollisionExit});
 }
 
 void PhysicsOverlapingColliders::UpdateSphereOverlap(engine::Vector3 center, float radius,
@@ -23,13 +21,18 @@ void PhysicsOverlapingColliders::UpdateSphereOverlap(engine::Vector3 center, flo
                                                      ColliderCallback onCollisionEnter,
                                                      ColliderCallback onCollisionStay, ColliderCallback onCollisionExit,
                                                      int mask, engine::QueryTriggers qti) {
-    previousOverlapList.clear();
-    std::swap(previousOverlapList, overlapList);
-    int count = engine::Physics::OverlapSphereNonAlloc(center, radius, boxCastResults, mask, qti);
-    UpdateOverlap(count, {filter, onCollisionEnter, onCollisionStay, onCollisionExit});
+    UpdateOverlap(center, false, radius, {}, engine::Quaternion::Identity(), mask, qti,
+                  {filter, onCollisionEnter, onCollisionStay, onCollisionExit});
 }
 
-void PhysicsOverlapingColliders::UpdateOverlap(int count, const Callbacks& callbacks) {
+void PhysicsOverlapingColliders::UpdateOverlap(engine::Vector3 center, bool isBox, float radius,
+                                               engine::Vector3 extents, engine::Quaternion orientation, int mask,
+                                               engine::QueryTriggers qti, const Callbacks& callbacks) {
+    previousOverlapList.clear();
+    std::swap(previousOverlapList, overlapList);
+    const int count = isBox
+                          ? engine::Physics::OverlapBoxNonAlloc(center, extents, boxCastResults, orientation, mask, qti)
+                          : engine::Physics::OverlapSphereNonAlloc(center, radius, boxCastResults, mask, qti);
     for (int i = 0; i < count; ++i) {
         engine::Collider* collider = boxCastResults[i];
         auto previous = std::find(previousOverlapList.begin(), previousOverlapList.end(), engine::Ref(collider));

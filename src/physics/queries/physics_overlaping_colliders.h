@@ -38,7 +38,9 @@ private:
         ColliderCallback onCollisionEnter, onCollisionStay, onCollisionExit;
     };
 
-    void UpdateOverlap(int count, const Callbacks& callbacks);
+    /// One query, a box or a sphere, and the moments of what it found against the last one.
+    void UpdateOverlap(engine::Vector3 center, bool isBox, float radius, engine::Vector3 extents,
+                       engine::Quaternion orientation, int mask, engine::QueryTriggers qti, const Callbacks& callbacks);
 
     std::array<engine::Collider*, 16> boxCastResults{};
     std::vector<engine::Ref<engine::Collider>> previousOverlapList;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "diagnostics/console/debug_console.h"
+#include "engine/scene/scene_object.h"
 #include "tracks/cameras/camera_target_group.h"
 
 namespace octolane {
@@ -16,6 +18,7 @@ void CameraFocusable::SetWeight(engine::Transform*, float weight) {
 }
 
 engine::Routine CameraFocusable::SetWeightCoroutine() {
+    DebugConsole::LogVar(Object().Name(), "Active", true);
     while (targetWeight != currentWeight) {
         float weight = weightMotion.MoveTowardsOverTime(currentWeight, targetWeight);
         if (targetWeight == 0 && weight < NegligibleWeight) weight = 0;
@@ -24,9 +27,12 @@ engine::Routine CameraFocusable::SetWeightCoroutine() {
         co_await engine::NextFrame();
     }
     setWeightCoroutine = {};
+    DebugConsole::ClearVar(Object().Name(), "Active");
+    DebugConsole::ClearVar(Object().Name(), "camera weight");
 }
 
 void CameraFocusable::InternalSetWeight(float weight) {
+    DebugConsole::LogVar(Object().Name(), "camera weight", weight);
     engine::Transform& own = GetTransform();
     CameraTargetGroup* group = CameraTargetGroup::Instance();
     const bool isMember = targetIndexInGroup >= 0;

@@ -19,10 +19,14 @@ void SmoothFollowRigidbody::OnStart() {
     if (followRotation) targetTransform->SetRotation(body.Rotation());
 }
 
+// A frame may take two steps or more (below 50 frames a second it often does): the span shown is the last step's,
+// from where the body stood before it, so that the shown object keeps one step behind and never jumps.
 void SmoothFollowRigidbody::OnPhysicsStep() {
-    if (hasFixedUpdateJustHappened) return;
     hasFixedUpdateJustHappened = true;
     fixedUpdateTime = static_cast<float>(engine::Time::Elapsed());
+    if (!HasBothEnds()) return;
+    lastStepFromPosition = sourceRigidbody->Position();
+    lastStepFromRotation = sourceRigidbody->Rotation();
 }
 
 void SmoothFollowRigidbody::OnFrame() {
@@ -40,11 +44,11 @@ void SmoothFollowRigidbody::OnFrame() {
 
 void SmoothFollowRigidbody::TakeBodyPoseAsTarget() {
     if (followPosition) {
-        fromPosition = toPosition;
+        fromPosition = lastStepFromPosition;
         toPosition = sourceRigidbody->Position();
     }
     if (followRotation) {
-        fromRotation = toRotation;
+        fromRotation = lastStepFromRotation;
         toRotation = sourceRigidbody->Rotation();
     }
 }
@@ -64,8 +68,8 @@ void SmoothFollowRigidbody::ImmediateUpdate() {
     if (followPosition) targetTransform->SetPosition(position);
     if (followRotation) targetTransform->SetRotation(rotation);
     if (!isSmooth) return;
-    fromPosition = toPosition = position;
-    fromRotation = toRotation = rotation;
+    fromPosition = toPosition = lastStepFromPosition = position;
+    fromRotation = toRotation = lastStepFromRotation = rotation;
 }
 
 void SmoothFollowRigidbody::Teleport(engine::Vector3 position) {

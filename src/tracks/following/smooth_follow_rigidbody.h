@@ -30,7 +30,7 @@ public:
     engine::Vector3 toPosition;
     engine::Quaternion fromRotation = engine::Quaternion::Identity();
     engine::Quaternion toRotation = engine::Quaternion::Identity();
-    float fixedUpdateTime = 0; ///< Seconds: the time of the first physics step after a frame.
+    float fixedUpdateTime = 0; ///< Seconds: the time of the last physics step before the frame.
     bool followPosition = true;
     bool followRotation = true;
     bool isSmooth = true;
@@ -39,6 +39,9 @@ public:
     bool isDebugActive = false;
 
 private:
+    engine::Vector3 lastStepFromPosition; ///< The body's pose as the frame's last step began.
+    engine::Quaternion lastStepFromRotation = engine::Quaternion::Identity();
+
     bool HasBothEnds() const { return targetTransform && sourceRigidbody; }
     void TakeBodyPoseAsTarget();
     void Interpolate();

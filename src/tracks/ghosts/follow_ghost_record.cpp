@@ -1,5 +1,7 @@
 #include "tracks/ghosts/follow_ghost_record.h"
 
+#include "diagnostics/console/debug_console.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
 namespace octolane {
@@ -19,10 +21,24 @@ Vector3 FollowGhostRecord::TargetPositionOnGhostPathWithoutOffset() const {
     // The leader's lead beyond the newest point keeps the distance behind it constant between two recordings.
     const float lead = Vector3::Distance(newest, live) / sampling / float(steps);
     const float share = normalizedPositionOnRecord + lead;
-    if (share <= 1) return record.GetPosition(share);
-    // Closer behind the leader than its lead: on the unrecorded stretch, toward the leader.
-    const float behindLeader = (1 - normalizedPositionOnRecord) * float(steps) * sampling;
-    return live + (newest - live).Normalized() * behindLeader;
+    Vector3 result;
+    if (share <= 1) {
+        result = record.GetPosition(share);
+    } else {
+        // Closer behind the leader than its lead: on the unrecorded stretch, toward the leader.
+        const float behindLeader = (1 - normalizedPositionOnRecord) * float(steps) * sampling;
+        result = live + (newest - live).Normalized() * behindLeader;
+    }
+    if (isDisplayingDebug) PostDebug(live, lead, result);
+    return result;
+}
+
+void FollowGhostRecord::PostDebug(Vector3 live, float lead, Vector3 result) const {
+    const std::string& group = Object().Name();
+    DebugConsole::LogVar(group, "f.p", live);
+    DebugConsole::LogVar(group, "r", normalizedPositionOnRecord);
+    DebugConsole::LogVar(group, "a", lead);
+    DebugConsole::LogVar(group, "dst to target", live - result);
 }
 
 void FollowGhostRecord::UpdateGhostPosition() {

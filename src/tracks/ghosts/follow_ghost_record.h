@@ -22,7 +22,10 @@ public:
     engine::Ref<GhostRecorderBasedOnDistance> ghostRecorder;
     float normalizedPositionOnRecord = 1; ///< 1 stands on the leader, 0 on the oldest point.
     engine::Vector3 offset;               ///< World offset added to the place found.
-    bool isDisplayingDebug = false;
+    bool isDisplayingDebug = false;       ///< Posts the leader, the share, the lead and the gap to the debug console.
+
+private:
+    void PostDebug(engine::Vector3 live, float lead, engine::Vector3 result) const;
 };
 
 } // namespace octolane

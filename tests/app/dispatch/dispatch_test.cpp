@@ -23,8 +23,9 @@ public:
         heard.push_back(Object().Name() + " " + std::to_string(std::any_cast<int>(arguments.args.at(0))));
     }
     void WithNumber(int) {}
+    bool Answering() { return true; }
 };
-REFLECT(Receiver, engine::Component) { METHODS(Ping, WithArguments, WithNumber); }
+REFLECT(Receiver, engine::Component) { METHODS(Ping, WithArguments, WithNumber, Answering); }
 
 class Dispatching : public engine::testing::EngineTest {
 protected:
@@ -91,11 +92,14 @@ TEST_F(Dispatching, MessagesReachReceiversInOrderAndUnregisterOneAtATime) {
 TEST_F(Dispatching, MethodsThatCannotBeBoundAreReportedAndStayInert) {
     Receiver& receiver = engine::SceneObject::Create("a").AddComponent<Receiver>();
     ExpectError("Unable to create a delegate (with args) on method WithNumber for object a");
+    ExpectError("Unable to create a delegate (no args) on method Answering for object a");
     ExpectError("Method Missing doesn't exist on object, or is innaccessible");
     MessageManager::Register("m", receiver, "WithNumber");
+    MessageManager::Register("m", receiver, "Answering");
     MessageManager::Register("m", receiver, "Missing");
     MessageManager::Send("m");
-    EXPECT_EQ(MessageManager::Instance().MessageReceiversLists().at("m").size(), 2u);
+    EXPECT_EQ(MessageManager::Instance().MessageReceiversLists().at("m").size(), 3u);
+    EXPECT_TRUE(heard.empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "diagnostics/drawing/debug_draw.h"
@@ -130,6 +131,45 @@ TEST_F(DebugDrawing, ALineShorterThanAThousandthDrawsNothing) {
     drawer.length = 0.002f;
     Step();
     EXPECT_FALSE(engine::Gui::DrawList().empty());
+}
+
+/// Draws one horizontal line across the screen, sharp or soft.
+class ThickLineDrawer : public engine::GuiBehaviour {
+public:
+    bool antiAlias = false;
+    void OnGui() override { DrawingOnGUI::DrawLine({40, 300}, {500, 300}, engine::Color::White(), 4, antiAlias); }
+};
+REFLECT(ThickLineDrawer, engine::GuiBehaviour) {}
+
+TEST_F(DebugDrawing, ASoftLineIsThreeTimesAsThickWithEdgesThatFade) {
+    auto& drawer = engine::SceneObject::Create("Drawer").AddComponent<ThickLineDrawer>();
+    constexpr int Row = ScreenHeight - 300; // GUI rows run down from the top
+    struct Case {
+        bool antiAlias;
+        float thickness;
+        engine::Texture2D* texture;
+        int middle; ///< The least red at the line's middle row: the soft one peaks on its centre line.
+    };
+    for (const Case& c : {Case{false, 4, DrawingOnGUI::Shared().lineTex.Get(), 255},
+                          Case{true, 12, DrawingOnGUI::Shared().aaLineTex.Get(), 200}}) {
+        SCOPED_TRACE(c.antiAlias ? "soft" : "sharp");
+        drawer.antiAlias = c.antiAlias;
+        Step();
+        const auto& batches = engine::Gui::DrawList();
+        ASSERT_EQ(batches.size(), 1u);
+        EXPECT_EQ(batches[0].texture, c.texture);
+        float low = 1e9f, high = -1e9f;
+        for (const engine::UIVertex& vertex : batches[0].mesh.vertices) {
+            low = std::min(low, vertex.position.y);
+            high = std::max(high, vertex.position.y);
+        }
+        EXPECT_FLOAT_EQ(high - low, c.thickness);
+        EXPECT_FLOAT_EQ((high + low) / 2, static_cast<float>(Row)) << "centred on the segment";
+        EXPECT_GE(engine::Screenshot::LastFrame().At(270, Row).r, c.middle);
+    }
+    engine::Color32 edge = engine::Screenshot::LastFrame().At(270, Row + 3);
+    EXPECT_GT(edge.r, 10);
+    EXPECT_LT(edge.r, 200) << "the soft edge fades out";
 }
 
 TEST(DrawingOnGui, BezierPointsRunFromStartToEndThroughTheInnerControlPoints) {

@@ -54,7 +54,14 @@ protected:
     engine::Button& MakeButton(std::string_view name, engine::Vector2 centre) {
         engine::RectTransform& rect = Element(name, centre, {220, 80});
         rect.Object().AddComponent<engine::Image>().SetColor({0.2f, 0.3f, 0.6f, 1});
-        Text(std::string(name) + " Label", 0, name).GetTransform().SetParent(&rect.GetTransform(), false);
+        engine::ScreenText& label = Text(std::string(name) + " Label", 0, name);
+        label.GetTransform().SetParent(&rect.GetTransform(), false);
+        auto& labelRect = *label.Object().GetComponent<engine::RectTransform>();
+        labelRect.SetSizeDelta({200, 40});
+        labelRect.SetAnchoredPosition({110, 40}); // the button's middle
+        engine::TextSettings settings = label.Settings();
+        settings.alignment = engine::TextAnchor::MiddleCenter;
+        label.SetSettings(settings);
         return rect.Object().AddComponent<engine::Button>();
     }
 

@@ -64,6 +64,30 @@ TEST(Event, RaisesMayNestAndACopiedEventHasNoSubscribers) {
     EXPECT_TRUE(nested.Empty());
 }
 
+TEST(Event, SubscriptionsAreCountedUntilTheyAreRemovedClearedOrTheirEventGoes) {
+    const int64_t before = Subscriptions::LiveCount();
+    std::vector<std::string> calls;
+    Receiver a{&calls, "a"};
+    Event<int> kept;
+    kept.Add(&a, &Receiver::Hear);
+    kept.Add(&a, &Receiver::Other);
+    {
+        Event<int> gone;
+        gone.Add(&a, &Receiver::Hear);
+        EXPECT_EQ(Subscriptions::LiveCount(), before + 3);
+    }
+    EXPECT_EQ(Subscriptions::LiveCount(), before + 2);
+    Event<int> replaced;
+    replaced.Add(&a, &Receiver::Hear);
+    replaced = std::move(kept); // the list that was there goes, the moved one is still counted once
+    EXPECT_EQ(Subscriptions::LiveCount(), before + 2);
+    EXPECT_TRUE(replaced.Remove(&a, &Receiver::Other));
+    EXPECT_FALSE(replaced.Remove(&a, &Receiver::Other));
+    EXPECT_EQ(Subscriptions::LiveCount(), before + 1);
+    replaced.Clear();
+    EXPECT_EQ(Subscriptions::LiveCount(), before);
+}
+
 } // namespace
 } // namespace engine
 

@@ -122,6 +122,19 @@ TEST_F(ContactsTest, LayersThatIgnoreEachOtherPassThrough) {
     EXPECT_NEAR(ghost.GetTransform().Position().y, 0.5f, 0.05f);
 }
 
+TEST_F(ContactsTest, ALayerChangedInPlayCountsFromTheNextStep) {
+    BoxCollider& ground = Ground();
+    SceneObject& ball = Make("ball", Kind::Dynamic, {0, 1, 0});
+    ball.SetLayer(4);
+    ball.GetComponent<Rigidbody>()->SetUseGravity(true);
+    Physics::IgnoreLayerCollision(3, 4);
+    Steps(30);
+    ASSERT_NEAR(ball.GetTransform().Position().y, 0.5f, 0.05f) << "it rests on the ground";
+    ground.Object().SetLayer(3);
+    Steps(30);
+    EXPECT_LT(ball.GetTransform().Position().y, -0.5f) << "the ground that it now ignores lets it through";
+}
+
 TEST_F(ContactsTest, BothTheCollidersObjectAndItsBodysObjectHearIt) {
     SceneObject& car = SceneObject::Create("car");
     car.AddComponent<Rigidbody>().SetUseGravity(false);

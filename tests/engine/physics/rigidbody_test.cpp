@@ -6,6 +6,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_fixture.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,24 @@ public:
     int steps = 0;
 };
 REFLECT(StepCounter, Component) {}
+
+TEST_F(RigidbodyTest, TheSimulationHoldsOneObjectABodyOrAStaticColliderAndLetsItGoWithIt) {
+    Ground();
+    Rigidbody& ball = Body<SphereCollider>("ball", {0, 2, 0});
+    Rigidbody& cart = Body("cart", {3, 2, 0});
+    SceneObject& wheel = SceneObject::Create("wheel");
+    wheel.GetTransform().SetParent(&cart.GetTransform(), false);
+    wheel.AddComponent<SphereCollider>();
+    Steps(1);
+    EXPECT_EQ(PhysicsWorld::BodyCount(), 2);
+    EXPECT_EQ(PhysicsWorld::SimulationObjectCount(), 3); // the wheel is part of the cart's body
+
+    Destroy(ball.Object());
+    Destroy(cart.Object());
+    Steps(1);
+    EXPECT_EQ(PhysicsWorld::BodyCount(), 0);
+    EXPECT_EQ(PhysicsWorld::SimulationObjectCount(), 1);
+}
 
 TEST_F(RigidbodyTest, FallsFreelyByTheSemiImplicitEulerLaw) {
     Rigidbody& body = Body<SphereCollider>("ball", {0, 100, 0});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/pipeline/graphics.h"
 #include "engine/render/primitives/primitives.h"
 #include "engine/render/render_fixture.h"
@@ -52,6 +54,30 @@ TEST_F(CameraView, AnOverlayDrawsInScreenPixelsOverTheLevelWithNoDepthTest) {
     Graphics::RemoveOverlay(overlay);
     Step();
     EXPECT_NE(PixelAt(0.25f, 0.25f), Color32(255, 255, 255));
+}
+
+TEST_F(CameraView, PerLayerDistancesLeaveFarThingsOfThatLayerUndrawn) {
+    constexpr int SceneryLayer = 9;
+    Camera& camera = MakeCamera({0, 0, -10}, Vector3::Zero());
+    camera.SetFieldOfView(150);
+    MakeBox({0, 0, 0}, Color::White()).Object().SetLayer(SceneryLayer);   // 10 ahead
+    MakeBox({-3, 0, 30}, Color::White()).Object().SetLayer(SceneryLayer); // 40 ahead
+    MakeBox({3, 0, 30}, Color::White());                                  // 40 ahead, on layer 0
+    MakeBox({12, 0, -4}, Color::White()).Object().SetLayer(SceneryLayer); // 6 ahead, 13.4 away
+    Step();
+    ASSERT_EQ(Graphics::Stats().visibleItems, 4);
+
+    std::vector<float> distances(SceneryLayer + 1, 0.0f);
+    distances[SceneryLayer] = 12;
+    camera.SetLayerCullDistances(distances);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 3) << "only the far box of the layer goes, measured along the view";
+    camera.SetLayerCullSpherical(true);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 2) << "the side box is too far in a straight line";
+    camera.SetLayerCullDistances({});
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 4) << "a shorter list clears the layers past its end";
 }
 
 } // namespace

@@ -77,6 +77,23 @@ TEST_F(RenderFaults, IndicesPastTheVerticesNameTheMesh) {
     EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
 }
 
+TEST_F(RenderFaults, TheIndexCheckFollowsEveryRefill) {
+    Mesh& mesh = Mesh::Create("Refilled");
+    const Vector3 three[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    const Vector3 eight[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {3, 0, 0}, {3, 1, 0}};
+    const int good[] = {0, 1, 2};
+    const int pastThree[] = {0, 1, 7};
+    mesh.SetVertices(three);
+    mesh.SetTriangles(good);
+    EXPECT_TRUE(mesh.IndicesInRange());
+    mesh.SetTriangles(pastThree);
+    int bad = 0;
+    EXPECT_FALSE(mesh.IndicesInRange(&bad));
+    EXPECT_EQ(bad, 7);
+    mesh.SetVertices(eight);
+    EXPECT_TRUE(mesh.IndicesInRange());
+}
+
 TEST_F(RenderFaults, AMissingSpriteFileIsNamed) {
     ExpectError("nowhere.svg");
     EXPECT_EQ(Sprite::Load(dataFolder / "nowhere.svg", 64), nullptr);

@@ -119,6 +119,22 @@ TEST_F(Tweens, ATweenWhoseTargetDiesEndsSilently) {
     EXPECT_NEAR(value, 0.25f, 1e-4f);
 }
 
+TEST_F(Tweens, ATweenIsCountedUntilItEndsAndNoHandleHoldsIt) {
+    EXPECT_EQ(TweenEngine::LiveCount(), 0u);
+    {
+        TweenHandle held = TweenEngine::To(*object, 0.25f, ValueTo(1));
+        TweenEngine::To(*object, 0.25f, TweenConfig().LocalPosition({1, 0, 0}));
+        SceneObject& doomed = SceneObject::Create("Doomed");
+        TweenEngine::To(doomed, 1.0f, TweenConfig().LocalPosition({1, 0, 0}));
+        EXPECT_EQ(TweenEngine::LiveCount(), 3u);
+        Destroy(doomed);
+        Quarters(4);
+        EXPECT_EQ(held.State(), TweenState::Complete);
+        EXPECT_EQ(TweenEngine::LiveCount(), 1u);
+    }
+    EXPECT_EQ(TweenEngine::LiveCount(), 0u);
+}
+
 TEST_F(Tweens, RelativeTweensMoveByTheGivenAmount) {
     GetTransform().SetPosition({1, 2, 3});
     TweenEngine::To(*object, 0.25f, TweenConfig().Position({1, 0, 0}, true));

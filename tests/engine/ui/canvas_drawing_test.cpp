@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/render/pipeline/draw_list.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/mesh_effect.h"
 #include "engine/ui/widgets/screen_text.h"
 
 namespace engine {
@@ -253,6 +257,63 @@ TEST_F(CanvasRendering, ACanvasOfAnOrthographicCameraDrawsItsTextAndPicturesOver
         for (int x = 270 - 60; x < 270 + 220; ++x)
             dark += frame.At(x, y).r < 80;
     EXPECT_GT(dark, 1000) << "the words show over their panel";
+}
+
+/// Lifts its graphic's geometry by one unit each time it is asked, and counts the times.
+class Lift : public MeshEffect {
+public:
+    int calls = 0;
+    void ModifyMesh(UIMesh& mesh) override {
+        ++calls;
+        for (UIVertex& vertex : mesh.vertices)
+            vertex.position.y += static_cast<float>(calls);
+    }
+};
+REFLECT(Lift, MeshEffect) {}
+
+TEST_F(CanvasDrawing, AMeshEffectReshapesAGraphicOnlyWhenTheGraphicHasChanged) {
+    MakeCanvas();
+    RectTransform& rect = Element("Badge", {0, 0}, {100, 100}, {40, 40});
+    Image& image = rect.Object().AddComponent<Image>();
+    Lift& lift = rect.Object().AddComponent<Lift>();
+    auto lowest = [] {
+        std::vector<UIDrawBatch> batches = CanvasDrawList::Overlay();
+        float y = 1e9f;
+        for (const UIVertex& vertex : batches.at(0).mesh.vertices)
+            y = std::min(y, vertex.position.y);
+        return y;
+    };
+    float first = lowest();
+    EXPECT_FLOAT_EQ(lowest(), first) << "drawn again as it was";
+    EXPECT_EQ(lift.calls, 1);
+    image.SetVerticesDirty();
+    EXPECT_FLOAT_EQ(lowest(), first + 1);
+    rect.SetSizeDelta({40, 60});
+    lowest();
+    EXPECT_EQ(lift.calls, 3) << "a new size makes new geometry";
+    rect.SetSizeDelta({40, 40});
+    lift.SetEnabled(false);
+    EXPECT_FLOAT_EQ(lowest(), first - 1) << "as the graphic makes it";
+}
+
+TEST_F(CanvasRendering, AGraphicWithAMaterialIsDrawnWithACopyThatShowsItsTexture) {
+    MakeCanvas();
+    RectTransform& rect = Element("Photo", {0.5f, 0.5f}, {0, 0}, {540, 960});
+    Image& image = rect.Object().AddComponent<Image>();
+    Texture2D& green = Texture2D::Create(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            green.SetPixel(x, y, Color::Green());
+    green.Apply();
+    Material& tint = Material::Create("Sprites/Default", "Half");
+    tint.SetColor({0.5f, 0.5f, 0.5f, 1});
+    tint.SetMainTexture(&green);
+    image.SetMaterial(&tint);
+    Step();
+    EXPECT_NEAR(Screenshot::LastFrame().At(270, 480).g, 128, 3) << "the material's texture, at its colour";
+    tint.SetColor(Color::White());
+    Step();
+    EXPECT_EQ(Screenshot::LastFrame().At(270, 480).g, 255) << "a change of the material shows";
 }
 
 } // namespace

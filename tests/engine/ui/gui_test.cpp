@@ -78,5 +78,25 @@ TEST_F(ImmediateGui, DrawsFromTheTopLeftAndButtonsAnswerToTheirRectangle) {
     EXPECT_EQ(window.rowClicks, 1);
 }
 
+/// Fills a square at a place of its own, in a colour of its own, and may leave a tint set behind it.
+class Swatch : public GuiBehaviour {
+public:
+    float x = 0;
+    Color tintLeft = Color::White();
+    void OnGui() override {
+        Gui::Box({x, 0, 40, 40}, Color::Cyan());
+        Gui::SetColor(tintLeft);
+    }
+};
+REFLECT(Swatch, GuiBehaviour) {}
+
+TEST_F(ImmediateGui, ATintThatOneBehaviourLeavesSetDoesNotReachTheNext) {
+    SceneObject::Create("Yellow").AddComponent<Swatch>().tintLeft = Color::Yellow();
+    SceneObject::Create("Plain").AddComponent<Swatch>().x = 100;
+    Step(2);
+    EXPECT_EQ(Screenshot::LastFrame().At(20, 960 - 20), Color32(0, 255, 255, 255));
+    EXPECT_EQ(Screenshot::LastFrame().At(120, 960 - 20), Color32(0, 255, 255, 255)) << "cyan, not yellowed to green";
+}
+
 } // namespace
 } // namespace engine

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/render/render_fixture.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "graphics/cameras/camera_extensions.h"
 #include "graphics/cameras/camera_util.h"
 #include "graphics/cameras/main_camera.h"
+#include "graphics/cameras/set_camera_culling_layers.h"
 
 namespace octolane {
 namespace {
@@ -17,6 +22,11 @@ using engine::Vector3;
 class CameraHelpers : public engine::testing::RenderTest {
 protected:
     size_t Warnings() const { return log.Lines(engine::LogLevel::Warning).size(); }
+
+    template <class V>
+    static void SetField(SetCameraCullingLayers& culling, std::string_view name, const V& value) {
+        ASSERT_TRUE(engine::TypeOf<SetCameraCullingLayers>().FindField(name)->Set(&culling, value)) << name;
+    }
 };
 
 TEST_F(CameraHelpers, TheMarkedCameraWinsWithoutAWord) {
@@ -80,6 +90,30 @@ TEST_F(CameraHelpers, APointBehindTheOtherCameraIsMirroredThroughItsAxis) {
     Vector3 behind = CameraExtensions::WorldPositionFromOtherCameraWorldPosition(ui, world, {1, 1, -13});
     Vector3 viewport = world.WorldToViewportPoint({1, 1, -13});
     EXPECT_EQ(ui.WorldToViewportPoint(behind), -viewport) << "x, y and depth all flipped";
+}
+
+TEST_F(CameraHelpers, CullingLayersApplyOnlyWhenActiveAndClearAllOtherwise) {
+    Camera& camera = MakeCamera({0, 0, -10}, Vector3::Zero());
+    std::vector<float> distances(32, 0.0f);
+    distances[9] = 12;
+    camera.SetLayerCullDistances(distances);
+    camera.Object().SetActive(false);
+    auto& culling = camera.Object().AddComponent<SetCameraCullingLayers>();
+    distances[9] = 40;
+    SetField(culling, "layerCullDistances", distances);
+    SetField(culling, "isLayerCullSpherical", true);
+    camera.Object().SetActive(true);
+    EXPECT_EQ(camera.LayerCullDistances()[9], 12.0f) << "an inactive component leaves the camera alone as it wakes";
+
+    SetField(culling, "isActive", true);
+    culling.Apply();
+    EXPECT_EQ(camera.LayerCullDistances()[9], 40.0f);
+    EXPECT_TRUE(camera.LayerCullSpherical());
+
+    SetField(culling, "isActive", false);
+    culling.Apply();
+    EXPECT_EQ(camera.LayerCullDistances(), (std::array<float, 32>{}));
+    EXPECT_FALSE(camera.LayerCullSpherical());
 }
 
 } // namespace

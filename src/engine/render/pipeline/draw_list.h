@@ -26,6 +26,7 @@ struct DrawItem {
     const Renderer* renderer = nullptr; ///< nullptr for meshes drawn by Graphics::DrawMesh.
     int sortingOrder = 0;
     uint64_t sequence = 0; ///< Creation order, to keep ties stable.
+    int layer = 0;         ///< Of the renderer's object, for the camera's per-layer distances.
     bool castShadows = true;
     bool receiveShadows = true;
     int queue = 0;            ///< The material's render queue, filled in by culling.

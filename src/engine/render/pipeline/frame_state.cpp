@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/frame_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -181,7 +182,11 @@ void FrameState::Collect(Camera& camera, DrawList& list) {
         Renderer* renderer = renderers[i];
         if (!renderer->IsActiveAndEnabled()) continue;
         if ((mask & (1u << renderer->Object().Layer())) == 0) continue;
+        size_t first = list.Items().size();
         World::Guard(*renderer, [&] { renderer->Collect(list); });
+        int layer = renderer->Object().Layer();
+        for (size_t k = first; k < list.Items().size(); ++k)
+            list.Items()[k].layer = layer;
     }
     for (size_t i = 0; i < queuedCount; ++i) {
         QueuedMesh& queuedMesh = queued[i];
@@ -199,18 +204,22 @@ void FrameState::Collect(Camera& camera, DrawList& list) {
         item.sequence = i;
         item.sortingOrder = queuedMesh.sortingOrder;
         item.castShadows = queuedMesh.castShadows;
+        item.layer = queuedMesh.layer;
         list.Add(item);
     }
 }
 
-void FrameState::Cull(const Matrix4x4& viewProjection, DrawList& list, std::vector<const DrawItem*>& visible) {
+void FrameState::Cull(const Camera& camera, DrawList& list, std::vector<const DrawItem*>& visible) {
     visible.clear();
-    Frustum frustum(viewProjection);
+    Frustum frustum(camera.ViewProjectionMatrix());
+    const auto& distances = camera.LayerCullDistances();
+    bool byLayer = std::any_of(distances.begin(), distances.end(), [](float distance) { return distance > 0; });
     for (DrawItem& item : list.Items()) {
         // A material whose shader is missing has said so once; it draws nothing.
         if (!item.material->GetShader()) continue;
         Classify(item);
-        if (!HasVolume(item.localToWorld) || !frustum.Sees(item.worldBounds)) {
+        if (!HasVolume(item.localToWorld) || !frustum.Sees(item.worldBounds) ||
+            (byLayer && !camera.WithinLayerCullDistance(item.layer, item.worldBounds.center))) {
             ++frame.culledItems;
             continue;
         }
@@ -244,7 +253,7 @@ void FrameState::RenderCamera(Camera& camera) {
     }
     ++frame.cameras;
     Collect(camera, list);
-    Cull(camera.ViewProjectionMatrix(), list, visible);
+    Cull(camera, list, visible);
 
     opaque.clear();
     transparent.clear();

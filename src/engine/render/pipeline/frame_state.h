@@ -90,7 +90,7 @@ public:
 
 private:
     void Collect(Camera& camera, DrawList& list);
-    void Cull(const Matrix4x4& viewProjection, DrawList& list, std::vector<const DrawItem*>& visible);
+    void Cull(const Camera& camera, DrawList& list, std::vector<const DrawItem*>& visible);
     void DrawShadows(Camera& camera, Light& sun, const std::vector<const DrawItem*>& visible);
     void DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition);
     void DrawTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition);

@@ -130,16 +130,16 @@ void Mesh::RecalculateNormals() {
 }
 
 bool Mesh::IndicesInRange(int* badIndex) const {
-    if (checkedVersion != version) {
-        checkedVersion = version;
-        firstBadIndex = -1;
-        for (const auto& submesh : submeshes)
-            for (int index : submesh)
-                if (firstBadIndex == -1 && (index < 0 || index >= VertexCount())) firstBadIndex = index;
-    }
-    if (firstBadIndex == -1) return true;
-    if (badIndex) *badIndex = firstBadIndex;
-    return false;
+    if (indexCheck.version != version) indexCheck = {version, FindBadIndex()};
+    if (indexCheck.badIndex && badIndex) *badIndex = *indexCheck.badIndex;
+    return !indexCheck.badIndex;
+}
+
+std::optional<int> Mesh::FindBadIndex() const {
+    for (const auto& submesh : submeshes)
+        for (int index : submesh)
+            if (index < 0 || index >= VertexCount()) return index;
+    return std::nullopt;
 }
 
 } // namespace engine

@@ -23,6 +23,21 @@ constexpr std::string_view MainCameraTag = "MainCamera";
 
 } // namespace
 
+void Camera::SetLayerCullDistances(std::span<const float> distances) {
+    layerCullDistances.fill(0);
+    std::copy_n(distances.begin(), std::min(distances.size(), layerCullDistances.size()), layerCullDistances.begin());
+}
+
+bool Camera::WithinLayerCullDistance(int layer, Vector3 center) const {
+    if (layer < 0 || layer >= LayerCount) return true;
+    float limit = layerCullDistances[static_cast<size_t>(layer)];
+    if (limit <= 0) return true;
+    const Transform& transform = GetTransform();
+    Vector3 offset = center - transform.Position();
+    float distance = layerCullSpherical ? offset.Magnitude() : Vector3::Dot(offset, transform.Forward());
+    return distance <= limit;
+}
+
 Camera* Camera::Main() {
     for (Camera* camera : FrameState::Get().cameras)
         if (camera->IsActiveAndEnabled() && camera->Object().CompareTag(MainCameraTag)) return camera;

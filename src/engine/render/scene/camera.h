@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -58,6 +60,17 @@ public:
     bool AllowMsaa() const { return allowMsaa; }
     void SetAllowMsaa(bool value) { allowMsaa = value; }
 
+    static constexpr int LayerCount = 32;
+    /// A distance a layer beyond which its things are not drawn, in world units; 0 leaves a layer to the far plane.
+    const std::array<float, LayerCount>& LayerCullDistances() const { return layerCullDistances; }
+    /// Takes the first 32 distances; layers past the end of a shorter list go back to 0.
+    void SetLayerCullDistances(std::span<const float> distances);
+    /// Whether those distances are measured from the camera in every direction, rather than along its view.
+    bool LayerCullSpherical() const { return layerCullSpherical; }
+    void SetLayerCullSpherical(bool value) { layerCullSpherical = value; }
+    /// Whether a thing of the layer whose bounds are centred there is nearer than its layer's distance.
+    bool WithinLayerCullDistance(int layer, Vector3 center) const;
+
     /// The viewport in pixels of its target.
     RectInt PixelRect() const;
     int PixelWidth() const { return PixelRect().width; }
@@ -99,6 +112,8 @@ private:
     float depth = -1.0f;
     Ref<RenderTexture> targetTexture;
     bool allowMsaa = true;
+    std::array<float, LayerCount> layerCullDistances{};
+    bool layerCullSpherical = false;
 };
 
 } // namespace engine

@@ -6,14 +6,17 @@
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/graphic.h"
+#include "engine/ui/widgets/mesh_effect.h"
 
 namespace engine::CanvasDrawList {
 
 namespace {
 
-UIMesh& BatchFor(std::vector<UIDrawBatch>& batches, const GlyphAtlas* atlas, Texture2D* texture) {
-    if (batches.empty() || batches.back().atlas != atlas || batches.back().texture != texture)
-        batches.push_back({{}, atlas, texture});
+UIMesh& BatchFor(std::vector<UIDrawBatch>& batches, const GlyphAtlas* atlas, Texture2D* texture,
+                 Material* material = nullptr) {
+    if (batches.empty() || batches.back().atlas != atlas || batches.back().texture != texture ||
+        batches.back().material != material)
+        batches.push_back({{}, atlas, texture, material});
     return batches.back().mesh;
 }
 
@@ -34,10 +37,13 @@ void AppendObject(const SceneObject& object, std::vector<UIDrawBatch>& batches, 
         if (!graphic || !graphic->Enabled()) continue;
         UIMesh local;
         graphic->PopulateMesh(local);
+        for (const auto& other : object.Components())
+            if (auto* effect = dynamic_cast<MeshEffect*>(other.get()); effect && effect->Enabled())
+                effect->Apply(local, graphic->Version());
         if (local.indices.empty()) continue;
         const GlyphAtlas* atlas = graphic->Atlas();
         Texture2D* texture = graphic->MainTexture();
-        UIMesh& mesh = BatchFor(batches, atlas, texture);
+        UIMesh& mesh = BatchFor(batches, atlas, texture, graphic->GetMaterial());
         int first = static_cast<int>(mesh.vertices.size());
         const Transform& transform = graphic->GetTransform();
         for (UIVertex vertex : local.vertices) {

@@ -8,6 +8,7 @@ namespace engine {
 
 class Canvas;
 struct GlyphAtlas;
+class Material;
 class Texture2D;
 
 /// A run of UI triangles that share one texture, in world space (screen pixels for a screen-space canvas).
@@ -15,6 +16,7 @@ struct UIDrawBatch {
     UIMesh mesh;
     const GlyphAtlas* atlas = nullptr; ///< Coverage that multiplies the vertex alpha.
     Texture2D* texture = nullptr;      ///< A picture that multiplies the vertex colour; both nullptr for plain colour.
+    Material* material = nullptr;      ///< Drawn with a copy of this that shows `texture`; nullptr for the UI's own.
 };
 
 /// The triangles of canvases in the order they are drawn: canvases by sorting order, elements parents first and

@@ -1,5 +1,6 @@
 #include "engine/ui/drawing/canvas_renderer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -26,8 +27,20 @@ struct OverlayState {
     std::vector<Ref<Mesh>> overlayMeshes;
     std::vector<Ref<Mesh>> worldMeshes; ///< Apart, since they are queued before the overlay refills its own.
     Ref<Material> plain;
-    std::vector<std::pair<Ref<Texture2D>, Ref<Material>>> pictures;
-    std::vector<std::pair<Ref<Material>, Ref<Material>>> texts; ///< Each glyph material, and its copy for canvases.
+    struct Picture {
+        Ref<Texture2D> texture;
+        Ref<Material> drawnWith;
+    };
+    std::vector<Picture> pictures;
+    /// A material that a batch names, copied so that it never depth-tests against the level, and copied again
+    /// when it changes.
+    struct Copy {
+        Ref<Material> source;
+        Ref<Texture2D> texture; ///< Unset: the source's own.
+        uint64_t version = 0;
+        Ref<Material> drawnWith;
+    };
+    std::vector<Copy> copies;
 
     OverlayState() {
         Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
@@ -39,6 +52,7 @@ struct OverlayState {
     /// Refills the pooled mesh from the batch.
     static Mesh& Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source);
     Material& MaterialFor(const UIDrawBatch& batch);
+    Material& CopyShowing(Material& source, Texture2D* texture);
     static Mesh& MeshAt(std::vector<Ref<Mesh>>& pool, size_t index);
 };
 
@@ -52,24 +66,17 @@ void NeverBehindTheLevel(Material& material) {
 }
 
 Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
-    if (batch.atlas) {
-        Material& glyphs = GlyphTextures::MaterialFor(*batch.atlas);
-        std::erase_if(texts, [](const auto& entry) { return !entry.first || !entry.second; });
-        for (const auto& [source, material] : texts)
-            if (source.Get() == &glyphs) return *material;
-        Material& material = Material::Create(glyphs);
-        NeverBehindTheLevel(material);
-        texts.emplace_back(glyphs, material);
-        return material;
-    }
+    // Text too, so that a camera canvas's words are not hidden behind the level it stands over.
+    if (batch.atlas) return CopyShowing(GlyphTextures::MaterialFor(*batch.atlas), nullptr);
+    if (batch.material) return CopyShowing(*batch.material, batch.texture);
     if (Texture2D* texture = batch.texture) {
-        std::erase_if(pictures, [](const auto& entry) { return !entry.first || !entry.second; });
-        for (const auto& [picture, material] : pictures)
-            if (picture.Get() == texture) return *material;
+        std::erase_if(pictures, [](const Picture& entry) { return !entry.texture || !entry.drawnWith; });
+        for (const Picture& picture : pictures)
+            if (picture.texture.Get() == texture) return *picture.drawnWith;
         Material& material = Material::Create(UIShader, "UI Picture");
         material.SetMainTexture(texture);
         NeverBehindTheLevel(material);
-        pictures.emplace_back(*texture, material);
+        pictures.push_back({*texture, material});
         return material;
     }
     if (!plain) {
@@ -78,6 +85,26 @@ Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
         NeverBehindTheLevel(*plain);
     }
     return *plain;
+}
+
+Material& OverlayState::CopyShowing(Material& source, Texture2D* texture) {
+    std::erase_if(copies, [](const Copy& entry) { return !entry.source || !entry.drawnWith; });
+    auto found = std::find_if(copies.begin(), copies.end(), [&](const Copy& entry) {
+        return entry.source.Get() == &source && entry.texture.Get() == texture;
+    });
+    if (found != copies.end() && found->version == source.Version()) return *found->drawnWith;
+    Material& copy = Material::Create(source);
+    if (texture) copy.SetMainTexture(texture);
+    NeverBehindTheLevel(copy);
+    if (found == copies.end()) {
+        copies.push_back({source, texture, source.Version(), copy});
+    } else {
+        // Destruction waits for the frame's end, after what is queued with the old copy has been drawn.
+        Destroy(*found->drawnWith);
+        found->drawnWith = copy;
+        found->version = source.Version();
+    }
+    return copy;
 }
 
 Mesh& OverlayState::MeshAt(std::vector<Ref<Mesh>>& pool, size_t index) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/run.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/texture.h"
 #include "engine/render/window/window.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
@@ -38,6 +40,8 @@ struct GuiState {
     std::vector<Rect> previousRowButtons; ///< And last frame's, which this frame's clicks are tested against.
     size_t rowButtonIndex = 0;
     Vector2 pressStart{-1, -1};
+    Ref<Material> blit;
+    Ref<Material> blend;
 
     GuiState() {
         CanvasRenderer::Install();
@@ -62,10 +66,18 @@ Rect InArea(const Rect& rect) {
 /// A rectangle of top-left pixels as bottom-left pixels.
 Rect ToScreen(const Rect& rect) { return {rect.x, ScreenHeight() - rect.y - rect.height, rect.width, rect.height}; }
 
-UIMesh& Batch(const GlyphAtlas* atlas) {
+UIMesh& Batch(const GlyphAtlas* atlas, Texture2D* texture = nullptr, Material* material = nullptr) {
     auto& batches = state->batches;
-    if (batches.empty() || batches.back().atlas != atlas) batches.push_back({{}, atlas});
+    if (batches.empty() || batches.back().atlas != atlas || batches.back().texture != texture ||
+        batches.back().material != material)
+        batches.push_back({{}, atlas, texture, material});
     return batches.back().mesh;
+}
+
+/// A point of the current area, top-left pixels, as a screen vertex.
+UIVertex Corner(Vector2 point, Color32 color, Vector2 uv) {
+    Rect area = Area();
+    return {{area.x + point.x, ScreenHeight() - (area.y + point.y), 0}, color, uv};
 }
 
 Vector2 PointerTopLeft(bool& down, bool& wentDown, bool& wentUp) {
@@ -155,12 +167,28 @@ void Box(const Rect& rect, Color color) {
 }
 
 void Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) {
-    Rect area = Area();
     Color32 tinted(color * state->color);
-    auto corner = [&](Vector2 p) {
-        return UIVertex{{area.x + p.x, ScreenHeight() - (area.y + p.y), 0}, tinted, {0, 0}};
-    };
-    Batch(nullptr).AddFan({corner(a), corner(b), corner(c), corner(d)});
+    Batch(nullptr).AddFan(
+        {Corner(a, tinted, {0, 0}), Corner(b, tinted, {0, 0}), Corner(c, tinted, {0, 0}), Corner(d, tinted, {0, 0})});
+}
+
+void TexturedQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Texture2D& texture, const Rect& source, Color tint,
+                  Material& material) {
+    Color32 tinted(tint * state->color);
+    // The corners run down the texture's rows from its top, since GUI points go down and UV rows go up.
+    Batch(nullptr, &texture, &material)
+        .AddFan({Corner(a, tinted, {source.XMin(), source.YMax()}), Corner(b, tinted, {source.XMax(), source.YMax()}),
+                 Corner(c, tinted, {source.XMax(), source.YMin()}), Corner(d, tinted, {source.XMin(), source.YMin()})});
+}
+
+Material& BlitMaterial() {
+    if (!state->blit) state->blit = Material::Create("Sprites/Default", "GUI Blit");
+    return *state->blit;
+}
+
+Material& BlendMaterial() {
+    if (!state->blend) state->blend = Material::Create("Sprites/Default", "GUI Blend");
+    return *state->blend;
 }
 
 Vector2 CalcSize(std::string_view text, const GuiStyle& style) {
@@ -247,9 +275,13 @@ void RunFrame() {
     bool down = false, wentDown = false, wentUp = false;
     Vector2 pointer = PointerTopLeft(down, wentDown, wentUp);
     if (wentDown) gui.pressStart = pointer;
-    for (const Ref<GuiBehaviour>& behaviour : std::vector(gui.behaviours))
-        if (GuiBehaviour* live = behaviour.Get(); live && live->IsActiveAndEnabled())
-            World::Guard(*live, [live] { live->OnGui(); });
+    for (const Ref<GuiBehaviour>& behaviour : std::vector(gui.behaviours)) {
+        GuiBehaviour* live = behaviour.Get();
+        if (!live || !live->IsActiveAndEnabled()) continue;
+        // Each behaviour draws in its own colours: a tint that one leaves set does not reach the next.
+        gui.color = Color::White();
+        World::Guard(*live, [live] { live->OnGui(); });
+    }
     if (wentUp) gui.pressStart = {-1, -1};
 }
 

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+class Material;
+class Texture2D;
+
 /// A component that draws with the immediate-mode calls of Gui: the UI calls OnGui of every active one once a frame,
 /// after its pointer events and before the frame callbacks.
 class GuiBehaviour : public Component {
@@ -37,6 +40,13 @@ bool Button(const Rect& rect, std::string_view text, const GuiStyle& style = Gui
 void Box(const Rect& rect, Color color);
 /// A filled quad through four points, in order around it.
 void Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color);
+/// A texture over a quad through four points, in order around it from the top left, showing the source rectangle
+/// of the texture in UV units (0, 0, 1, 1 is all of it), tinted, and drawn with the material.
+void TexturedQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Texture2D& texture, const Rect& source, Color tint,
+                  Material& material);
+/// The materials of immediate-mode drawing: for plain textured drawing, and for drawing that blends soft edges.
+Material& BlitMaterial();
+Material& BlendMaterial();
 /// The size the text takes in the style, padding included.
 Vector2 CalcSize(std::string_view text, const GuiStyle& style = GuiStyle::Label());
 

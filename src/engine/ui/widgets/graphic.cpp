@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/graphic.h"
 
+#include "engine/render/resources/material.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/canvas_group.h"
@@ -7,7 +8,7 @@
 
 namespace engine {
 
-REFLECT(Graphic, Component) { FIELDS(color, raycastTarget); }
+REFLECT(Graphic, Component) { FIELDS(color, raycastTarget, material); }
 
 void Graphic::OnWake() { GetRectTransform(); }
 
@@ -22,6 +23,13 @@ Canvas* Graphic::GetCanvas() const { return Canvas::Of(Object()); }
 void Graphic::SetColor(Color value) {
     if (value == color) return;
     color = value;
+    SetVerticesDirty();
+}
+
+Material* Graphic::GetMaterial() const { return material.Get(); }
+
+void Graphic::SetMaterial(Material* value) {
+    material = value;
     SetVerticesDirty();
 }
 

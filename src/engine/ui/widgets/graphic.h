@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
@@ -9,6 +10,7 @@ namespace engine {
 
 class Canvas;
 struct GlyphAtlas;
+class Material;
 class Texture2D;
 class RectTransform;
 
@@ -26,6 +28,11 @@ public:
 
     /// The colour it is drawn with: its own, times the tint of a button's state, with the alpha of its groups.
     Color DrawnColor() const;
+    /// What it is drawn with in place of the UI's own material: a copy of it, showing the graphic's picture when it
+    /// has one and the material's own texture otherwise. nullptr for the UI's own.
+    Material* GetMaterial() const;
+    void SetMaterial(Material* value);
+
     /// A multiplier that selectables set for their states.
     Color Tint() const { return tint; }
     void SetTint(Color value);
@@ -53,6 +60,7 @@ private:
     Color color = Color::White();
     bool raycastTarget = true;
     Color tint = Color::White();
+    Ref<Material> material;
     uint64_t version = 1;
 };
 

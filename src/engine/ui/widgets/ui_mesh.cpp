@@ -31,4 +31,19 @@ void UIMesh::AddFan(const std::vector<UIVertex>& fan) {
     }
 }
 
+std::vector<UIVertex> UIMesh::TriangleStream() const {
+    std::vector<UIVertex> stream;
+    stream.reserve(indices.size());
+    for (int index : indices)
+        stream.push_back(vertices.at(static_cast<size_t>(index)));
+    return stream;
+}
+
+void UIMesh::AddTriangleStream(const std::vector<UIVertex>& stream) {
+    int first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), stream.begin(), stream.end());
+    for (int i = 0; i < static_cast<int>(stream.size()); ++i)
+        indices.push_back(first + i);
+}
+
 } // namespace engine

@@ -31,6 +31,10 @@ struct UIMesh {
     void AddRect(const Rect& rect, const Rect& uv, Color32 color);
     /// A fan around the first vertex through the others, in order.
     void AddFan(const std::vector<UIVertex>& fan);
+    /// Its triangles one vertex after another, three a triangle, with no sharing.
+    std::vector<UIVertex> TriangleStream() const;
+    /// Triangles given three vertices each.
+    void AddTriangleStream(const std::vector<UIVertex>& stream);
 };
 
 } // namespace engine

@@ -1,0 +1,19 @@
+#include "games/dribbet/head_car_collision_handler.h"
+
+#include "engine/scene/scene_object.h"
+#include "games/dribbet/convoy_car.h"
+#include "games/dribbet/passenger.h"
+
+namespace octolane {
+
+void DBT_PlayerHeadCarCollisionHandler::OnTriggerEnter(engine::Collider& other) {
+    engine::SceneObject& touched = other.Object();
+    if (auto* car = touched.GetComponent<DBT_QueueCarTrigger>())
+        car->queueCar->QueueTo(*playerHeadCar);
+    else if (auto* passenger = touched.GetComponent<DBT_PassengerTrigger>())
+        playerHeadCar->TakePassengerAboard(*passenger->passenger);
+}
+
+REFLECT(DBT_PlayerHeadCarCollisionHandler, engine::Component) { FIELDS(playerHeadCar); }
+
+} // namespace octolane

@@ -1,0 +1,9 @@
+#include "games/pondrel/game.h"
+
+namespace octolane {
+
+REFLECT(PDL_Game, engine::Component) { FIELDS(drowningRaftPiecePrefab); }
+REFLECT(PDL_CrewMemberPlusOnes, engine::Component) {}
+REFLECT(PDL_RaftPlusOnes, engine::Component) {}
+
+} // namespace octolane

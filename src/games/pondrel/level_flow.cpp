@@ -1,0 +1,7 @@
+#include "games/pondrel/level_flow.h"
+
+namespace octolane {
+
+REFLECT(PDL_LevelFlow, engine::Component) { DescribeClassicLevelFlow(type); }
+
+} // namespace octolane

@@ -1,0 +1,8 @@
+#include "games/sabrik/finish_zone.h"
+
+namespace octolane {
+
+REFLECT(SBK_FinishZone, engine::Component) { FIELDS(gemDepositSpots, rubbishDepositSpots); }
+REFLECT(SBK_FinishZoneTrigger, engine::Component) {}
+
+} // namespace octolane

@@ -1,0 +1,7 @@
+#include "games/vornak/level_flow.h"
+
+namespace octolane {
+
+REFLECT(VNK_LevelFlow, engine::Component) { DescribeClassicLevelFlow(type); }
+
+} // namespace octolane
