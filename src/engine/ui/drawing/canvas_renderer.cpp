@@ -41,7 +41,6 @@ struct OverlayState {
         Ref<Material> drawnWith;
     };
     std::vector<Copy> copies;
-    std::vector<std::pair<Ref<Material>, Ref<Material>>> texts; ///< Each glyph material, and its copy for canvases.
 
     OverlayState() {
         Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
@@ -67,16 +66,8 @@ void NeverBehindTheLevel(Material& material) {
 }
 
 Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
-    if (batch.atlas) {
-        Material& glyphs = GlyphTextures::MaterialFor(*batch.atlas);
-        std::erase_if(texts, [](const auto& entry) { return !entry.first || !entry.second; });
-        for (const auto& [source, material] : texts)
-            if (source.Get() == &glyphs) return *material;
-        Material& material = Material::Create(glyphs);
-        NeverBehindTheLevel(material);
-        texts.emplace_back(glyphs, material);
-        return material;
-    }
+    // Text too, so that a camera canvas's words are not hidden behind the level it stands over.
+    if (batch.atlas) return CopyShowing(GlyphTextures::MaterialFor(*batch.atlas), nullptr);
     if (batch.material) return CopyShowing(*batch.material, batch.texture);
     if (Texture2D* texture = batch.texture) {
         std::erase_if(pictures, [](const Picture& entry) { return !entry.texture || !entry.drawnWith; });
