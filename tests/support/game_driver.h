@@ -45,6 +45,10 @@ protected:
     /// Presses at one point, moves evenly to the other over the time given and releases there.
     void Drag(engine::Vector2 from, engine::Vector2 to, double seconds);
 
+    /// Holds the pointer while the game is played (at most the game seconds given), and every look slides it sideways
+    /// by the viewport distance that `slide` asks, at most a small step, as a thumb steers a car that strafes by
+    /// dragging; at the screen's edge the finger lifts and lands again in the middle.
+    void HoldAndSlide(const std::function<float()>& slide, double looksPerSecond = 30, double seconds = 120);
     /// Runs frames for the game seconds given.
     void Play(double seconds);
     /// Runs frames until the condition holds; false when it did not within the game seconds given.
@@ -55,8 +59,8 @@ protected:
     void GiveConsent();
     /// Taps the waiting level into play.
     void StartLevel();
-    /// After a win: taps the doubled claim (or the single one, which shows later), then the tap to go on, and waits
-    /// for the next level to wait for its touch.
+    /// After a win: taps the doubled claim (or the single one, which shows later) when the game pays for the level,
+    /// then the tap to go on, and waits for the next level to wait for its touch.
     void ClaimAndContinue(bool doubled = true);
     /// After a loss: taps to try again and waits for the level to wait for its touch.
     void Retry();

@@ -18,11 +18,13 @@ std::string Failure(std::string_view step, const std::filesystem::path& path) {
     return fmt::format("{} {}: {}", step, path.string(), std::strerror(errno));
 }
 
+constexpr const char* TemporaryMark = ".tmp.";
+
 // Unique across processes and threads, so that two saves of one file never share a temporary.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
     static std::atomic<uint64_t> counter{0};
     std::filesystem::path temporary = path;
-    temporary += fmt::format(".tmp.{}.{}", ::getpid(), counter.fetch_add(1));
+    temporary += fmt::format("{}{}.{}", TemporaryMark, ::getpid(), counter.fetch_add(1));
     return temporary;
 }
 
@@ -71,6 +73,18 @@ SaveResult SaveFileAtomically(const std::filesystem::path& path, std::string_vie
     }
     SyncFolder(path.parent_path());
     return {true, {}};
+}
+
+int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + TemporaryMark;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(path.parent_path().empty() ? "." : path.parent_path(), error);
+    int removed = 0;
+    for (const auto& entry : entries) {
+        if (entry.path().filename().string().starts_with(prefix) && std::filesystem::remove(entry.path(), error))
+            ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

@@ -20,6 +20,10 @@ struct SaveResult {
 /// Safe to call from any thread.
 SaveResult SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes the temporaries that saves of the file left when their program died mid-way, and says how many. Only a
+/// caller that no other save of the file can run beside (one holding the file's lock) may call it.
+int RemoveLeftoverTemporaries(const std::filesystem::path& path);
+
 /// The whole contents of a file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

@@ -225,8 +225,10 @@ private:
     void Load() {
         std::vector<std::string> notes;
         {
+            // Every save holds the lock, so a temporary found under it belongs to a program killed mid-save.
             FileLock lock(LockFile());
             values = ReadStoreFile(file, notes).values;
+            if (lock.Held()) RemoveLeftoverTemporaries(file);
         }
         for (const std::string& note : notes)
             Log::Warning(note);

@@ -1,33 +1,38 @@
 #include "flow/sequences/claim_reward_sequence.h"
 
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 #include "tween/fades/component_fades.h"
 
 namespace octolane {
 namespace {
 constexpr float SingleClaimDelaySeconds = 2.0f;
-constexpr int DoubledClaimFactor = 2;
 } // namespace
 
 void ClaimRewardSequence::OnWake() {
     for (engine::Ref<CurrencyClaimButton> button : {claim, claimX2}) {
         button->CanClaim = [self = engine::Ref<ClaimRewardSequence>(*this)] { return self && self->CanClaim(); };
-        button->ClaimStarted.Add(this, &ClaimRewardSequence::ClaimStarted);
         if (totalCounterWidget) button->rewardFXDestination = totalCounterWidget->Object().GetTransform();
         if (CounterWidget* slot = gameRunCounter ? button->SlotCounter() : nullptr) slot->counter = gameRunCounter;
     }
-    claim->ClaimEnded.Add(this, &ClaimRewardSequence::ClaimX1Ended);
-    claimX2->ClaimEnded.Add(this, &ClaimRewardSequence::ClaimX2Ended);
+    claim->ClaimStarted.Add(this, &ClaimRewardSequence::ClaimX1Started);
+    claimX2->ClaimStarted.Add(this, &ClaimRewardSequence::ClaimX2Started);
+    claim->ClaimEnded.Add(this, &ClaimRewardSequence::ClaimFinished);
+    claimX2->ClaimEnded.Add(this, &ClaimRewardSequence::ClaimFinished);
 }
 
 void ClaimRewardSequence::OnDestroy() {
-    for (engine::Ref<CurrencyClaimButton> button : {claim, claimX2}) {
-        if (!button) continue;
-        button->CanClaim = nullptr;
-        button->ClaimStarted.Remove(this, &ClaimRewardSequence::ClaimStarted);
+    for (engine::Ref<CurrencyClaimButton> button : {claim, claimX2})
+        if (button) button->CanClaim = nullptr;
+    if (claim) {
+        claim->ClaimStarted.Remove(this, &ClaimRewardSequence::ClaimX1Started);
+        claim->ClaimEnded.Remove(this, &ClaimRewardSequence::ClaimFinished);
     }
-    if (claim) claim->ClaimEnded.Remove(this, &ClaimRewardSequence::ClaimX1Ended);
-    if (claimX2) claimX2->ClaimEnded.Remove(this, &ClaimRewardSequence::ClaimX2Ended);
+    if (claimX2) {
+        claimX2->ClaimStarted.Remove(this, &ClaimRewardSequence::ClaimX2Started);
+        claimX2->ClaimEnded.Remove(this, &ClaimRewardSequence::ClaimFinished);
+    }
 }
 
 void ClaimRewardSequence::Initialize() {
@@ -65,15 +70,26 @@ void ClaimRewardSequence::ClaimEnded() {
     SetState(ClaimState::Ended);
 }
 
-// The run value is read now, after the pop effect, so that what the run earned meanwhile is paid too.
-void ClaimRewardSequence::ClaimX1Ended() {
-    ClaimEnded();
-    totalCounter->IncreaseValue(gameRunCounter->Value());
+void ClaimRewardSequence::ClaimStarted(int factor) {
+    claimedFactor = factor;
+    SetState(ClaimState::Started);
 }
 
-void ClaimRewardSequence::ClaimX2Ended() {
+void ClaimRewardSequence::ClaimFinished() {
     ClaimEnded();
-    totalCounter->IncreaseValue(DoubledClaimFactor * gameRunCounter->Value());
+    Pay();
+}
+
+// The run value is read when the claim ends, after the pop effect, so that what the run earned meanwhile is paid too.
+void ClaimRewardSequence::Pay() {
+    const int factor = std::exchange(claimedFactor, 0);
+    if (factor > 0) totalCounter->IncreaseValue(factor * gameRunCounter->Value());
+}
+
+void ClaimRewardSequence::OnQuit() {
+    if (_state != ClaimState::Started) return;
+    Pay();
+    SetState(ClaimState::Ended);
 }
 
 REFLECT_ENUM(ClaimState, None, Waiting, Started, Ended);

@@ -26,6 +26,8 @@ public:
 
     void OnWake() override;
     void OnDestroy() override;
+    /// A claim under way is paid at once, so that a program told to end straight after the tap keeps the reward.
+    void OnQuit() override;
 
     engine::Ref<CurrencyClaimButton> claim;   ///< Pays the run value once.
     engine::Ref<CurrencyClaimButton> claimX2; ///< Pays it twice.
@@ -39,13 +41,18 @@ private:
 
     void SetState(ClaimState state);
     bool CanClaim() const { return _state == ClaimState::Waiting; }
-    void ClaimStarted() { SetState(ClaimState::Started); }
+    void ClaimX1Started() { ClaimStarted(1); }
+    void ClaimX2Started() { ClaimStarted(DoubledClaimFactor); }
+    void ClaimStarted(int factor);
     void ClaimEnded();
-    void ClaimX1Ended();
-    void ClaimX2Ended();
+    void ClaimFinished();
+    void Pay();
     engine::Routine ShowClaimButtons();
 
+    static constexpr int DoubledClaimFactor = 2;
+
     ClaimState _state = ClaimState::None;
+    int claimedFactor = 0; ///< Times the run value the claim under way pays; 0 once paid.
 };
 
 } // namespace octolane

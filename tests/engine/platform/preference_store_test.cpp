@@ -46,6 +46,17 @@ TEST_F(Preferences, ValuesComeBackFromDiskInAFreshRun) {
     EXPECT_EQ(StoreText(), "{}");
 }
 
+TEST_F(Preferences, TheTemporariesOfSavesKilledMidWayGoAtTheNextLaunch) {
+    WriteStore(R"({"level":3})");
+    const std::filesystem::path killed = folder / "preferences.json.tmp.4242.0";
+    const std::filesystem::path otherFile = folder / "device.tmp.4242.0";
+    ASSERT_TRUE(SaveFileAtomically(killed, R"({"lev)"));
+    ASSERT_TRUE(SaveFileAtomically(otherFile, "not the store's"));
+    EXPECT_EQ(PreferenceStore::GetInt("level"), 3);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(otherFile));
+}
+
 TEST_F(Preferences, AValueOfAnotherTypeReadsAsAbsentAndIsKept) {
     WriteStore(R"({"int":5,"float":1.5,"text":"x","large":4294967296,"list":[1]})");
     EXPECT_EQ(PreferenceStore::GetFloat("int", -1), -1);

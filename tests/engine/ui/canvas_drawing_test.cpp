@@ -287,6 +287,35 @@ TEST_F(CanvasRendering, AGraphicWithAMaterialIsDrawnWithACopyThatShowsItsTexture
     EXPECT_EQ(Screenshot::LastFrame().At(270, 480).g, 255) << "a change of the material shows";
 }
 
+TEST_F(CanvasRendering, ACanvasOfAnOrthographicCameraDrawsItsTextAndPicturesOverTheirPanel) {
+    SceneObject& cameraObject = SceneObject::Create("Camera");
+    Camera& view = cameraObject.AddComponent<Camera>();
+    view.SetOrthographic(true);
+    view.SetOrthographicSize(5);
+    view.SetClearFlags(CameraClearFlags::SolidColor);
+    view.SetBackgroundColor(Color::Black());
+    MakeCanvas({540, 960});
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&view);
+    RectTransform& panel = Element("Panel", {0.5f, 0.5f}, {0, 0}, {500, 300});
+    panel.Object().AddComponent<Image>().SetColor(Color::White());
+    // Off the panel's middle on purpose: distance to the camera must not decide what is drawn over what.
+    RectTransform& badge = Element("Badge", {0.5f, 0.5f}, {-180, 0}, {80, 80}, &panel);
+    badge.Object().AddComponent<Image>().SetColor(Coral);
+    ScreenText& words = Label("Words", "MMMM", 60, {0.5f, 0.5f}, {80, 0}, {300, 100}, &panel);
+    words.SetColor(Color::Black());
+    Step(2);
+    const Bitmap& frame = Screenshot::LastFrame();
+    Color32 badgeMiddle = frame.At(270 - 180, 480);
+    EXPECT_GT(badgeMiddle.r, 200);
+    EXPECT_LT(badgeMiddle.g, 160) << "the badge shows over its panel";
+    int dark = 0;
+    for (int y = 450; y < 510; ++y)
+        for (int x = 270 - 60; x < 270 + 220; ++x)
+            dark += frame.At(x, y).r < 80;
+    EXPECT_GT(dark, 1000) << "the words show over their panel";
+}
+
 } // namespace
 } // namespace engine::testing
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/particle_system.h"
+#include "engine/platform/application.h"
 #include "engine/ui/layout/canvas_group.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/widgets/screen_text.h"
@@ -116,6 +117,19 @@ TEST_F(ClaimReward, TheDoubledClaimComesFirstAndPaysTwiceTheRunValueReadAfterThe
     EXPECT_FALSE(single->Object().ActiveSelf()) << "after a doubled claim the single one never shows";
     EXPECT_FALSE(doubled->Object().ActiveSelf());
     EXPECT_EQ(total->Value(), 20);
+}
+
+TEST_F(ClaimReward, QuittingWhileThePopFliesPaysTheClaimAtOnceAndOnlyOnce) {
+    Play();
+    Step(30);
+    Tap(PixelsOf(*doubled));
+    Step(3);
+    ASSERT_EQ(sequence->State(), ClaimState::Started);
+    engine::Application::NotifyQuit();
+    EXPECT_EQ(total->Value(), 14) << "a program ended straight after the tap keeps the reward";
+    EXPECT_EQ(sequence->State(), ClaimState::Ended);
+    Step(200);
+    EXPECT_EQ(total->Value(), 14);
 }
 
 TEST_F(ClaimReward, TheSingleClaimPaysOnceAndNeitherButtonClaimsAgain) {

@@ -36,7 +36,13 @@ protected:
         Step();
     }
 
+    /// Loads the level and starts play as its first touch would.
     void StartLevel(int index) {
+        LoadLevel(index);
+        GameStateMachine::Instance()->SetStartPlaying();
+    }
+
+    void LoadLevel(int index) {
         PlainLevelFlow& flow = *PlainLevelFlow::Instance();
         flow.SetLevelIndex(index);
         flow.LoadAndStart();
@@ -107,7 +113,6 @@ TEST_F(DribbetConvoy, PassengersFillTheSeatsInOrderAndWaitWhenEverySeatIsTaken) 
 
 TEST_F(DribbetConvoy, TheConvoyKeepsItsSpacingFrameByFrameThroughALaneChange) {
     StartLevel(0);
-    GameStateMachine::Instance()->SetStartPlaying();
     std::vector<DBT_QueueCar*> cars = InLevel<DBT_QueueCar>();
     for (DBT_QueueCar* car : cars)
         Touch(*car->trigger);
@@ -137,6 +142,16 @@ TEST_F(DribbetConvoy, TheConvoyKeepsItsSpacingFrameByFrameThroughALaneChange) {
     EXPECT_GT(shortest, 1.8f) << "no car runs into the one ahead";
     EXPECT_LT(longest, 2.2f) << "no gap opens";
     EXPECT_LT(worst, 0.03f) << "the spacing does not jitter from frame to frame";
+}
+
+TEST_F(DribbetConvoy, NothingHooksOnWhileTheLevelIsBuilt) {
+    LoadLevel(0);
+    DBT_QueueCar& car = *InLevel<DBT_QueueCar>().at(0);
+    Touch(*car.trigger);
+    EXPECT_FALSE(headCar->nextQueueCar);
+    GameStateMachine::Instance()->SetStartPlaying();
+    Touch(*car.trigger);
+    EXPECT_EQ(headCar->nextQueueCar.Get(), &car);
 }
 
 TEST_F(DribbetConvoy, TheHeadCarSeatsNobody) {

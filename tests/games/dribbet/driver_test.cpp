@@ -3,7 +3,6 @@
 #include <limits>
 #include <vector>
 
-#include "engine/math/mathf.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "games/dribbet/convoy_car.h"
@@ -22,7 +21,6 @@ using engine::Vector3;
 class DribbetDriver : public GameDriver {
 protected:
     static constexpr float Look = 7; ///< Units ahead in which the driver looks.
-    static constexpr double LooksPerSecond = 30;
 
     template <class T>
     std::vector<T*> All() const {
@@ -65,23 +63,11 @@ protected:
 
     /// Holds until the run ends, sliding the finger toward where the driver aims, or off to the right.
     void Drive(bool intoTheWater = false) {
-        Vector2 finger{0.5f, 0.3f};
-        Press(finger);
-        constexpr float WorldPerViewport = 9.0f * 540.0f / 960.0f;
-        for (int look = 0; State() == GameState::Playing && look < LooksPerSecond * 120; ++look) {
+        constexpr float WorldPerViewport = 9.0f * 540.0f / 960.0f; ///< Strafe of a drag across the screen.
+        HoldAndSlide([&] {
             const float error = intoTheWater ? 2 : AimFor() - Head().Position().x;
-            const float step = engine::Mathf::Clamp(error / WorldPerViewport, -0.03f, 0.03f) * 0.5f;
-            if (finger.x + step < 0.05f || finger.x + step > 0.95f) {
-                Release();
-                Step(1, LooksPerSecond);
-                finger.x = 0.5f;
-                Press(finger);
-            }
-            finger.x += step;
-            MoveTo(finger);
-            Step(1, LooksPerSecond);
-        }
-        Release();
+            return 0.5f * error / WorldPerViewport;
+        });
     }
 
     /// Whether the seats are taken from the front of the convoy back, with no free seat before a taken one.

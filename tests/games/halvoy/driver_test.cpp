@@ -153,6 +153,7 @@ protected:
         ASSERT_TRUE(PlayUntil([&] { return Parking(*car).State() == ParkingState::ParkedWrong; }, 4));
         HVY_PlayerParkingHud& hud = *car->Object().GetComponentInChildren<HVY_PlayerParkingHud>();
         Play(0.5);
+        Shoot("wrong-park");
         EXPECT_FLOAT_EQ(hud.parkedWrong->Alpha(), 1) << "the wrong icon shows over the car";
         ASSERT_TRUE(PlayUntil([&] { return DrivenCar() != nullptr; }, 1)) << "the next car comes out";
         EXPECT_FALSE(car->controller->IsControlledByPlayer());
@@ -189,16 +190,28 @@ TEST_F(HalvoyDriver, WinsTheFirstYardsAfterAWrongPark) {
     EXPECT_EQ(LevelName(), "Level 3");
 }
 
-// A player who has come that far before: the three cycling yards, the first after a car went into the water, and
-// then the first of them again.
-TEST_F(HalvoyDriver, WinsTheCyclingYardsAfterADrownedCar) {
+// A player who has come that far before: the first cycling yard, after a car went into the water.
+TEST_F(HalvoyDriver, WinsTheFirstCyclingYardAfterADrownedCar) {
     engine::PreferenceStore::SetInt(GameProject::GetPreferencePath(LevelFlowNames::LevelIndexKey), 2);
     GiveConsent();
     ASSERT_EQ(LevelName(), "Level 3");
     StartLevel();
     DriveIntoTheWater({{7, 0, -5}, {16, 0, -5}});
-    for (int level = 3; level <= 5 && !HasFatalFailure(); ++level) {
-        if (level > 3) StartLevel();
+    Shoot("drowned");
+    WinLevel();
+    Shoot("won-3");
+    ClaimAndContinue();
+    EXPECT_EQ(LevelName(), "Level 4");
+}
+
+// The last two yards, with their gusts, and then the cycle starting over.
+TEST_F(HalvoyDriver, WinsTheGustyYardsAndCyclesBack) {
+    engine::PreferenceStore::SetInt(GameProject::GetPreferencePath(LevelFlowNames::LevelIndexKey), 3);
+    GiveConsent();
+    for (int level = 4; level <= 5 && !HasFatalFailure(); ++level) {
+        ASSERT_EQ(LevelName(), fmt::format("Level {}", level));
+        StartLevel();
+        Shoot(fmt::format("start-{}", level));
         WinLevel();
         Shoot(fmt::format("won-{}", level));
         ClaimAndContinue();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/cameras/virtual_camera.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/layout/canvas_group.h"
 #include "games/halvoy/player_parking_hud.h"
 #include "yard_fixture.h"
@@ -245,6 +247,20 @@ TEST_F(YardTest, TheDisplayShowsTheStoppingTimerThenTheWrongIconForTwoSeconds) {
     EXPECT_FALSE(hud.stopping->Object().ActiveSelf());
     Step(Frames(1.8));
     EXPECT_FALSE(hud.parkedWrong->Object().ActiveSelf()) << "both icons fade two seconds after the park";
+}
+
+TEST_F(YardTest, TheCameraTurnsToEachNewCar) {
+    LoadYard(R"(
+- name: Car Camera
+  components: [VirtualCamera: {}, HVY_VirtualCamera: {}]
+)");
+    auto& camera = *engine::World::FindObjectOfType<engine::VirtualCamera>();
+    EXPECT_EQ(camera.Follow(), Car().cameraTarget.Get());
+    EXPECT_EQ(camera.LookAt(), Car().cameraTarget.Get());
+    CoastTo(Car(), {0, 0, 7});
+    ASSERT_TRUE(StepUntil([&] { return cars.size() == 2; }, Frames(4)));
+    EXPECT_EQ(camera.Follow(), Car().cameraTarget.Get());
+    EXPECT_NE(camera.Follow(), cars[0]->cameraTarget.Get());
 }
 
 } // namespace

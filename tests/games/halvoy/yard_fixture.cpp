@@ -18,7 +18,7 @@ constexpr const char* Yard = R"(
   tag: MainCamera
   at: [0, 30, -4]
   rotation: [70, 0, 0]
-  components: [Camera: {}]
+  components: [Camera: {}, MainCamera: {}]
 - name: Flow
   components: [GameStateMachine: {}, HVY_LevelStateMachine: {}]
 - name: Quay

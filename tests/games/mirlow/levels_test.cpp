@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "engine/content/content.h"
-#include "engine/render/pipeline/screenshot.h"
 #include "engine/render/window/window.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/scene_object.h"
@@ -30,8 +28,7 @@ class MirlowLevel : public engine::testing::EngineTest, public ::testing::WithPa
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(engine::Window::Open({.width = 540, .height = 960, .mode = engine::WindowMode::Offscreen}));
-        engine::Screenshot::KeepFrames(true);
+        ASSERT_TRUE(engine::Window::Open({.width = 540, .height = 960, .mode = engine::WindowMode::NoGraphics}));
         engine::Content::SetGame("mirlow");
         ASSERT_NE(engine::SceneLoading::LoadNow("Game"), nullptr);
         Step();
@@ -39,7 +36,7 @@ protected:
         flow.SetLevelIndex(GetParam());
         flow.LoadAndStart();
         ASSERT_TRUE(StepUntil([&] { return !flow.IsLoading(); }, 900));
-        Step(30);
+        Step();
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -73,9 +70,6 @@ TEST_P(MirlowLevel, EverySpotIsSeenAndEveryFareFindsASpotInRangeWhereverItBegins
             destinations += spot != pickup;
         EXPECT_GT(destinations, 0) << "no destination from the spot at " << at.x << ", " << at.z;
     }
-
-    engine::Screenshot::SaveNextFrame("/tmp/mirlow-level-" + std::to_string(GetParam() + 1) + ".png");
-    Step();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, MirlowLevel, ::testing::Range(0, 5));

@@ -135,7 +135,15 @@ protected:
         const std::string level = LevelName();
         StartLevel();
         Shoot(level + " start");
-        Sail([&] { return NextTarget(); });
+        float halfway = Find<PDL_FinishIsland>()->GetTransform().Position().z / 2;
+        bool shotHalfway = false;
+        Sail([&] {
+            if (!shotHalfway && BoatPosition().z > halfway) {
+                shotHalfway = true;
+                Shoot(level + " middle");
+            }
+            return NextTarget();
+        });
         ASSERT_TRUE(Boat().physic->Object().GetComponent<PDL_PlayerBoatCollisionHandler>()->hasReachedIsland)
             << level << " ended before the island";
         Haul haul = Carried();

@@ -4,7 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include "engine/math/mathf.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "flow/counters/int_counter.h"
@@ -44,27 +43,10 @@ protected:
         return aim;
     }
 
-    /// Holds from the first touch to the win, sliding the finger sideways toward the ore ahead. A look every
-    /// thirtieth of a second is quick enough for the ride.
+    /// Holds from the first touch to the win, sliding the finger sideways toward the ore ahead.
     void RideToTheFinish() {
-        constexpr double LooksPerSecond = 30;
-        Vector2 finger{0.5f, 0.3f};
-        Press(finger);
-        constexpr float WorldPerViewport = 5.0f * 540.0f / 960.0f;
-        for (int look = 0; State() == GameState::Playing && look < LooksPerSecond * 120; ++look) {
-            const float error = AimFor() - Train().Position().x;
-            const float step = engine::Mathf::Clamp(error / WorldPerViewport, -0.03f, 0.03f) * 0.5f;
-            if (finger.x + step < 0.05f || finger.x + step > 0.95f) {
-                Release();
-                Step(1, LooksPerSecond);
-                finger.x = 0.5f;
-                Press(finger);
-            }
-            finger.x += step;
-            MoveTo(finger);
-            Step(1, LooksPerSecond);
-        }
-        Release();
+        constexpr float WorldPerViewport = 5.0f * 540.0f / 960.0f; ///< Strafe of a drag across the screen.
+        HoldAndSlide([&] { return 0.5f * (AimFor() - Train().Position().x) / WorldPerViewport; });
     }
 
     int Coins() const {

@@ -201,5 +201,17 @@ TEST_F(SabrikTrain, RubbishFindingNoOreTakesAFreeSlotOrIsThrown) {
     EXPECT_EQ(Thrown("Thrown Rubbish"), 1);
 }
 
+TEST_F(SabrikTest, TheWaitingTrainTakesNothingThatItOverlapsWhileTheLevelIsBuilt) {
+    StartLevel(0);
+    auto* handler = HeadCar().GetComponentInChildren<SBK_PlayerHeadCarCollisionHandler>();
+    SBK_Ore& ore = *InLevel<SBK_Ore>().at(0);
+    handler->OnTriggerEnter(*ore.trigger);
+    EXPECT_TRUE(HeadCar().Load().empty());
+    EXPECT_TRUE(ore.trigger->Enabled());
+    Play();
+    handler->OnTriggerEnter(*ore.trigger);
+    EXPECT_EQ(HeadCar().Load().size(), 1u);
+}
+
 } // namespace
 } // namespace octolane::testing

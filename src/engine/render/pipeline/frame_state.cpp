@@ -202,6 +202,7 @@ void FrameState::Collect(Camera& camera, DrawList& list) {
         item.localToWorld = queuedMesh.localToWorld;
         item.worldBounds = TransformBounds(mesh->GetBounds(), queuedMesh.localToWorld);
         item.sequence = i;
+        item.sortingOrder = queuedMesh.sortingOrder;
         item.castShadows = queuedMesh.castShadows;
         item.layer = queuedMesh.layer;
         list.Add(item);

@@ -64,6 +64,7 @@ public:
         int submesh = 0;
         bool hasBlock = false;
         bool castShadows = true;
+        int sortingOrder = 0;
     };
     struct Overlay {
         int id = 0;

@@ -12,7 +12,7 @@
 namespace engine {
 
 void Graphics::DrawMesh(Mesh& mesh, const Matrix4x4& localToWorld, Material& material, int layer,
-                        const MaterialPropertyBlock* block, int submesh, bool castShadows) {
+                        const MaterialPropertyBlock* block, int submesh, bool castShadows, int sortingOrder) {
     FrameState& state = FrameState::Get();
     if (state.queuedCount == state.queued.size()) state.queued.emplace_back();
     FrameState::QueuedMesh& queued = state.queued[state.queuedCount++];
@@ -22,6 +22,7 @@ void Graphics::DrawMesh(Mesh& mesh, const Matrix4x4& localToWorld, Material& mat
     queued.layer = std::clamp(layer, 0, 31);
     queued.submesh = submesh;
     queued.castShadows = castShadows;
+    queued.sortingOrder = sortingOrder;
     queued.hasBlock = block && !block->IsEmpty();
     queued.block.Clear();
     if (queued.hasBlock) queued.block.Overlay(block->Properties());

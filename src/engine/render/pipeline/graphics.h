@@ -28,8 +28,10 @@ public:
     static const char* DeviceName();
 
     /// Draws the mesh in this frame, for every camera whose culling mask holds the layer, as if a renderer held it.
+    /// Blended meshes of one queue are drawn by sortingOrder first, then far to near.
     static void DrawMesh(Mesh& mesh, const Matrix4x4& localToWorld, Material& material, int layer = 0,
-                         const MaterialPropertyBlock* block = nullptr, int submesh = 0, bool castShadows = true);
+                         const MaterialPropertyBlock* block = nullptr, int submesh = 0, bool castShadows = true,
+                         int sortingOrder = 0);
     /// Draws the mesh at once into the current target, with the current view: a camera's in its PostRender (its
     /// PreRender comes before the camera has set anything up, so that it may still change the camera), the pixel
     /// view inside an overlay.

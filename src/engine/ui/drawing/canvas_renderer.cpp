@@ -41,6 +41,7 @@ struct OverlayState {
         Ref<Material> drawnWith;
     };
     std::vector<Copy> copies;
+    std::vector<std::pair<Ref<Material>, Ref<Material>>> texts; ///< Each glyph material, and its copy for canvases.
 
     OverlayState() {
         Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
@@ -66,7 +67,16 @@ void NeverBehindTheLevel(Material& material) {
 }
 
 Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
-    if (batch.atlas) return GlyphTextures::MaterialFor(*batch.atlas);
+    if (batch.atlas) {
+        Material& glyphs = GlyphTextures::MaterialFor(*batch.atlas);
+        std::erase_if(texts, [](const auto& entry) { return !entry.first || !entry.second; });
+        for (const auto& [source, material] : texts)
+            if (source.Get() == &glyphs) return *material;
+        Material& material = Material::Create(glyphs);
+        NeverBehindTheLevel(material);
+        texts.emplace_back(glyphs, material);
+        return material;
+    }
     if (batch.material) return CopyShowing(*batch.material, batch.texture);
     if (Texture2D* texture = batch.texture) {
         std::erase_if(pictures, [](const Picture& entry) { return !entry.texture || !entry.drawnWith; });
@@ -134,9 +144,12 @@ void OverlayState::QueueWorldCanvases() {
         canvas->FitScreen();
         std::vector<UIDrawBatch> batches;
         CanvasDrawList::Append(*canvas, batches);
-        for (const UIDrawBatch& batch : batches)
+        // Its elements lie in one plane, where distance orders nothing: they are drawn in the canvas's own order.
+        for (const UIDrawBatch& batch : batches) {
+            int order = static_cast<int>(next);
             Graphics::DrawMesh(Fill(state.worldMeshes, next++, batch.mesh), Matrix4x4::Identity(),
-                               state.MaterialFor(batch), canvas->Object().Layer(), nullptr, 0, false);
+                               state.MaterialFor(batch), canvas->Object().Layer(), nullptr, 0, false, order);
+        }
     }
 }
 
