@@ -15,14 +15,14 @@
 namespace octolane::bench {
 namespace {
 
-/// Each game's busiest level, as a stored level index: the one with the most going on at once.
+/// Each game's busiest level, as a stored level index: its last, which has the most going on at once.
 struct GameLevel {
     const char* game;
     int levelIndex;
 };
 constexpr GameLevel BusiestLevels[] = {
-    {"mirlow", 4}, {"halvoy", 4},  {"quorrel", 4}, {"fenwix", 4},
-    {"vornak", 4}, {"pondrel", 4}, {"sabrik", 4},  {"dribbet", 4},
+    {"mirlow", 4}, {"halvoy", 4},  {"quorrel", 2}, {"fenwix", 2},
+    {"vornak", 4}, {"pondrel", 4}, {"sabrik", 4},  {"dribbet", 2},
 };
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -111,7 +111,7 @@ const bool Registered = [] {
                                      [level](benchmark::State& state) { PlayFrames(state, level, true); })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(300);
+            ->Iterations(60);
         benchmark::RegisterBenchmark((std::string("LevelLoad/") + level.game).c_str(),
                                      [level](benchmark::State& state) { LoadLevel(state, level); })
             ->Unit(benchmark::kMillisecond)
