@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,11 +23,10 @@ std::vector<std::string> GamesWithAGameScene() {
 }
 
 /// The pictures of the README's gallery: each game a moment into its first level, pressed and dragged up, which
-/// drives forward in every game. Runs only when OCTOLANE_SHOTS names the folder for them (tools/gallery).
+/// drives forward in every game. The picture is kept when OCTOLANE_SHOTS names a folder for it (tools/gallery).
 class Gallery : public GameDriver, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(Gallery, ShowsTheFirstLevelUnderWay) {
-    if (!std::getenv("OCTOLANE_SHOTS")) GTEST_SKIP() << "pictures are made by tools/gallery";
     Start(GetParam());
     GiveConsent();
     StartLevel();
