@@ -63,6 +63,7 @@ void Spawn1000x10(benchmark::State& state) {
     std::unique_ptr<engine::SceneObject> templateRoot = engine::SceneObject::CreateDormant("template");
     for (int i = 0; i < 9; ++i)
         templateRoot->AddDormantChild("part");
+    engine::testing::CountedAllocations allocations;
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
             engine::SceneObject& copy = engine::Instantiate(*templateRoot);
@@ -70,6 +71,8 @@ void Spawn1000x10(benchmark::State& state) {
         }
         engine::World::ReleaseGraveyard();
     }
+    state.counters["allocations_per_object"] =
+        static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations() * 1000 * 10);
 }
 BENCHMARK(Spawn1000x10)->Unit(benchmark::kMillisecond);
 

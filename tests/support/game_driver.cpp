@@ -158,24 +158,19 @@ void GameDriver::StartLevel() {
 void GameDriver::ClaimAndContinue(bool doubled) {
     const std::string claim =
         doubled ? "Level Complete Overlay/Panel/Reward/Claim X2" : "Level Complete Overlay/Panel/Reward/Claim";
-    ASSERT_TRUE(PlayUntilState(GameState::Won, LevelLoadSeconds)) << LevelName() << " was not won";
-    ASSERT_TRUE(PlayUntil(
-        [&] {
-            engine::SceneObject* button = FindObject(claim);
-            return button && button->ActiveInHierarchy();
-        },
-        ClaimSeconds))
-        << "no claim button showed";
-    Play(0.5);
-    TapOn(claim);
     const std::string next = "Level Complete Overlay/Panel/Next";
-    ASSERT_TRUE(PlayUntil(
-        [&] {
-            engine::SceneObject* tap = FindObject(next);
-            return tap && tap->ActiveInHierarchy();
-        },
-        ClaimSeconds))
-        << "the claim never ended";
+    auto shown = [&](const std::string& path) {
+        engine::SceneObject* object = FindObject(path);
+        return object && object->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(PlayUntilState(GameState::Won, LevelLoadSeconds)) << LevelName() << " was not won";
+    // A game that pays nothing for a level leaves the claim out and goes straight to the tap to go on.
+    ASSERT_TRUE(PlayUntil([&] { return shown(claim) || shown(next); }, ClaimSeconds)) << "no claim button showed";
+    if (shown(claim)) {
+        Play(0.5);
+        TapOn(claim);
+    }
+    ASSERT_TRUE(PlayUntil([&] { return shown(next); }, ClaimSeconds)) << "the claim never ended";
     Play(0.3);
     TapAt({0.5f, 0.5f});
     ASSERT_TRUE(PlayUntilState(GameState::Waiting, LevelLoadSeconds)) << "the next level never waited for a touch";

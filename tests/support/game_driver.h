@@ -55,8 +55,8 @@ protected:
     void GiveConsent();
     /// Taps the waiting level into play.
     void StartLevel();
-    /// After a win: taps the doubled claim (or the single one, which shows later), then the tap to go on, and waits
-    /// for the next level to wait for its touch.
+    /// After a win: taps the doubled claim (or the single one, which shows later) when the game pays for the level,
+    /// then the tap to go on, and waits for the next level to wait for its touch.
     void ClaimAndContinue(bool doubled = true);
     /// After a loss: taps to try again and waits for the level to wait for its touch.
     void Retry();

@@ -19,6 +19,8 @@ std::vector<AssetLoader>& Loaders() {
 
 bool IsLive(const Asset& asset) { return ObjectTable::Find(asset.Handle()) == &asset; }
 
+// Keys are the game's name and the path: one path names different files in different games, and a run that moves
+// from one game to another must not keep the first game's file.
 struct Store {
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> byPath;
     std::vector<std::unique_ptr<Asset>> retired;        ///< Destroyed, and no longer under their path.
@@ -76,6 +78,8 @@ std::vector<const AssetLoader*> LoadersFor(const TypeInfo& type) {
     return found;
 }
 
+std::string KeyOf(std::string_view path) { return Content::Game() + ":" + std::string(path); }
+
 std::string WithoutExtension(std::string_view path) {
     std::filesystem::path p(path);
     for (const AssetLoader& loader : Loaders())
@@ -91,15 +95,16 @@ AssetLoaderRegistrar::AssetLoaderRegistrar(AssetLoader loader) { Assets::AddLoad
 void Assets::AddLoader(AssetLoader loader) { Loaders().push_back(std::move(loader)); }
 
 bool Assets::IsLoaded(std::string_view path) {
-    auto found = store->byPath.find(WithoutExtension(path));
+    auto found = store->byPath.find(KeyOf(WithoutExtension(path)));
     return found != store->byPath.end() && IsLive(*found->second);
 }
 
 Asset* Assets::TryLoad(std::string_view rawPath, const TypeInfo& type, std::string& problem) {
     Store& s = *store;
     std::string path = WithoutExtension(rawPath);
+    std::string key = KeyOf(path);
     Asset* asset = nullptr;
-    if (auto found = s.byPath.find(path); found != s.byPath.end()) {
+    if (auto found = s.byPath.find(key); found != s.byPath.end()) {
         if (IsLive(*found->second)) {
             asset = found->second.get();
         } else {
@@ -108,11 +113,11 @@ Asset* Assets::TryLoad(std::string_view rawPath, const TypeInfo& type, std::stri
         }
     }
     // An asset that refers back to one still loading gets it as far as its loader has published it.
-    if (auto loading = s.loading.find(path); !asset && loading != s.loading.end()) {
+    if (auto loading = s.loading.find(key); !asset && loading != s.loading.end()) {
         asset = loading->second;
         if (!asset) problem = fmt::format("the asset '{}' refers back to itself while it loads", path);
     }
-    if (!asset && problem.empty() && !s.failed.contains(path)) asset = LoadFile(path, type, problem);
+    if (!asset && problem.empty() && !s.failed.contains(key)) asset = LoadFile(path, type, problem);
     if (!asset || asset->Type().IsA(type)) return asset;
     problem = fmt::format("the asset '{}' is a {}, not a {}", path, asset->Type().Name(), type.Name());
     return nullptr;
@@ -124,15 +129,16 @@ Asset* Assets::LoadFile(const std::string& path, const TypeInfo& type, std::stri
         for (const std::string& extension : loader->extensions) {
             std::optional<std::filesystem::path> file = Content::Find(path + extension);
             if (!file) continue;
-            s.loading[path] = nullptr;
+            const std::string key = KeyOf(path);
+            s.loading[key] = nullptr;
             std::unique_ptr<Asset> asset = loader->load({path, *file, Content::DisplayName(*file), &type});
-            s.loading.erase(path);
+            s.loading.erase(key);
             if (!asset) {
-                s.failed.insert(path);
+                s.failed.insert(key);
                 return nullptr;
             }
             Name(*asset, path);
-            return (s.byPath[path] = std::move(asset)).get();
+            return (s.byPath[key] = std::move(asset)).get();
         }
     }
     problem = fmt::format("unknown asset '{}'", path);
@@ -147,7 +153,7 @@ void Assets::Name(Asset& asset, const std::string& path) {
 
 void AssetFile::Publish(Asset& asset) const {
     Assets::Name(asset, path);
-    store->loading[path] = &asset;
+    store->loading[KeyOf(path)] = &asset;
 }
 
 Asset* Assets::Load(std::string_view path, const TypeInfo& type) {

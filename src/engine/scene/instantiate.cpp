@@ -13,6 +13,7 @@ namespace {
 // What each original became, sorted by the original's handle once the copy is made.
 class CopyMap {
 public:
+    void Reserve(size_t count) { entries.reserve(count); }
     void Add(ObjectHandle original, EngineObject* copy) { entries.push_back({original, copy}); }
     void Seal() { std::sort(entries.begin(), entries.end(), Before); }
     EngineObject* Find(ObjectHandle original) const {
@@ -41,12 +42,33 @@ void CopyValue(const TypeInfo& type, void* destination, const void* source) {
     type.Copy(destination, source);
 }
 
+// The part of an object that a class of its chain owns. The fields come grouped by owner, so the cast to a class is
+// made once for all of its fields and not once a field.
+class OwnerPart {
+public:
+    explicit OwnerPart(EngineObject& object) : object(object) {}
+
+    void* Of(const FieldInfo& field) {
+        if (&field.Owner() != owner) {
+            owner = &field.Owner();
+            part = owner->PartOf(object);
+        }
+        return field.Address(part);
+    }
+
+private:
+    EngineObject& object;
+    const TypeInfo* owner = nullptr;
+    void* part = nullptr;
+};
+
 void CopyFields(const Component& source, Component& destination) {
+    OwnerPart from(const_cast<Component&>(source));
+    OwnerPart to(destination);
     for (const FieldInfo* field : source.Type().Fields()) {
         const TypeInfo& type = field->Type();
         if (type.Kind() == TypeKind::Class) continue;
-        CopyValue(type, field->Address(static_cast<EngineObject&>(destination)),
-                  field->Address(static_cast<const EngineObject&>(source)));
+        CopyValue(type, to.Of(*field), from.Of(*field));
     }
 }
 
@@ -97,18 +119,37 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyMap& copi
     return copy;
 }
 
+struct TreeSize {
+    size_t objects = 0;
+    size_t components = 0;
+};
+
+void Measure(const SceneObject& object, TreeSize& size) {
+    ++size.objects;
+    size.components += object.Components().size();
+    for (const auto& child : object.Children())
+        Measure(*child, size);
+}
+
 } // namespace
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
+    // Sized up front: a copy is made often, in play, and its lists should not grow step by step.
+    TreeSize size;
+    Measure(original, size);
     CopyMap copies;
+    copies.Reserve(size.objects + size.components);
     std::vector<std::pair<const Component*, Component*>> pairs;
+    pairs.reserve(size.components);
     std::unique_ptr<SceneObject> copy = CopyTree(original, copies, pairs);
     copies.Seal();
     for (auto [source, destination] : pairs)
         CopyFields(*source, *destination);
-    for (auto [source, destination] : pairs)
+    for (auto [source, destination] : pairs) {
+        OwnerPart part(*destination);
         for (const FieldInfo* field : destination->Type().Fields())
-            Remap(field->Type(), field->Address(static_cast<EngineObject&>(*destination)), copies);
+            Remap(field->Type(), part.Of(*field), copies);
+    }
     return World::Adopt(std::move(copy), parent, worldPositionStays ? &original.GetTransform() : nullptr);
 }
 

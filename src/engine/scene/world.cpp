@@ -26,7 +26,11 @@ void ForEachInTree(SceneObject& root, F&& visit) {
 }
 
 std::vector<Component*> ComponentsInTree(SceneObject& root) {
+    // Counted first, so that a tree costs one allocation however large it is.
+    size_t count = 0;
+    ForEachInTree(root, [&](SceneObject& object) { count += object.Components().size(); });
     std::vector<Component*> all;
+    all.reserve(count);
     ForEachInTree(root, [&](SceneObject& object) {
         for (const auto& component : object.Components())
             all.push_back(component.get());
@@ -164,6 +168,7 @@ public:
     static void Created(SceneObject& root) {
         std::vector<Component*> components = ComponentsInTree(root);
         std::vector<ObjectHandle> handles;
+        handles.reserve(components.size());
         for (Component* c : components)
             handles.push_back(c->Handle());
         for (size_t i = 0; i < components.size(); ++i)
@@ -177,8 +182,9 @@ public:
             World::Guard(*c, [&] { c->OnAfterLoad(); });
     }
 
-    // Sets the hierarchy flag of every object under the root from its parent's, and disables what went dark.
-    static void Propagate(SceneObject& object, bool parentActive, std::vector<SceneObject*>& cameUp) {
+    // Sets the hierarchy flag of every object under the root from its parent's, and disables what went dark. True
+    // when some object came up.
+    static bool Propagate(SceneObject& object, bool parentActive) {
         bool active = parentActive && object.activeSelf && !object.IsDormant();
         bool was = object.activeInHierarchy;
         object.activeInHierarchy = active;
@@ -189,17 +195,16 @@ public:
                 RoutineScheduler::StopAll(c);
             }
         }
-        if (!was && active) cameUp.push_back(&object);
+        bool cameUp = !was && active;
         for (size_t i = 0; i < object.children.size(); ++i)
-            Propagate(*object.children[i], active, cameUp);
+            cameUp = Propagate(*object.children[i], active) || cameUp;
+        return cameUp;
     }
 
     static void Refresh(SceneObject& object) {
         bool parentActive = object.parent ? object.parent->activeInHierarchy : true;
-        std::vector<SceneObject*> cameUp;
-        Propagate(object, parentActive, cameUp);
         // What comes up lies under the object, since nothing else depends on its activity.
-        if (!cameUp.empty()) WakeAndEnable(ComponentsInTree(object));
+        if (Propagate(object, parentActive)) WakeAndEnable(ComponentsInTree(object));
     }
 
     static void DestroyTree(SceneObject& root) {
@@ -383,8 +388,7 @@ void World::BringUp(Scene& scene, std::vector<std::unique_ptr<SceneObject>> owne
     // Every root is flagged first, so that a component waking in one root finds the objects of the others live.
     std::vector<Component*> components;
     for (SceneObject* root : roots) {
-        std::vector<SceneObject*> cameUp;
-        Lifecycle::Propagate(*root, true, cameUp);
+        Lifecycle::Propagate(*root, true);
         std::vector<Component*> some = ComponentsInTree(*root);
         components.insert(components.end(), some.begin(), some.end());
     }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/tweening/transform_shortcuts.h"
+#include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "flow/loading/ui_camera.h"
 #include "foundation/vectors/vector2_extensions.h"
@@ -53,9 +54,16 @@ PlusOne* PlusOnesPool::SpawnAtPosition(engine::Vector3 worldPosition, int) {
     engine::Camera* ui = UICamera::Instance() ? UICamera::Instance()->GetCamera() : nullptr;
     PlusOne* label = GetInstance();
     if (!label) return nullptr;
-    if (main && ui)
+    // An overlay canvas is laid out in screen pixels, not in the UI camera's world.
+    const engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
+    bool isOverlay = canvas && canvas->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay;
+    if (main && isOverlay) {
+        engine::Vector3 screen = main->WorldToScreenPoint(worldPosition);
+        label->GetTransform().SetPosition({screen.x, screen.y, 0});
+    } else if (main && ui) {
         label->GetTransform().SetPosition(
             CameraExtensions::WorldPositionFromOtherCameraWorldPosition(*ui, *main, worldPosition));
+    }
     if (auto* rect = label->Object().GetComponent<engine::RectTransform>())
         rect->SetAnchoredPosition(rect->AnchoredPosition() + decal + Vector2Util::GetRandomVector(randomDecal));
     label->Animate();

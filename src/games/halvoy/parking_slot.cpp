@@ -22,6 +22,17 @@ void Show(engine::Transform* graphic, bool shown) {
 
 engine::Vector3 Flattened(engine::Vector3 scale) { return {scale.x, 0, scale.z}; }
 
+// A slot loaded without the game's frame (in a preview, say) counts nothing.
+void AddSlots(int count) {
+    if (HVY_LevelStateMachine* level = HVY_LevelStateMachine::Instance())
+        level->SetCountOfCarToPark(level->CountOfCarToPark() + count);
+}
+
+void AddParkedCars(int count) {
+    if (HVY_LevelStateMachine* level = HVY_LevelStateMachine::Instance())
+        level->SetCountOfParkedCars(level->CountOfParkedCars() + count);
+}
+
 } // namespace
 
 void HVY_ParkingSlot::SetState(ParkingSlotState value) {
@@ -32,8 +43,7 @@ void HVY_ParkingSlot::SetState(ParkingSlotState value) {
 }
 
 void HVY_ParkingSlot::OnWake() {
-    HVY_LevelStateMachine& level = *HVY_LevelStateMachine::Instance();
-    level.SetCountOfCarToPark(level.CountOfCarToPark() + 1);
+    AddSlots(1);
     SetState(ParkingSlotState::Available);
 }
 
@@ -44,8 +54,7 @@ void HVY_ParkingSlot::CarEntered(HVY_PlayerCar&) {
 void HVY_ParkingSlot::CarExited(HVY_PlayerCar& playerCar) {
     if (parkedCar.Get() == &playerCar) {
         parkedCar = {};
-        HVY_LevelStateMachine& level = *HVY_LevelStateMachine::Instance();
-        level.SetCountOfParkedCars(level.CountOfParkedCars() - 1);
+        AddParkedCars(-1);
     }
     if (!parkedCar) SetState(ParkingSlotState::Available);
 }
@@ -76,9 +85,9 @@ engine::Routine HVY_ParkingSlot::ParkedFeedback(engine::Ref<HVY_PlayerCar> car) 
 
     halo->SetLocalScale(scale);
     halo->Object().SetActive(false);
-    HVY_LevelStateMachine& level = *HVY_LevelStateMachine::Instance();
-    level.SetCountOfParkedCars(level.CountOfParkedCars() + 1);
-    if (level.CountOfParkedCars() == level.CountOfCarToPark())
+    AddParkedCars(1);
+    HVY_LevelStateMachine* level = HVY_LevelStateMachine::Instance();
+    if (level && level->CountOfParkedCars() == level->CountOfCarToPark())
         TryWin();
     else if (HVY_Garage* garage = HVY_Garage::Instance())
         garage->SpawnNewPlayerCar();

@@ -1,6 +1,7 @@
 #include "games/sabrik/head_car_collision_handler.h"
 
 #include "engine/scene/world.h"
+#include "flow/state/game_state_machine.h"
 #include "foundation/random/random_sources.h"
 #include "games/sabrik/actions.h"
 #include "games/sabrik/finish_zone.h"
@@ -16,9 +17,17 @@ namespace {
 constexpr float ThrowSideSpeed = 8; ///< Units a second, at most, to either side.
 constexpr float ThrowUpSpeed = 10;  ///< Units a second.
 
+bool IsBeingPlayed() {
+    const GameStateMachine* game = GameStateMachine::Instance();
+    return game && game->State() == GameState::Playing;
+}
+
 } // namespace
 
 void SBK_PlayerHeadCarCollisionHandler::OnTriggerEnter(engine::Collider& other) {
+    // While a level loads its blocks lie on top of each other at the track's start, until the track is built; what
+    // the waiting train overlaps then is not on its way.
+    if (!IsBeingPlayed()) return;
     engine::SceneObject& touched = other.Object();
     if (auto* wagon = touched.GetComponent<SBK_QueueCarTrigger>()) {
         wagon->queueCar->StartRoutine(wagon->queueCar->QueueToCoroutine(playerHeadCar));

@@ -159,7 +159,9 @@ REFLECT_ENUM(EndOfPathBehaviour, Loop, Stop);
 REFLECT(ArcadeVehicleControllerFollowWaypointPath, ArcadeVehicleControllerDriveToTarget) {
     FIELDS(yOffsetFromWaypoints, waypoints, endOfPathBehaviour, currentWaypointIndex);
 }
-REFLECT(ArcadeVehiclePlayerController, engine::Component) { FIELDS(controller, vStickController, steeringTarget); }
+REFLECT(ArcadeVehiclePlayerController, engine::Component) {
+    FIELDS(controller, vStickController, steeringTarget, isControlledByPlayer);
+}
 REFLECT(ArcadeVehiclePlayerActivateOnStartPlaying, engine::Component) { FIELDS(playerController); }
 REFLECT(ArcadeVehicleSpeedFromDistanceTo, engine::Component) {
     FIELDS(controller, transformToTrackDistanceFrom, distanceToSpeed);

@@ -56,6 +56,17 @@ TEST_F(AssetStore, ADataAssetKeepsItsIdentityAndTheGamesFileHidesCommons) {
     EXPECT_EQ(all[1]->title, "Hard");
 }
 
+TEST_F(AssetStore, OnePathInTwoGamesIsTwoAssets) {
+    Write("games/other/settings/hard.yaml", "class: TestTuning\ntitle: Other hard\n");
+    Ref<TestTuning> hard = Assets::Load<TestTuning>("settings/hard");
+    Content::SetGame("other");
+    Ref<TestTuning> otherHard = Assets::Load<TestTuning>("settings/hard");
+    ASSERT_TRUE(otherHard);
+    EXPECT_EQ(otherHard->title, "Other hard") << "not the first game's file";
+    Content::SetGame("test");
+    EXPECT_EQ(Assets::Load<TestTuning>("settings/hard"), hard) << "each game keeps its own";
+}
+
 TEST_F(AssetStore, AnEngineAssetClassLoadsFromAMapOfItsFieldsAndIsNamedAfterItsFile) {
     Write("common/materials/road.yaml", "class: Material\nshaderName: Standard\ncolor: \"#336699\"\n");
     Ref<Material> road = Assets::Load<Material>("materials/road");

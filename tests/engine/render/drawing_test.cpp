@@ -29,6 +29,20 @@ TEST_F(Drawing, ALitBoxShowsItsColourInTheMiddleAndTheBackgroundAtTheCorners) {
     EXPECT_EQ(Graphics::Mode(), GraphicsMode::Software);
 }
 
+TEST_F(Drawing, ARendererDrawsTheMeshOfWhicheverFilterItsObjectHasNow) {
+    Camera& camera = MakeCamera({0, 0, -4}, Vector3::Zero(), Color::Blue());
+    MakeSun({50, 30, 0});
+    MeshRenderer& renderer = MakeBox(Vector3::Zero(), Color::Red());
+    Step();
+    ASSERT_GT(PixelOf(camera, Vector3::Zero()).r, 120);
+    DestroyImmediate(*renderer.GetComponent<MeshFilter>());
+    Step();
+    EXPECT_EQ(PixelOf(camera, Vector3::Zero()), Color32(0, 0, 255)) << "no filter, nothing drawn";
+    renderer.Object().AddComponent<MeshFilter>().SetSharedMesh(box);
+    Step();
+    EXPECT_GT(PixelOf(camera, Vector3::Zero()).r, 120) << "the new filter is found";
+}
+
 TEST_F(Drawing, TheScreenshotIsUprightWithTheTopOfTheWorldInItsFirstRow) {
     Camera& camera = MakeCamera({0, 0, -6}, Vector3::Zero());
     MakeBox({0, 1.5f, 0}, Color::Red());

@@ -43,6 +43,25 @@ TEST_F(RenderFaults, AMissingMaterialNamesTheObject) {
     EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
 }
 
+TEST_F(RenderFaults, AReassignedIndexOrVertexListIsCheckedAgain) {
+    Mesh& mesh = Mesh::Create("Refilled");
+    const Vector3 three[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    const int fine[] = {0, 1, 2};
+    const int past[] = {0, 1, 3};
+    mesh.SetVertices(three);
+    mesh.SetTriangles(fine);
+    EXPECT_TRUE(mesh.IndicesInRange());
+    mesh.SetTriangles(past);
+    int bad = 0;
+    EXPECT_FALSE(mesh.IndicesInRange(&bad));
+    EXPECT_EQ(bad, 3);
+    const Vector3 four[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}};
+    mesh.SetVertices(four);
+    EXPECT_TRUE(mesh.IndicesInRange());
+    mesh.Clear(false);
+    EXPECT_TRUE(mesh.IndicesInRange());
+}
+
 TEST_F(RenderFaults, IndicesPastTheVerticesNameTheMesh) {
     ExpectError("\"Broken\" has the index 7 but only 3 vertices");
     Mesh& broken = Mesh::Create("Broken");
@@ -56,6 +75,23 @@ TEST_F(RenderFaults, IndicesPastTheVerticesNameTheMesh) {
     Step(3);
     ExpectGoodBoxDrawn();
     EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(RenderFaults, TheIndexCheckFollowsEveryRefill) {
+    Mesh& mesh = Mesh::Create("Refilled");
+    const Vector3 three[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    const Vector3 eight[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {3, 0, 0}, {3, 1, 0}};
+    const int good[] = {0, 1, 2};
+    const int pastThree[] = {0, 1, 7};
+    mesh.SetVertices(three);
+    mesh.SetTriangles(good);
+    EXPECT_TRUE(mesh.IndicesInRange());
+    mesh.SetTriangles(pastThree);
+    int bad = 0;
+    EXPECT_FALSE(mesh.IndicesInRange(&bad));
+    EXPECT_EQ(bad, 7);
+    mesh.SetVertices(eight);
+    EXPECT_TRUE(mesh.IndicesInRange());
 }
 
 TEST_F(RenderFaults, AMissingSpriteFileIsNamed) {

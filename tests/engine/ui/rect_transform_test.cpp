@@ -71,6 +71,27 @@ TEST_F(RectLayout, StretchedChildrenFollowTheirParentsSizeAndOffsetsMatchTheSize
     EXPECT_NEAR(after[2].x - after[0].x, 400, 1e-3f);
 }
 
+TEST_F(RectLayout, ACanvasFitsTheScreenAgainWhenTheScreenOrItsOwnRectangleChanges) {
+    MakeCanvas();
+    RectTransform& corner = Element("Corner", {1, 1}, {-20, -30}, {100, 50});
+    auto topRight = [&] {
+        Vector3 corners[4];
+        corner.GetWorldCorners(corners);
+        return Vector2{corners[2].x, corners[2].y};
+    };
+    UISystem::UpdateLayout();
+    UISystem::UpdateLayout(); // fitted already: nothing moves
+    EXPECT_EQ(topRight(), (Vector2{570, 955}));
+
+    Window::SetSize(1080, 1920);
+    UISystem::UpdateLayout();
+    EXPECT_EQ(topRight(), (Vector2{1140, 1910}));
+
+    canvas->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    UISystem::UpdateLayout();
+    EXPECT_EQ(topRight(), (Vector2{1140, 1910})) << "a canvas moved off the screen is laid over it again";
+}
+
 TEST_F(RectLayout, AWindowOfOnePixelIsSafe) {
     MakeCanvas({1, 1});
     RectTransform& badge = Element("Badge", {1, 1}, {-20, -30}, {100, 50});

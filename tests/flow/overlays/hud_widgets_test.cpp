@@ -185,6 +185,10 @@ TEST_F(HudWidgets, APlusOneLabelPopsOverTheWorldPointAndGoesBackToItsPool) {
     PlusOne* label = PlusOnes::Instance()->GetPool().SpawnAtPosition({0, 0, 10}, 5);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Value(), 1) << "the number is not applied";
+    engine::Vector3 screen = main.GetComponent<engine::Camera>()->WorldToScreenPoint({0, 0, 10});
+    engine::Vector3 placed = label->GetTransform().Position();
+    EXPECT_NEAR(placed.x, screen.x, 1e-3f) << "an overlay canvas is laid out in pixels";
+    EXPECT_NEAR(placed.y, screen.y, 1e-3f);
     EXPECT_EQ(pool.FreeCount(), 0u);
     Step(40);
     EXPECT_EQ(pool.FreeCount(), 0u);

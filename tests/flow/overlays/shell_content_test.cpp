@@ -117,6 +117,28 @@ TEST_P(ShellContent, AWonLevelPaysTheClaimOnceAndStartsTheNextLevel) {
     Shoot("next");
 }
 
+TEST_P(ShellContent, EveryWinShowsItsTapToGoOnOnlyOnceTheClaimIsDone) {
+    engine::SceneObject& next = *engine::World::FindScene("Game")->Find("Level Complete Overlay/Panel/Next");
+    for (int win = 1; win <= 2; ++win) {
+        SCOPED_TRACE(win);
+        Step(30);
+        Tap(Middle());
+        ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Playing; }, 60));
+        Counter("HUD/Run").IncreaseValue(3);
+        Game().Won();
+        Step(30);
+        EXPECT_FALSE(next.ActiveInHierarchy()) << "a tap now would be taken for the tap to go on, and then lost";
+        Step(60);
+        Tap(PixelsOf("Level Complete Overlay/Panel/Reward/Claim X2"));
+        ASSERT_TRUE(StepUntil([&] { return next.ActiveInHierarchy(); }, 900));
+        Step(30);
+        Tap(Middle());
+        ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Waiting; }, 900));
+        EXPECT_EQ(Counter("HUD/Coins").Value(), 6 * win) << "each win's claim is paid";
+        EXPECT_EQ(Flow().LevelIndex(), win);
+    }
+}
+
 TEST_P(ShellContent, TapsAtEveryMomentOfAWinPayOnceAndSkipNoLevel) {
     Tap(Middle());
     Step(30);

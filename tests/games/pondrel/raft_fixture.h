@@ -94,7 +94,7 @@ protected:
         return count;
     }
 
-    static constexpr float PieceHeight = 0.2f; ///< Of a piece's centre above the water.
+    static constexpr float PieceHeight = 0; ///< Of a loose piece's origin, on the water.
 
     GameStateMachine* game = nullptr;
     PDL_PlayerBoat* boat = nullptr;

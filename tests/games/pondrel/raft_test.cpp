@@ -191,6 +191,7 @@ TEST_F(Crew, ACastawayJumpsOntoThePieceAndTheRaftCarriesThem) {
     engine::Ref<PDL_FloatingCrewMember> castaway = Castaway({0, 0, 3});
     engine::Ref<engine::Transform> figure = castaway->graphic->GetTransform();
     castaway->MoveAboard(ahead);
+    EXPECT_TRUE(castaway->graphic->animator->IsPlaying(PDL_FloatingCrewMember::CrouchAnimation));
     Step(40);
     EXPECT_FALSE(castaway) << "the floating member is gone";
     EXPECT_TRUE(Near(figure->Position(), ahead.graphic->Position() + Vector3{0, 0.1f, 0}));

@@ -161,6 +161,9 @@ TEST_F(RaftRun, TheRewardCountsFiveGemsACrewMemberAndThreeAPiece) {
     EXPECT_EQ(run.raftCounter->Value(), 5);
     EXPECT_EQ(run.gemCounter->Value(), 4 * 5 + 5 * 3);
     EXPECT_TRUE(island.collider->Object().ActiveSelf());
+    EXPECT_FALSE(Root().graphic->Object().ActiveInHierarchy()) << "the raft is thrown ashore, its root last";
+    EXPECT_FALSE(tip.graphic->Object().ActiveInHierarchy());
+    EXPECT_EQ(engine::World::FindObjectsOfType<engine::Rigidbody>().size(), 1u + 5u) << "the boat and five thrown";
     EXPECT_EQ(engine::World::FindObjectsOfType<PDL_CrewMemberCollider>().size(), 4u);
     int ashore = 0;
     for (const auto& spot : island.crewSpots->Object().Children())

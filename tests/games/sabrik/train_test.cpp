@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/content/assets.h"
 #include "engine/content/template.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "games/sabrik/harvestable.h"
 #include "games/sabrik/head_car_collision_handler.h"
@@ -98,6 +101,44 @@ TEST_F(SabrikTrain, EachWagonJoinsRightBehindTheHeadCarAndPushesTheOthersBackAlo
     EXPECT_EQ(car->nextQueueCar.Get(), nullptr) << "a wagon joins once";
 }
 
+TEST_F(SabrikTrain, TheWagonsKeepTheirSpacingFrameByFrameWhileTheTrainStrafes) {
+    std::vector<SBK_QueueCar*> wagons = WaitingWagons();
+    for (SBK_QueueCar* wagon : wagons)
+        Touch(*wagon->trigger);
+    auto shown = [&](const SBK_BaseQueueableCar& car) { return car.graphic->Position(); };
+    PointerDown({270, 300});
+    Step(60);
+    std::vector<float> previous;
+    float worst = 0, shortest = 99, longest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        // A swipe to the right and back, as a thumb makes it.
+        const float swipe = frame < 20   ? 0.0f
+                            : frame < 40 ? float(frame - 20) / 20
+                            : frame < 70 ? 1.0f
+                            : frame < 90 ? 1 - 1.5f * float(frame - 70) / 20
+                                         : -0.5f;
+        engine::InputFeed::PointerMoved({270 + 150 * swipe, 300});
+        Step();
+        std::vector<float> gaps;
+        Vector3 ahead = shown(HeadCar());
+        for (const SBK_BaseQueueableCar* car = HeadCar().nextQueueCar.Get(); car; car = car->nextQueueCar.Get()) {
+            gaps.push_back(Vector3::Distance(ahead, shown(*car)));
+            ahead = shown(*car);
+        }
+        for (size_t k = 0; k < gaps.size(); ++k) {
+            shortest = std::min(shortest, gaps[k]);
+            longest = std::max(longest, gaps[k]);
+            if (!previous.empty()) worst = std::max(worst, std::abs(gaps[k] - previous[k]));
+        }
+        previous = gaps;
+    }
+    PointerUp({200, 300});
+    ASSERT_EQ(previous.size(), wagons.size());
+    EXPECT_GT(shortest, 0.75f) << "no wagon runs into the car ahead, whose half lengths add up to 0.75";
+    EXPECT_LT(longest, 1.05f) << "no gap opens";
+    EXPECT_LT(worst, 0.02f) << "the spacing does not jitter from frame to frame";
+}
+
 TEST_F(SabrikTrain, OresJumpIntoTheFirstFreeSlotsAndAFullTrainThrowsWhatItTouches) {
     for (int k = 0; k < 12; ++k)
         Touch(Make<SBK_Gold>("items/gold"));
@@ -158,6 +199,18 @@ TEST_F(SabrikTrain, RubbishFindingNoOreTakesAFreeSlotOrIsThrown) {
     Step(30);
     EXPECT_EQ(Kinds(HeadCar()), std::string(12, 'R'));
     EXPECT_EQ(Thrown("Thrown Rubbish"), 1);
+}
+
+TEST_F(SabrikTest, TheWaitingTrainTakesNothingThatItOverlapsWhileTheLevelIsBuilt) {
+    StartLevel(0);
+    auto* handler = HeadCar().GetComponentInChildren<SBK_PlayerHeadCarCollisionHandler>();
+    SBK_Ore& ore = *InLevel<SBK_Ore>().at(0);
+    handler->OnTriggerEnter(*ore.trigger);
+    EXPECT_TRUE(HeadCar().Load().empty());
+    EXPECT_TRUE(ore.trigger->Enabled());
+    Play();
+    handler->OnTriggerEnter(*ore.trigger);
+    EXPECT_EQ(HeadCar().Load().size(), 1u);
 }
 
 } // namespace

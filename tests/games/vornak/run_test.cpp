@@ -6,6 +6,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
+#include "flow/state/level_state_machine.h"
+#include "games/vornak/gem_overlays.h"
+#include "games/vornak/level_flow.h"
 #include "run_fixture.h"
 
 namespace octolane::testing {
@@ -150,6 +153,28 @@ TEST_F(VornakRun, AnEmptyTankStillBurstsThenStopsAfterTheDelay) {
     EXPECT_EQ(burstEnds, 1);
     ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Won; }, 200));
     EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(VornakRun, OnTheFirstLevelTheGemPhaseWaitsForATouchOneSecondAfterThePromptShows) {
+    LoadRoad(std::string(FinishZone) + "- {name: Flow, components: [VNK_LevelFlow: {}]}\n- use: shell/event-system\n");
+    StartPlaying();
+    DriveToTheFinish();
+    TakeRunStates();
+    EXPECT_TRUE(Get<VNK_StartGemCollectPhaseOverlay>("Gem Phase Prompt").IsDisplayed());
+    Steps(25);
+    Tap({270, 480});
+    Steps(5);
+    EXPECT_EQ(Run().State(), State::NitroCollectEnded) << "a touch in the first second is not taken";
+    Steps(25);
+    Tap({270, 480});
+    Steps(2);
+    EXPECT_EQ(TakeRunStates(), (std::vector<State>{State::StartingGemsCollect, State::CollectingGems}));
+    EXPECT_EQ(bursts, 1);
+
+    LevelStateMachine::OnStateChanged().Raise(LevelState::Uninitializing);
+    EXPECT_EQ(TakeRunStates(), (std::vector<State>{State::None})) << "leaving the level ends the run";
+    LevelStateMachine::OnStateChanged().Raise(LevelState::Uninitializing);
+    EXPECT_TRUE(TakeRunStates().empty()) << "a state set again is not announced";
 }
 
 TEST_F(VornakRun, DrivingThroughAFinishZoneAgainStartsNoSecondGemPhase) {

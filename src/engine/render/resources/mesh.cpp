@@ -130,13 +130,16 @@ void Mesh::RecalculateNormals() {
 }
 
 bool Mesh::IndicesInRange(int* badIndex) const {
+    if (indexCheck.version != version) indexCheck = {version, FindBadIndex()};
+    if (indexCheck.badIndex && badIndex) *badIndex = *indexCheck.badIndex;
+    return !indexCheck.badIndex;
+}
+
+std::optional<int> Mesh::FindBadIndex() const {
     for (const auto& submesh : submeshes)
         for (int index : submesh)
-            if (index < 0 || index >= VertexCount()) {
-                if (badIndex) *badIndex = index;
-                return false;
-            }
-    return true;
+            if (index < 0 || index >= VertexCount()) return index;
+    return std::nullopt;
 }
 
 } // namespace engine

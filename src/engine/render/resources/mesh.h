@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,8 @@ public:
     void MarkDynamic() { dynamic = true; }
     bool IsDynamic() const { return dynamic; }
 
-    /// Whether every index of every submesh points at a vertex; the first bad index otherwise.
+    /// Whether every index of every submesh points at a vertex; the first bad index otherwise. Checked once a
+    /// version, since every renderer asks every frame.
     bool IndicesInRange(int* badIndex = nullptr) const;
 
     /// The GPU's copy of the mesh, kept by the renderer.
@@ -85,6 +87,13 @@ public:
 
 private:
     void Changed() { ++version; }
+    std::optional<int> FindBadIndex() const;
+
+    /// The last answer of IndicesInRange, for the version it was found for.
+    struct IndexCheck {
+        uint64_t version = 0;
+        std::optional<int> badIndex;
+    };
 
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
@@ -95,6 +104,7 @@ private:
     uint64_t version = 1;
     bool dynamic = false;
     GpuBuffers gpu;
+    mutable IndexCheck indexCheck;
 };
 
 } // namespace engine

@@ -11,16 +11,24 @@ namespace engine {
 
 REFLECT(MeshRenderer, Renderer) {}
 
+MeshFilter* MeshRenderer::Filter() const {
+    MeshFilter* found = filter.Get();
+    if (found && !found->IsDestroying()) return found;
+    found = GetComponent<MeshFilter>();
+    filter = found;
+    return found;
+}
+
 Bounds MeshRenderer::GetBounds() const {
-    MeshFilter* filter = GetComponent<MeshFilter>();
-    Mesh* mesh = filter ? filter->SharedMesh() : nullptr;
+    MeshFilter* meshFilter = Filter();
+    Mesh* mesh = meshFilter ? meshFilter->SharedMesh() : nullptr;
     if (!mesh) return {GetTransform().Position(), Vector3::Zero()};
     return TransformBounds(mesh->GetBounds(), GetTransform().LocalToWorldMatrix());
 }
 
 void MeshRenderer::Collect(DrawList& list) {
-    MeshFilter* filter = GetComponent<MeshFilter>();
-    Mesh* mesh = filter ? filter->SharedMesh() : nullptr;
+    MeshFilter* meshFilter = Filter();
+    Mesh* mesh = meshFilter ? meshFilter->SharedMesh() : nullptr;
     if (!mesh || mesh->VertexCount() == 0) return;
     int badIndex = 0;
     if (!mesh->IndicesInRange(&badIndex)) {

@@ -70,12 +70,20 @@ void Canvas::FitScreen() {
     Transform& transform = GetTransform();
     // A nested canvas lives in its parent's space; only a root one is laid over the screen.
     if (rect.ParentRectTransform()) return;
-    transform.SetLocalScale({scaleFactor, scaleFactor, 1});
-    transform.SetLocalRotation(Quaternion::Identity());
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta(screen / scaleFactor);
-    rect.SetAnchoredPosition(screen * 0.5f);
+    // Laying a canvas out moves its whole tree, so a canvas that already fits the screen is left as it is.
+    const Vector3 scale{scaleFactor, scaleFactor, 1};
+    const bool fits = transform.LocalScale() == scale && transform.LocalRotation() == Quaternion::Identity() &&
+                      rect.AnchorMin() == Vector2::Zero() && rect.AnchorMax() == Vector2::Zero() &&
+                      rect.Pivot() == Vector2{0.5f, 0.5f} && rect.SizeDelta() == screen / scaleFactor &&
+                      rect.AnchoredPosition() == screen * 0.5f;
+    if (!fits) {
+        transform.SetLocalScale(scale);
+        transform.SetLocalRotation(Quaternion::Identity());
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetSizeDelta(screen / scaleFactor);
+        rect.SetAnchoredPosition(screen * 0.5f);
+    }
     Camera* camera = IsOverlay() ? nullptr : worldCamera.Get();
     if (!camera) return;
     // In front of its camera at the plane distance, one pixel of the canvas covering one pixel of the screen.
