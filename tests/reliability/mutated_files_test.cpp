@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -63,9 +64,14 @@ public:
         if (text.empty()) return text;
         switch (Below(3)) {
         case 0: {
+            // Half the bytes are ones that mean something to YAML, so that many files still parse and reach the
+            // readers of values and references with wrong ones.
+            static constexpr std::string_view Meaningful = ":{}[],-#&*!|>'\"%@ \n0123456789.e/";
             const int bytes = 1 + Below(8);
             for (int i = 0; i < bytes; ++i)
-                text[static_cast<size_t>(Below(static_cast<int>(text.size())))] = static_cast<char>(Below(256));
+                text[static_cast<size_t>(Below(static_cast<int>(text.size())))] =
+                    Below(2) ? Meaningful[static_cast<size_t>(Below(static_cast<int>(Meaningful.size())))]
+                             : static_cast<char>(Below(256));
             what = std::to_string(bytes) + " bytes changed";
             return text;
         }
