@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(KilledSave, EveryKilledSaveLeavesTheOldValueOrTheNewOne) {
-    std::mt19937 random(static_cast<uint32_t>(seed));
+    std::mt19937 random(static_cast<uint32_t>(LongForm("OCTOLANE_SEED", 1)));
     int saved = -1; // what the file held before this saver began
     for (int kill = 0; kill < KillCount(); ++kill) {
         int pipe[2];

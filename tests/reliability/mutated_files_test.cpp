@@ -157,7 +157,7 @@ protected:
         NewRun();
     }
 
-    Mutator mutator{static_cast<uint32_t>(seed)};
+    Mutator mutator{static_cast<uint32_t>(LongForm("OCTOLANE_SEED", 1))}; ///< The soak runs several seeds.
 };
 
 /// A scene or other content file, by the game and the name it loads under.
