@@ -2,6 +2,7 @@
 
 #include "app/pools/pool.h"
 #include "app/singletons/scene_singleton.h"
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/math/vector2.h"
@@ -59,7 +60,11 @@ public:
 
     void OnWake() override {
         SceneSingleton<T>::OnWake();
-        pool = *this->Object().template GetComponent<PlusOnesPool>();
+        // Without its pool the labels are simply not shown: asking for it throws, which the engine reports.
+        if (PlusOnesPool* found = this->Object().template GetComponent<PlusOnesPool>())
+            pool = *found;
+        else
+            engine::Log::Error("There is no PlusOnesPool beside the plus-N labels", this);
     }
 
 private:

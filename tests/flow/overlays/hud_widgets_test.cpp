@@ -159,6 +159,13 @@ TEST_F(HudWidgets, AChainThatNeverEndsIsReported) {
     EXPECT_TRUE(log.Contains("Looks like there is an infinite loop"));
 }
 
+TEST_F(HudWidgets, PlusLabelsWithoutTheirPoolSayItAndDoNotCrash) {
+    ExpectError("no PlusOnesPool");
+    engine::SceneObject::Create("Labels").AddComponent<PlusOnes>();
+    EXPECT_TRUE(log.Contains("There is no PlusOnesPool beside the plus-N labels"));
+    EXPECT_THROW(PlusOnes::Instance()->GetPool(), engine::MissingReference);
+}
+
 TEST_F(HudWidgets, APlusOneLabelPopsOverTheWorldPointAndGoesBackToItsPool) {
     SceneObject& main = SceneObject::Create("Main Camera");
     main.SetTag("MainCamera");

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "flow/counters/persistent_int_counter.h"
+#include "flow/sequences/claim_reward_sequence.h"
+#include "flow/state/run_end.h"
+#include "reliability/census.h"
+#include "support/game_driver.h"
+
+namespace octolane::testing {
+namespace {
+
+constexpr int RunEarnings = 7; ///< Coins of a run that earned none, so that the claim pays something.
+constexpr double ClaimSeconds = 20;
+
+/// A player who claims a reward and whose program is told to end (SIGTERM) in the next breath: the host stops its
+/// frames at once and quits, and the reward must be there on the next launch.
+class QuitAfterClaim : public GameDriver, public ::testing::WithParamInterface<std::string> {
+protected:
+    /// The counter, found among all objects, active or not, by the name it is kept under.
+    static PersistentIntCounter* Counter(const std::string& name) {
+        for (PersistentIntCounter* counter : engine::World::FindObjectsOfType<PersistentIntCounter>(true))
+            if (counter->counterName == name) return counter;
+        return nullptr;
+    }
+
+    static ClaimRewardSequence* Sequence() {
+        auto found = engine::World::FindObjectsOfType<ClaimRewardSequence>(true);
+        return found.empty() ? nullptr : found.front();
+    }
+};
+
+TEST_P(QuitAfterClaim, TheRewardIsKept) {
+    Start(GetParam());
+    GiveConsent();
+    StartLevel();
+    ClaimRewardSequence* sequence = Sequence();
+    ASSERT_NE(sequence, nullptr);
+    if (!sequence->gameRunCounter || !sequence->totalCounter)
+        GTEST_SKIP() << GetParam() << "'s claim pays no counter into none: there is no reward to keep";
+    auto* total = dynamic_cast<PersistentIntCounter*>(sequence->totalCounter.Get());
+    ASSERT_NE(total, nullptr) << "the total of the claim is not kept across launches";
+    const std::string name = total->counterName;
+    const int before = total->Value();
+
+    ASSERT_TRUE(TryWin());
+    const std::string claim = "Level Complete Overlay/Panel/Reward/Claim X2";
+    ASSERT_TRUE(PlayUntil([&] { return sequence->State() == ClaimState::Waiting; }, ClaimSeconds));
+    Play(0.5);
+    if (sequence->gameRunCounter->Value() == 0) sequence->gameRunCounter->SetValue(RunEarnings);
+    const int earned = sequence->gameRunCounter->Value();
+    TapOn(claim);
+    ASSERT_EQ(sequence->State(), ClaimState::Started);
+
+    Reopen(); // what the host does on SIGTERM: no further frame, then quit, teardown and a new launch
+    ASSERT_TRUE(PlayUntilState(GameState::Waiting));
+    PersistentIntCounter* kept = Counter(name);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Value(), before + 2 * earned) << "the claimed reward was lost by quitting";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, QuitAfterClaim, ::testing::ValuesIn(PlayableGames()),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace octolane::testing
