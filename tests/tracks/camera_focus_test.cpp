@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/scene/camera.h"
+#include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
 #include "open_debug_console.h"
 #include "support/engine_test.h"
@@ -109,6 +110,7 @@ TEST_F(CameraFocus, TheViewConeAsksForMoreWeightTheCloserTheObjectIs) {
 }
 
 TEST_F(CameraFocus, OnAScreenOfTheReferenceAspectTheCameraKeepsTheReferenceDistance) {
+    engine::Window::SetSize(540, 960); // portrait, whatever an earlier test of the process left
     SceneObject& reference = SceneObject::Create("reference");
     reference.GetTransform().SetPosition({0, 2, 10});
     SceneObject& object = SceneObject::Create("camera");
