@@ -14,14 +14,6 @@ namespace {
 /// Seconds of play before the picture: long enough to be under way, short enough to be on the first level.
 constexpr double PlayedSeconds = 2.5;
 
-std::vector<std::string> GamesWithAGameScene() {
-    std::vector<std::string> games;
-    for (const std::string& game : engine::Host::GameNames())
-        if (std::filesystem::exists(engine::Content::Root() / "games" / game / "scenes" / "Game.yaml"))
-            games.push_back(game);
-    return games;
-}
-
 /// The pictures of the README's gallery: each game a moment into its first level, pressed and dragged up, which
 /// drives forward in every game. The picture is kept when OCTOLANE_SHOTS names a folder for it (tools/gallery).
 class Gallery : public GameDriver, public ::testing::WithParamInterface<std::string> {};
@@ -38,7 +30,7 @@ TEST_P(Gallery, ShowsTheFirstLevelUnderWay) {
     Release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, Gallery, ::testing::ValuesIn(GamesWithAGameScene()),
+INSTANTIATE_TEST_SUITE_P(Games, Gallery, ::testing::ValuesIn(PlayableGames()),
                          [](const auto& info) { return info.param; });
 
 } // namespace

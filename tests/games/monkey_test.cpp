@@ -28,15 +28,6 @@ double PlaySeconds() {
 /// Game seconds that random taps may take to leave a state that a tap ends: waiting to start, won or lost.
 constexpr double LongestWaitForATap = 60;
 
-/// The games whose content has a "Game" scene.
-std::vector<std::string> PlayableGames() {
-    std::vector<std::string> games;
-    for (const std::string& game : engine::Host::GameNames())
-        if (std::filesystem::exists(engine::Content::Root() / "games" / game / "scenes" / "Game.yaml"))
-            games.push_back(game);
-    return games;
-}
-
 /// A player who does anything at any moment: taps, drags and holds anywhere, leaves and comes back, turns the screen
 /// and has frames that take half a second. No error may reach the log, and every state that a tap ends must end.
 class Monkey : public GameDriver, public ::testing::WithParamInterface<std::string> {

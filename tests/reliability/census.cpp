@@ -66,12 +66,4 @@ std::string Census::Describe() const {
     return text;
 }
 
-std::vector<std::string> PlayableGames() {
-    std::vector<std::string> games;
-    for (const std::string& game : engine::Host::GameNames())
-        if (std::filesystem::exists(engine::Content::Root() / "games" / game / "scenes" / "Game.yaml"))
-            games.push_back(game);
-    return games;
-}
-
 } // namespace octolane::testing

@@ -24,7 +24,4 @@ struct Census {
     std::string Describe() const;
 };
 
-/// The games of `content/` that have a "Game" scene, by name.
-std::vector<std::string> PlayableGames();
-
 } // namespace octolane::testing

@@ -262,4 +262,12 @@ engine::Vector2 GameDriver::ViewportOf(engine::Vector3 world) const {
             screen.y / static_cast<float>(engine::Screen::Height())};
 }
 
+std::vector<std::string> PlayableGames() {
+    std::vector<std::string> games;
+    for (const std::string& game : engine::Host::GameNames())
+        if (std::filesystem::exists(engine::Content::Root() / "games" / game / "scenes" / "Game.yaml"))
+            games.push_back(game);
+    return games;
+}
+
 } // namespace octolane::testing

@@ -98,4 +98,7 @@ private:
     int height = 960;
 };
 
+/// The games of `content/` that have a "Game" scene, by name: the ones a driver can start.
+std::vector<std::string> PlayableGames();
+
 } // namespace octolane::testing
