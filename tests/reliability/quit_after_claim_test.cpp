@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "engine/content/content.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "flow/counters/persistent_int_counter.h"
@@ -39,8 +43,7 @@ TEST_P(QuitAfterClaim, TheRewardIsKept) {
     StartLevel();
     ClaimRewardSequence* sequence = Sequence();
     ASSERT_NE(sequence, nullptr);
-    if (!sequence->gameRunCounter || !sequence->totalCounter)
-        GTEST_SKIP() << GetParam() << "'s claim pays no counter into none: there is no reward to keep";
+    ASSERT_TRUE(sequence->gameRunCounter && sequence->totalCounter) << "the claim pays from no counter into none";
     auto* total = dynamic_cast<PersistentIntCounter*>(sequence->totalCounter.Get());
     ASSERT_NE(total, nullptr) << "the total of the claim is not kept across launches";
     const std::string name = total->counterName;
@@ -62,7 +65,18 @@ TEST_P(QuitAfterClaim, TheRewardIsKept) {
     EXPECT_EQ(kept->Value(), before + 2 * earned) << "the claimed reward was lost by quitting";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, QuitAfterClaim, ::testing::ValuesIn(PlayableGames()),
+/// The games whose levels pay a reward: those that do not use the shell's win overlay without a claim.
+std::vector<std::string> GamesThatPay() {
+    std::vector<std::string> games;
+    for (const std::string& game : PlayableGames()) {
+        std::ifstream scene(engine::Content::Root() / "games" / game / "scenes" / "Game.yaml");
+        std::string text((std::istreambuf_iterator<char>(scene)), std::istreambuf_iterator<char>());
+        if (text.find("shell/level-complete-unpaid") == std::string::npos) games.push_back(game);
+    }
+    return games;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, QuitAfterClaim, ::testing::ValuesIn(GamesThatPay()),
                          [](const auto& info) { return info.param; });
 
 } // namespace
