@@ -34,8 +34,8 @@ bool WinsOnlyAtItsFinish(const std::string& game) { return game == "sabrik"; }
 /// Leaks that this check found in a game and that its own engineer is to mend: they are printed, not failed, so that
 /// the other games stay checked meanwhile. A line goes once its game is mended.
 bool IsKnownLeak(const std::string& game, const std::string& figure) {
-    // Two to seven more on each restart of a level. Quorrel subscribes nothing itself, so the cause lies below it.
-    return (game == "vornak" || game == "quorrel" || game == "mirlow") && figure == "subscriptions";
+    // A few more on each restart of its levels; not yet found.
+    return game == "vornak" && figure == "subscriptions";
 }
 
 /// The long form draws, on a small screen, so that the GPU objects are real and drawing costs little; the short form

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -44,6 +45,7 @@ public:
         if (this != &other) {
             Clear();
             list = std::move(other.list);
+            pruneAt = other.pruneAt;
         }
         return *this;
     }
@@ -147,8 +149,18 @@ private:
         return *list;
     }
 
+    // Receivers destroyed without unsubscribing leave entries that raises skip; an event that outlives them (a
+    // scheduler's, a static one) drops them whenever its list has doubled since it last did, so that level after
+    // level it neither grows nor costs more to raise.
     void Append(const Entry& entry) {
-        Writable().push_back(entry);
+        List& writable = Writable();
+        if (writable.size() >= pruneAt) {
+            size_t before = writable.size();
+            std::erase_if(writable, [](const Entry& e) { return e.isObject && !ObjectTable::Find(e.handle); });
+            Subscriptions::Removed(before - writable.size());
+            pruneAt = std::max(MinimumPruneSize, 2 * writable.size());
+        }
+        writable.push_back(entry);
         Subscriptions::Added();
     }
 
@@ -165,7 +177,10 @@ private:
         return false;
     }
 
+    static constexpr size_t MinimumPruneSize = 16;
+
     std::shared_ptr<List> list;
+    size_t pruneAt = MinimumPruneSize; ///< The list's size at which the next Add drops the dead entries first.
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -111,6 +113,34 @@ TEST_F(Events, AReceiverThatThrowsCostsOnlyItself) {
     event.Raise(1);
     EXPECT_EQ(thrower.heard, 1);
     EXPECT_TRUE(log.Contains("receiver failed"));
+}
+
+/// A component that subscribes and never unsubscribes, as a careless receiver of a long-lived event does.
+class Listener : public Component {
+public:
+    void Hear(int) { ++heard; }
+    int heard = 0;
+};
+REFLECT(Listener, Component) {}
+
+TEST_F(Events, AnEventThatOutlivesItsReceiversDropsTheirEntriesAsItGrows) {
+    Event<int> longLived;
+    for (int level = 0; level < 100; ++level) {
+        SceneObject& object = SceneObject::Create("Listener");
+        longLived.Add(&object.AddComponent<Listener>(), &Listener::Hear);
+        DestroyImmediate(object);
+    }
+    EXPECT_LT(longLived.Count(), 40u) << "a hundred destroyed receivers, and their entries went";
+    SceneObject& alive = SceneObject::Create("Alive");
+    Listener& listener = alive.AddComponent<Listener>();
+    longLived.Add(&listener, &Listener::Hear);
+    for (int i = 0; i < 40; ++i) {
+        SceneObject& passing = SceneObject::Create("Passing");
+        longLived.Add(&passing.AddComponent<Listener>(), &Listener::Hear);
+        DestroyImmediate(passing);
+    }
+    longLived.Raise(1);
+    EXPECT_EQ(listener.heard, 1) << "a live receiver keeps its entry";
 }
 
 } // namespace
