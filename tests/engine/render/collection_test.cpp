@@ -106,6 +106,40 @@ TEST_F(Collection, ACasterOutOfViewShadowsWhatIsInViewAndOneBesideTheReceiversDr
     EXPECT_EQ(Graphics::Stats().drawCalls, drawsWithoutCasters + 1) << "the plate's shadow, and not the tower's";
 }
 
+TEST_F(Collection, StillCastersOfManyMeshesCastInOneDrawAndOneThatMovesCastsWhereItWent) {
+    Camera& camera = MakeCamera({0, 16, 2}, {0, 0, 2});
+    MakeSun({60, 0, 0}); // down and toward +z
+    MakeBox({0, -0.05f, 0}, Color::White(), {24, 0.1f, 24}).SetCastShadows(false);
+    // Where the shadow of a caster at this height falls on the ground.
+    Vector3 along = Quaternion::Euler(60, 0, 0) * Vector3::Forward();
+    auto shadowOf = [&](Vector3 caster) { return caster + along * (caster.y / -along.y); };
+    std::vector<MeshRenderer*> posts;
+    for (int i = 0; i < 4; ++i) {
+        Mesh& post = Mesh::Create("Post");
+        Primitives::Box(post, {1.2f, 1.0f + static_cast<float>(i) * 0.1f, 1.2f}); // a mesh each
+        MeshRenderer& renderer = MakeBox({i * 3.0f - 4.5f, 3, 2}, Color::Red());
+        renderer.GetComponent<MeshFilter>()->SetSharedMesh(&post);
+        posts.push_back(&renderer);
+    }
+    Step();
+    int separate = Graphics::Stats().drawCalls;
+    Step(static_cast<int>(StillCasters::StillFrames) + 1);
+    EXPECT_EQ(FrameState::Get().stillCasters.MemberCount(), 4);
+    EXPECT_EQ(Graphics::Stats().drawCalls, separate - 3) << "four shadow draws became one";
+    Vector3 before = shadowOf(posts[1]->GetTransform().Position());
+    float lit = Brightness(PixelOf(camera, {3, 0, -2}));
+    EXPECT_LT(Brightness(PixelOf(camera, before)), 0.9f * lit) << "the merged casters still shadow the ground";
+
+    Vector3 moved{-3, 3, -4};
+    posts[1]->GetTransform().SetPosition(moved);
+    DestroyImmediate(posts[2]->Object());
+    Step();
+    EXPECT_EQ(FrameState::Get().stillCasters.MemberCount(), 2);
+    EXPECT_LT(Brightness(PixelOf(camera, shadowOf(moved))), 0.9f * lit) << "the one that moved casts where it went";
+    EXPECT_GT(Brightness(PixelOf(camera, before)), 0.95f * lit) << "and not where it was";
+    EXPECT_GT(Brightness(PixelOf(camera, shadowOf({1.5f, 3, 2}))), 0.95f * lit) << "nor does the one destroyed";
+}
+
 TEST(ShadowRegionFit, TheVolumeIsWhereTheViewAndTheReceiversMeet) {
     // A unit cube of a frustum: near face z = 0, far face z = 1, x and y in 0..1.
     Vector3 corners[8];

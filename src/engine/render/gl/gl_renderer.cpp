@@ -277,7 +277,17 @@ bool GlRenderer::Upload(Mesh& mesh) {
     buffers.version = mesh.Version();
     buffers.valid = mesh.IndicesInRange();
     if (!buffers.valid) return false;
+    GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(buffers.vertexArray);
+    if (buffers.vertexVersion != mesh.VertexVersion()) {
+        buffers.vertexVersion = mesh.VertexVersion();
+        UploadVertices(mesh, usage);
+    }
+    UploadIndices(mesh, usage);
+    return true;
+}
 
+void GlRenderer::UploadVertices(Mesh& mesh, uint32_t usage) {
     const auto& vertices = mesh.Vertices();
     const auto& normals = mesh.Normals();
     const auto& uvs = mesh.Uvs();
@@ -295,6 +305,23 @@ bool GlRenderer::Upload(Mesh& mesh) {
                                          uv.x,          uv.y,          c.r,           c.g, c.b, c.a};
         std::copy(values, values + FloatsPerVertex, v);
     }
+    Mesh::GpuBuffers& buffers = mesh.Gpu();
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexScratch.size() * sizeof(float)), vertexScratch.data(),
+                 usage);
+    GLsizei stride = FloatsPerVertex * sizeof(float);
+    const GLint sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint location = 0; location < 4; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, sizes[location], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<size_t>(sizes[location]);
+    }
+}
+
+void GlRenderer::UploadIndices(Mesh& mesh, uint32_t usage) {
+    Mesh::GpuBuffers& buffers = mesh.Gpu();
     indexScratch.clear();
     buffers.submeshStart.clear();
     buffers.submeshCount.clear();
@@ -306,24 +333,9 @@ bool GlRenderer::Upload(Mesh& mesh) {
         for (size_t i = 0; i < whole; ++i)
             indexScratch.push_back(static_cast<uint32_t>(indices[i]));
     }
-    GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-    glBindVertexArray(buffers.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexScratch.size() * sizeof(float)), vertexScratch.data(),
-                 usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexScratch.size() * sizeof(uint32_t)),
                  indexScratch.data(), usage);
-    GLsizei stride = FloatsPerVertex * sizeof(float);
-    const GLint sizes[4] = {3, 3, 2, 4};
-    size_t offset = 0;
-    for (GLuint location = 0; location < 4; ++location) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, sizes[location], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<size_t>(sizes[location]);
-    }
-    return true;
 }
 
 void GlRenderer::BindInstances(std::span<const DrawItem* const> items, int firstLocation) {

@@ -30,6 +30,7 @@ struct DrawItem {
     bool castShadows = true;
     bool receiveShadows = true;
     bool hasVolume = true;    ///< False when the pose scales it to nothing: there is nothing to draw.
+    int stillCaster = -1;     ///< Its place among the still casters that cast in one draw; -1 for none.
     int queue = 0;            ///< The material's render queue, filled in by culling.
     bool transparent = false; ///< Blended and sorted back to front; filled in by culling.
 };
