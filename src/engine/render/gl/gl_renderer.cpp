@@ -104,6 +104,11 @@ MeshProgram MakeMeshProgram(const char* defines) {
     return p;
 }
 
+/// GL takes offsets into the bound buffer as pointers.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
 } // namespace
@@ -255,7 +260,7 @@ void GlRenderer::DrawShadowBatch(std::span<const DrawItem* const> items) {
     glBindVertexArray(buffers.vertexArray);
     BindInstances(items, 4);
     glDrawElementsInstanced(GL_TRIANGLES, buffers.submeshCount[submesh], GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(static_cast<uintptr_t>(buffers.submeshStart[submesh]) * 4),
+                            BufferOffset(static_cast<size_t>(buffers.submeshStart[submesh]) * sizeof(uint32_t)),
                             static_cast<GLsizei>(items.size()));
 }
 
@@ -315,7 +320,7 @@ void GlRenderer::UploadVertices(Mesh& mesh, uint32_t usage) {
     for (GLuint location = 0; location < 4; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, sizes[location], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
+                              BufferOffset(offset * sizeof(float)));
         offset += static_cast<size_t>(sizes[location]);
     }
 }
@@ -351,7 +356,7 @@ void GlRenderer::BindInstances(std::span<const DrawItem* const> items, int first
         GLuint location = static_cast<GLuint>(firstLocation + column);
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, FloatsPerInstance * sizeof(float),
-                              reinterpret_cast<const void*>(static_cast<uintptr_t>(column) * 4 * sizeof(float)));
+                              BufferOffset(static_cast<size_t>(column) * 4 * sizeof(float)));
         glVertexAttribDivisor(location, 1);
     }
 }
@@ -447,7 +452,7 @@ void GlRenderer::DrawBatch(std::span<const DrawItem* const> items, bool blended)
     glBindVertexArray(buffers.vertexArray);
     BindInstances(items, 4);
     glDrawElementsInstanced(GL_TRIANGLES, buffers.submeshCount[submesh], GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(static_cast<uintptr_t>(buffers.submeshStart[submesh]) * 4),
+                            BufferOffset(static_cast<size_t>(buffers.submeshStart[submesh]) * sizeof(uint32_t)),
                             static_cast<GLsizei>(items.size()));
 }
 

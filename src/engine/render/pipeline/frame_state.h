@@ -14,7 +14,7 @@
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/draw_order.h"
 #include "engine/render/pipeline/render_stats.h"
-#include "engine/render/pipeline/still_casters.h"
+#include "engine/render/pipeline/still_items.h"
 #include "engine/render/resources/bitmap.h"
 #include "engine/render/resources/material_properties.h"
 
@@ -88,7 +88,7 @@ public:
     std::vector<Overlay> overlays;
     int nextOverlayId = 1;
 
-    StillCasters stillCasters;
+    StillItems stillItems;
 
     RenderStats stats; ///< The last frame's.
     RenderStats frame; ///< The frame under way.

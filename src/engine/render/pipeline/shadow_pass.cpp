@@ -56,18 +56,14 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     size_t depth = static_cast<size_t>(passDepth) - 1;
     std::vector<const DrawItem*>& casters = casterLists[depth];
     casters.clear();
-    stillCasters.BeginPass();
     // Casters outside the camera's view still cast into it: take them from everything collected.
     for (const DrawItem* item : lists[depth]->Items()) {
         if (!item->castShadows || !item->hasVolume || !item->material->TraitsForFrame(frameNumber).drawable ||
             item->transparent || !lightFrustum.Sees(item->worldBounds))
             continue;
-        if (item->stillCaster >= 0)
-            stillCasters.Show(*item);
-        else
-            casters.push_back(item);
+        if (!stillItems.ShowCaster(*item)) casters.push_back(item);
     }
-    if (const DrawItem* merged = stillCasters.Finish()) casters.push_back(merged);
+    if (const DrawItem* merged = stillItems.FinishCasters()) casters.push_back(merged);
     if (casters.empty()) return;
     SortCasters(casters, sortScratch);
     GlRenderer* gl = Gpu();

@@ -45,7 +45,7 @@ bool MeshRenderer::ItemsHold(const Mesh& mesh) const {
 
 void MeshRenderer::ForgetItems() {
     for (DrawItem& item : items)
-        FrameState::Get().stillCasters.Leave(item);
+        FrameState::Get().stillItems.Leave(item);
     items.clear();
     itemMaterials.clear();
     itemMesh = {};
@@ -99,10 +99,10 @@ void MeshRenderer::Collect(DrawList& list) {
     }
     if (!ItemsHold(*mesh)) MakeItems(*mesh);
     FrameState& frame = FrameState::Get();
-    if (!offeredStill && frame.frameNumber >= itemFrame + StillCasters::StillFrames) {
+    if (!offeredStill && frame.frameNumber >= itemFrame + StillItems::StillFrames) {
         offeredStill = true;
         for (DrawItem& item : items)
-            frame.stillCasters.Join(item);
+            frame.stillItems.Join(item);
     }
     for (DrawItem& item : items)
         list.Refer(item);
