@@ -106,7 +106,8 @@ int Host::Run(const HostOptions& options) {
         FrameLoop::Step(now - last);
         last = now;
         int target = Time::TargetFrameRate();
-        if (!options.headless && target > 0) clock.SleepUntil(now + 1.0 / target);
+        // No wait after the last frame: nothing follows it but the quit.
+        if (!options.headless && target > 0 && !FramesDone(options, frame + 1)) clock.SleepUntil(now + 1.0 / target);
     }
 
     if (!options.screenshot.empty() && !options.frames) {
