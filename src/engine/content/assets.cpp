@@ -73,6 +73,7 @@ std::vector<const AssetLoader*> LoadersFor(const TypeInfo& type) {
         if (Related(*loaders[i].type, type)) ranked.emplace_back(-Depth(loaders[i].type), i);
     std::sort(ranked.begin(), ranked.end());
     std::vector<const AssetLoader*> found;
+    found.reserve(ranked.size());
     for (auto [depth, index] : ranked)
         found.push_back(&loaders[index]);
     return found;

@@ -58,6 +58,7 @@ void ObjectTreeBuilder::Error(int line, std::string_view what) const {
 std::vector<std::unique_ptr<SceneObject>> ObjectTreeBuilder::BuildScene() {
     std::vector<std::unique_ptr<SceneObject>> built;
     top = {nullptr, &built};
+    if (!document.root) return built;
     const YamlNode& file = *document.root;
     if (file.IsSequence()) {
         for (const YamlNode& item : file.items)
@@ -80,6 +81,7 @@ std::unique_ptr<SceneObject> ObjectTreeBuilder::BuildTemplate() {
 
 SceneObject* ObjectTreeBuilder::BuildInstance(Placement placement) {
     top = placement;
+    if (!document.root) return nullptr;
     const YamlNode& file = *document.root;
     if (!file.IsMap()) {
         Error(file.line, "a template file is one object, a map, not " + file.Describe());
