@@ -13,7 +13,6 @@ namespace {
 
 struct ApplicationState {
     Event<> quitting;
-    Event<bool> focusChanged;
     bool focused = true;
     bool quitting_ = false;
     bool quitRequested = false;
@@ -38,8 +37,6 @@ constexpr std::string_view VersionText = "0.1.0";
 } // namespace
 
 Event<>& Application::Quitting() { return state->quitting; }
-Event<bool>& Application::FocusChanged() { return state->focusChanged; }
-bool Application::IsFocused() { return state->focused; }
 bool Application::IsQuitting() { return state->quitting_ || state->quitRequested; }
 void Application::Quit() { state->quitRequested = true; }
 
@@ -70,7 +67,6 @@ void Application::NotifyFocus(bool hasFocus) {
         PreferenceStore::OnFocusLost();
     }
     World::BroadcastFocus(hasFocus);
-    s.focusChanged.Raise(hasFocus);
 }
 
 void Application::NotifyPause(bool paused) {
