@@ -14,6 +14,7 @@ namespace {
 struct ApplicationState {
     Event<> quitting;
     bool focused = true;
+    bool paused = false;
     bool quitting_ = false;
     bool quitRequested = false;
     std::string gameName;
@@ -70,6 +71,10 @@ void Application::NotifyFocus(bool hasFocus) {
 }
 
 void Application::NotifyPause(bool paused) {
+    ApplicationState& s = *state;
+    // A window is restored from being maximised too, which is no end of a pause.
+    if (s.paused == paused) return;
+    s.paused = paused;
     if (paused) PreferenceStore::OnFocusLost();
     World::BroadcastPause(paused);
 }

@@ -38,6 +38,7 @@ bool FramesDone(const HostOptions& options, int64_t frame) { return options.fram
 class HostWindowEvents final : public WindowEvents {
 public:
     void OnFocusChanged(bool hasFocus) override { Application::NotifyFocus(hasFocus); }
+    void OnPauseChanged(bool paused) override { Application::NotifyPause(paused); }
     void OnQuitRequested() override { Application::Quit(); }
 };
 

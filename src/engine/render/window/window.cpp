@@ -204,6 +204,8 @@ void Window::PollEvents(WindowEvents& events) {
                 InputFeed::FocusLost();
                 events.OnFocusChanged(false);
             }
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) events.OnPauseChanged(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) events.OnPauseChanged(false);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 ReadSizes();
                 events.OnResized(state.drawable.x, state.drawable.y);
