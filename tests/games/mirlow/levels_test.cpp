@@ -29,7 +29,7 @@ using engine::Vector3;
 /// How far the taxi may stand from the middle of a spot's zone, or from its spawn point when the fare begins.
 constexpr float TaxiSlack = 3.0f;
 
-constexpr int FramesPerSecond = 60;
+constexpr int FramesPerSecond = 30;     ///< Frames a game second of traffic: physics steps as often whatever the rate.
 constexpr float RoadHalfWidth = 3.5f;   ///< Units from a road's centre line to its kerb.
 constexpr float StuckSeconds = 6.0f;    ///< Longer than any car needs to move a unit, however it turns.
 constexpr float StuckDistance = 1.0f;   ///< Units that a car must have moved within StuckSeconds.
@@ -143,7 +143,7 @@ TEST_P(MirlowLevel, CarsKeepToTheRoadsWithoutStickingOrGoingThroughEachOther) {
     int frames = TrafficMinutes() * 60 * FramesPerSecond;
     int stuckFrames = static_cast<int>(StuckSeconds * FramesPerSecond);
     for (int frame = 1; frame <= frames; ++frame) {
-        Step();
+        Step(1, FramesPerSecond);
         for (size_t i = 0; i < watches.size(); ++i) {
             Watch& watch = watches[i];
             Vector3 at = TrafficPosition(*watch.car);
