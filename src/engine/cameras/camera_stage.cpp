@@ -19,6 +19,7 @@ void AddOnce(std::vector<Ref<T>>& list, T& member) {
 
 /// Calls the visit on every live member of a copy of the list, so that a member may enable or disable others.
 template <class T, class F>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point.
 void Visit(std::vector<Ref<T>> list, F&& visit) {
     for (const Ref<T>& ref : list)
         if (T* member = ref.Get()) World::Guard(*member, [&] { visit(*member); });
