@@ -230,7 +230,7 @@ TEST_F(Pedestrians, CornersFollowTheWalkersTurnAndScale) {
     EXPECT_EQ(corners[3], (Vector3{1, 0, -17}));
 }
 
-TEST_F(Pedestrians, WalkersGoRoundTheirRectangleAtOneUnitASecond) {
+TEST_F(Pedestrians, WalkersGoRoundTheirRectangleAtOneUnitASecondFacingTheWayTheyWalk) {
     SceneObject& object = SceneObject::Create("Walker");
     auto& walker = object.AddComponent<MRW_Pedestrian>();
     walker.oppositeCornerDistance = {3, 0, 2};
@@ -249,6 +249,13 @@ TEST_F(Pedestrians, WalkersGoRoundTheirRectangleAtOneUnitASecond) {
         Vector3 now = object.GetTransform().Position();
         EXPECT_LE(Vector3::Distance(now, last), 1.0f / 60 + 1e-4f);
         ASSERT_TRUE(onSide(now)) << now.x << "," << now.z;
+        bool nearCorner = false;
+        for (const Vector3& corner : walker.PathPoints())
+            nearCorner = nearCorner || Vector3::Distance(now, corner) < 0.6f;
+        if (!nearCorner) {
+            Vector3 forward = object.GetTransform().Forward();
+            EXPECT_GT(Vector3::Dot(forward, (now - last).Normalized()), 0.99f) << "at " << now.x << "," << now.z;
+        }
         for (size_t i = 0; i < 4; ++i)
             if (Vector3::Distance(now, walker.PathPoints()[i]) <= 0.26f) reached[i] = true;
         last = now;
