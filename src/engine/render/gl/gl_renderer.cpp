@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/render/gl/gl_programs.h"
 #include "engine/render/gl/gpu.h"
-#include "engine/render/gl/shader_sources.h"
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
 #include "engine/render/resources/texture.h"
@@ -18,91 +18,9 @@ namespace {
 
 constexpr int FloatsPerVertex = 12; ///< Position 3, normal 3, UV 2, colour 4.
 constexpr int FloatsPerInstance = 16;
-constexpr GLuint MainTextureUnit = 0;
-constexpr GLuint ShadowTextureUnit = 1;
 constexpr float ShadowDepthBias = 2.0f;
 constexpr float ShadowSlopeBias = 2.5f;
 constexpr float NormalOffsetTexels = 1.5f; ///< How far receivers look up the map off their surface, in texels.
-
-/// The uniforms of one program, found once.
-struct MeshProgram {
-    GLuint program = 0;
-    GLint viewProjection = -1, shadowMatrix = -1, uvTransform = -1, normalOffset = -1;
-    GLint color = -1, emission = -1, metallic = -1, glossiness = -1, mainTex = -1, shadowMap = -1;
-    GLint cameraPosition = -1, towardSun = -1, sunColor = -1, ambientSky = -1, ambientEquator = -1, ambientGround = -1,
-          ambientFlat = -1, fogMode = -1, fogColor = -1, fogParams = -1, shadows = -1, softShadows = -1,
-          shadowStrength = -1, shadowTexel = -1;
-    uint64_t passApplied = 0;
-};
-
-GLuint Compile(GLenum stage, const std::string& source) {
-    GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        Log::Error(fmt::format("A built-in shader did not compile: {}", log));
-    }
-    return shader;
-}
-
-GLuint Link(const std::string& defines, const char* vertex, const char* fragment) {
-    std::string header = "#version 300 es\n" + defines;
-    GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment);
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        Log::Error(fmt::format("A built-in shader did not link: {}", log));
-    }
-    return program;
-}
-
-MeshProgram MakeMeshProgram(const char* defines) {
-    MeshProgram p;
-    p.program = Link(defines, shader_sources::MeshVertex, shader_sources::MeshFragment);
-    auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };
-    p.viewProjection = at("uViewProjection");
-    p.shadowMatrix = at("uShadowMatrix");
-    p.uvTransform = at("uUvTransform");
-    p.normalOffset = at("uNormalOffset");
-    p.color = at("uColor");
-    p.emission = at("uEmission");
-    p.metallic = at("uMetallic");
-    p.glossiness = at("uGlossiness");
-    p.mainTex = at("uMainTex");
-    p.shadowMap = at("uShadowMap");
-    p.cameraPosition = at("uCameraPosition");
-    p.towardSun = at("uTowardSun");
-    p.sunColor = at("uSunColor");
-    p.ambientSky = at("uAmbientSky");
-    p.ambientEquator = at("uAmbientEquator");
-    p.ambientGround = at("uAmbientGround");
-    p.ambientFlat = at("uAmbientFlat");
-    p.fogMode = at("uFogMode");
-    p.fogColor = at("uFogColor");
-    p.fogParams = at("uFogParams");
-    p.shadows = at("uShadows");
-    p.softShadows = at("uSoftShadows");
-    p.shadowStrength = at("uShadowStrength");
-    p.shadowTexel = at("uShadowTexel");
-    glUseProgram(p.program);
-    glUniform1i(p.mainTex, MainTextureUnit);
-    glUniform1i(p.shadowMap, ShadowTextureUnit);
-    return p;
-}
 
 /// GL takes offsets into the bound buffer as pointers.
 const void* BufferOffset(size_t bytes) {
@@ -113,47 +31,7 @@ void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); 
 
 } // namespace
 
-struct GlRenderer::Programs {
-    MeshProgram lit, unlit, sprite;
-    GLuint depth = 0, sky = 0, blit = 0;
-    GLint depthViewProjection = -1;
-    GLint skyInverse = -1, skyTop = -1, skyHorizon = -1, skyGround = -1, skyFogColor = -1, skyFog = -1;
-    GLint blitSource = -1, blitColor = -1;
-    uint64_t passVersion = 1;
-
-    Programs() {
-        lit = MakeMeshProgram("#define LIT\n");
-        unlit = MakeMeshProgram("#define UNLIT\n");
-        sprite = MakeMeshProgram("#define SPRITE\n");
-        depth = Link("", shader_sources::DepthVertex, shader_sources::DepthFragment);
-        depthViewProjection = glGetUniformLocation(depth, "uViewProjection");
-        sky = Link("", shader_sources::FullscreenVertex, shader_sources::SkyFragment);
-        skyInverse = glGetUniformLocation(sky, "uInverseViewProjection");
-        skyTop = glGetUniformLocation(sky, "uSkyColor");
-        skyHorizon = glGetUniformLocation(sky, "uHorizonColor");
-        skyGround = glGetUniformLocation(sky, "uGroundColor");
-        skyFogColor = glGetUniformLocation(sky, "uFogColor");
-        skyFog = glGetUniformLocation(sky, "uFog");
-        blit = Link("", shader_sources::FullscreenVertex, shader_sources::BlitFragment);
-        blitSource = glGetUniformLocation(blit, "uSource");
-        blitColor = glGetUniformLocation(blit, "uColor");
-    }
-
-    ~Programs() {
-        for (GLuint program : {lit.program, unlit.program, sprite.program, depth, sky, blit})
-            glDeleteProgram(program);
-    }
-
-    MeshProgram& For(ShaderKind kind) {
-        switch (kind) {
-        case ShaderKind::Sprite: return sprite;
-        case ShaderKind::Unlit: return unlit;
-        default: return lit;
-        }
-    }
-};
-
-GlRenderer::GlRenderer() : programs(std::make_unique<Programs>()) {
+GlRenderer::GlRenderer() : programs(std::make_unique<GlPrograms>()) {
     context = gpu::ContextId();
     instanceBuffer = gpu::NewBuffer();
     emptyVertexArray = gpu::NewVertexArray();
@@ -194,7 +72,7 @@ void GlRenderer::SetPass(const PassSetup& value) {
 }
 
 void GlRenderer::DrawSky(Material& sky) {
-    Programs& p = *programs;
+    GlPrograms& p = *programs;
     glUseProgram(p.sky);
     Matrix4x4 inverse = (pass.projection * pass.view).Inverse();
     glUniformMatrix4fv(p.skyInverse, 1, GL_FALSE, inverse.m);

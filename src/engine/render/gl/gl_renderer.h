@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class GlPrograms;
 class Material;
 class MaterialProperties;
 class Mesh;
@@ -73,7 +74,6 @@ public:
     void Finish();
 
 private:
-    struct Programs;
     bool Upload(Mesh& mesh);
     /// Refills the mesh's vertex buffer, and binds its layout to the vertex array bound.
     void UploadVertices(Mesh& mesh, uint32_t usage);
@@ -82,7 +82,7 @@ private:
     void BindInstances(std::span<const DrawItem* const> items, int firstLocation);
 
     PassSetup pass;
-    std::unique_ptr<Programs> programs;
+    std::unique_ptr<GlPrograms> programs;
     uint32_t instanceBuffer = 0;
     size_t instanceCapacity = 0; ///< Matrices the instance buffer holds.
     std::vector<float> instanceData;
