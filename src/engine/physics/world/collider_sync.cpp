@@ -67,10 +67,11 @@ BodyNative* FindBody(const Collider& collider) {
 
 void DropPairsOf(const Collider& collider) {
     Simulation& s = Sim();
-    std::erase_if(s.pairs, [&](const auto& entry) {
-        const PairState& p = entry.second;
-        return p.a.Get() == &collider || p.b.Get() == &collider || !p.a || !p.b;
-    });
+    for (auto it = s.pairs.begin(); it != s.pairs.end();) {
+        const PairState& p = it->second;
+        bool gone = p.a.Get() == &collider || p.b.Get() == &collider || !p.a || !p.b;
+        it = gone ? s.Part(it) : std::next(it);
+    }
 }
 
 /// Brings one collider up to date with its transform: body, scale, shape and pose.

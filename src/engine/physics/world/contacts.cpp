@@ -74,13 +74,20 @@ PairState& PairFor(ColliderNative* a, ColliderNative* b, bool& swapped) {
     uint64_t ka = KeyOf(*a->collider), kb = KeyOf(*b->collider);
     swapped = kb < ka;
     PairKey key = swapped ? PairKey{kb, ka} : PairKey{ka, kb};
-    auto [found, added] = s.pairs.try_emplace(key);
-    PairState& pair = found->second;
-    if (added) {
-        pair.a = swapped ? *b->collider : *a->collider;
-        pair.b = swapped ? *a->collider : *b->collider;
+    auto found = s.pairs.find(key);
+    if (found != s.pairs.end()) return found->second;
+    PairState* pair = nullptr;
+    if (s.partedPairs.empty()) {
+        pair = &s.pairs.try_emplace(key).first->second;
+    } else {
+        Simulation::Pairs::node_type entry = std::move(s.partedPairs.back());
+        s.partedPairs.pop_back();
+        entry.key() = key;
+        pair = &s.pairs.insert(std::move(entry)).position->second;
     }
-    return pair;
+    pair->a = swapped ? *b->collider : *a->collider;
+    pair->b = swapped ? *a->collider : *b->collider;
+    return *pair;
 }
 
 /// The velocity that the collider's body had at the point before the solver changed it.
@@ -196,7 +203,7 @@ void QueueCallbacks() {
     for (auto it = s.pairs.begin(); it != s.pairs.end();) {
         PairState& pair = it->second;
         if (!pair.a || !pair.b) {
-            it = s.pairs.erase(it);
+            it = s.Part(it);
             continue;
         }
         if (pair.seen) {
@@ -206,7 +213,7 @@ void QueueCallbacks() {
             ++it;
         } else {
             if (pair.touching && (Heard(*pair.a) || Heard(*pair.b))) Queue(Moment::Exit, pair);
-            it = s.pairs.erase(it);
+            it = s.Part(it);
         }
     }
 }

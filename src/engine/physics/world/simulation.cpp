@@ -58,6 +58,17 @@ void Simulation::Dismiss(btCollisionObject& object) {
     --enlisted;
 }
 
+Simulation::Pairs::iterator Simulation::Part(Pairs::iterator pair) {
+    auto next = std::next(pair);
+    Pairs::node_type entry = pairs.extract(pair);
+    PairState& state = entry.mapped();
+    state.a = nullptr;
+    state.b = nullptr;
+    state.trigger = state.touching = state.seen = state.heard = false;
+    partedPairs.push_back(std::move(entry));
+    return next;
+}
+
 Simulation::~Simulation() {
     for (auto& n : colliders)
         if (n->own && n->inWorld) Dismiss(*n->own);

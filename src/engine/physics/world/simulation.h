@@ -158,7 +158,14 @@ struct Simulation {
     std::vector<WheelCollider*> wheels;
     std::vector<Owned<btCollisionShape>> retiredShapes;
 
-    std::map<PairKey, PairState> pairs;
+    using Pairs = std::map<PairKey, PairState>;
+    Pairs pairs;
+    /// Entries of pairs that parted, kept with their contact lists for the next pairs to form: so that contacts
+    /// beginning and ending allocate nothing once a level has run a while.
+    std::vector<Pairs::node_type> partedPairs;
+
+    /// Forgets a pair, keeping its entry for reuse; gives the next one.
+    Pairs::iterator Part(Pairs::iterator pair);
     std::vector<PendingCallback> pending;
     size_t pendingCount = 0;
     std::vector<ObjectHandle> receivers;
