@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/particles/particle_system.h"
@@ -277,9 +278,10 @@ TEST_F(CanvasDrawing, AMeshEffectReshapesAGraphicOnlyWhenTheGraphicHasChanged) {
     Image& image = rect.Object().AddComponent<Image>();
     Lift& lift = rect.Object().AddComponent<Lift>();
     auto lowest = [] {
-        std::vector<UIDrawBatch> batches = CanvasDrawList::Overlay();
+        std::span<const UIDrawBatch> batches = CanvasDrawList::Overlay();
         float y = 1e9f;
-        for (const UIVertex& vertex : batches.at(0).mesh.vertices)
+        if (batches.empty()) return y;
+        for (const UIVertex& vertex : batches.front().mesh.vertices)
             y = std::min(y, vertex.position.y);
         return y;
     };
@@ -331,7 +333,7 @@ TEST_F(CanvasDrawing, ParticlesInACanvasAreDrawnInTheirPlaceAmongItsElementsAndN
     Element("Front", {0.5f, 0.5f}, {0, 0}, {100, 100}).Object().AddComponent<Image>();
     particles.Emit(3);
 
-    std::vector<UIDrawBatch> batches = CanvasDrawList::Overlay();
+    std::span<const UIDrawBatch> batches = CanvasDrawList::Overlay();
     ASSERT_EQ(batches.size(), 3u) << "the back, the particles with their dot, the front";
     EXPECT_EQ(batches[1].mesh.vertices.size(), 12u);
     EXPECT_EQ(batches[1].texture, renderer.Picture());
@@ -340,6 +342,42 @@ TEST_F(CanvasDrawing, ParticlesInACanvasAreDrawnInTheirPlaceAmongItsElementsAndN
     DrawList level;
     renderer.Collect(level);
     EXPECT_TRUE(level.Items().empty()) << "the level's camera does not draw them again";
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+// Each level brings pictures and materials of its own; the canvas's copies of them must go when they do.
+TEST_F(CanvasDrawing, WhatTheCanvasMadeToShowAPictureOrMaterialGoesWithIt) {
+    MakeCanvas();
+    for (const bool withMaterial : {false, true}) {
+        SCOPED_TRACE(withMaterial ? "a material" : "a picture");
+        auto showOnce = [&] {
+            Texture2D& texture = Texture2D::Create(2, 2);
+            Material& material = Material::Create("Sprites/Default", "Level Picture");
+            Sprite& sprite = Sprite::Create(texture, Rect(0, 0, 2, 2));
+            Image& image = Element("Picture", {0.5f, 0.5f}, {0, 0}, {100, 100}).Object().AddComponent<Image>();
+            if (withMaterial)
+                image.SetMaterial(&material);
+            else
+                image.SetSprite(&sprite);
+            Step();
+            Destroy(image.Object());
+            Destroy(sprite);
+            Destroy(texture);
+            Destroy(material);
+            Step();
+            return ObjectTable::LiveCount();
+        };
+        showOnce();
+        const size_t settled = showOnce();
+        for (int load = 0; load < 3; ++load)
+            showOnce();
+        EXPECT_EQ(showOnce(), settled);
+    }
 }
 
 } // namespace

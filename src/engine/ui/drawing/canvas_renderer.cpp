@@ -41,6 +41,11 @@ struct OverlayState {
         Ref<Material> drawnWith;
     };
     std::vector<Copy> copies;
+    UIDrawBatches worldBatches; ///< One world canvas's at a time.
+    // The columns of a batch on their way into a mesh, kept between frames for their room.
+    std::vector<Vector3> positions;
+    std::vector<Color32> colors;
+    std::vector<Vector2> uvs;
 
     OverlayState() {
         Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
@@ -50,7 +55,7 @@ struct OverlayState {
     static void Draw();
     static void QueueWorldCanvases();
     /// Refills the pooled mesh from the batch.
-    static Mesh& Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source);
+    Mesh& Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source);
     Material& MaterialFor(const UIDrawBatch& batch);
     Material& CopyShowing(Material& source, Texture2D* texture);
     static Mesh& MeshAt(std::vector<Ref<Mesh>>& pool, size_t index);
@@ -65,12 +70,21 @@ void NeverBehindTheLevel(Material& material) {
     material.SetRenderQueue(AfterTheLevel);
 }
 
+/// True when what a material was made to show is gone; the material goes with it, since nothing else holds it and
+/// a level that is loaded again brings new textures and materials of its own.
+template <class Shown>
+bool IsStale(const Ref<Shown>& shown, const Ref<Material>& drawnWith) {
+    if (shown && drawnWith) return false;
+    if (drawnWith) Destroy(*drawnWith);
+    return true;
+}
+
 Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
     // Text too, so that a camera canvas's words are not hidden behind the level it stands over.
     if (batch.atlas) return CopyShowing(GlyphTextures::MaterialFor(*batch.atlas), nullptr);
     if (batch.material) return CopyShowing(*batch.material, batch.texture);
     if (Texture2D* texture = batch.texture) {
-        std::erase_if(pictures, [](const Picture& entry) { return !entry.texture || !entry.drawnWith; });
+        std::erase_if(pictures, [](const Picture& entry) { return IsStale(entry.texture, entry.drawnWith); });
         for (const Picture& picture : pictures)
             if (picture.texture.Get() == texture) return *picture.drawnWith;
         Material& material = Material::Create(UIShader, "UI Picture");
@@ -88,7 +102,7 @@ Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
 }
 
 Material& OverlayState::CopyShowing(Material& source, Texture2D* texture) {
-    std::erase_if(copies, [](const Copy& entry) { return !entry.source || !entry.drawnWith; });
+    std::erase_if(copies, [](const Copy& entry) { return IsStale(entry.source, entry.drawnWith); });
     auto found = std::find_if(copies.begin(), copies.end(), [&](const Copy& entry) {
         return entry.source.Get() == &source && entry.texture.Get() == texture;
     });
@@ -119,12 +133,15 @@ Mesh& OverlayState::MeshAt(std::vector<Ref<Mesh>>& pool, size_t index) {
 
 void OverlayState::Draw() {
     OverlayState& state = *overlay;
-    std::vector<UIDrawBatch> batches = CanvasDrawList::Overlay();
-    const std::vector<UIDrawBatch>& gui = Gui::DrawList();
-    batches.insert(batches.end(), gui.begin(), gui.end());
-    for (size_t i = 0; i < batches.size(); ++i)
-        Graphics::DrawMeshNow(Fill(state.overlayMeshes, i, batches[i].mesh), Matrix4x4::Identity(),
-                              state.MaterialFor(batches[i]));
+    size_t next = 0;
+    auto draw = [&](const UIDrawBatch& batch) {
+        Graphics::DrawMeshNow(state.Fill(state.overlayMeshes, next++, batch.mesh), Matrix4x4::Identity(),
+                              state.MaterialFor(batch));
+    };
+    for (const UIDrawBatch& batch : CanvasDrawList::Overlay())
+        draw(batch);
+    for (const UIDrawBatch& batch : Gui::DrawList())
+        draw(batch);
 }
 
 void OverlayState::QueueWorldCanvases() {
@@ -133,28 +150,28 @@ void OverlayState::QueueWorldCanvases() {
     for (Canvas* canvas : Canvas::InDrawOrder()) {
         if (canvas->IsOverlay()) continue;
         canvas->FitScreen();
-        std::vector<UIDrawBatch> batches;
-        CanvasDrawList::Append(*canvas, batches);
+        state.worldBatches.Clear();
+        CanvasDrawList::Append(*canvas, state.worldBatches);
         // Its elements lie in one plane, where distance orders nothing: they are drawn in the canvas's own order.
-        for (const UIDrawBatch& batch : batches) {
+        for (const UIDrawBatch& batch : state.worldBatches.Batches()) {
             int order = static_cast<int>(next);
-            Graphics::DrawMesh(Fill(state.worldMeshes, next++, batch.mesh), Matrix4x4::Identity(),
+            Graphics::DrawMesh(state.Fill(state.worldMeshes, next++, batch.mesh), Matrix4x4::Identity(),
                                state.MaterialFor(batch), canvas->Object().Layer(), nullptr, 0, false, order);
         }
     }
 }
 
 Mesh& OverlayState::Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source) {
-    std::vector<Vector3> positions;
-    std::vector<Color32> colors;
-    std::vector<Vector2> uvs;
+    positions.clear();
+    colors.clear();
+    uvs.clear();
     for (const UIVertex& vertex : source.vertices) {
         positions.push_back(vertex.position);
         colors.push_back(vertex.color);
         uvs.push_back(vertex.uv);
     }
+    // Every array is set anew, into the room the mesh already has: clearing it would give its triangles' back.
     Mesh& mesh = MeshAt(pool, index);
-    mesh.Clear();
     mesh.SetVertices(positions);
     mesh.SetColors(colors);
     mesh.SetUvs(uvs);
