@@ -346,3 +346,39 @@ TEST_F(CanvasDrawing, ParticlesInACanvasAreDrawnInTheirPlaceAmongItsElementsAndN
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+// Each level brings pictures and materials of its own; the canvas's copies of them must go when they do.
+TEST_F(CanvasDrawing, WhatTheCanvasMadeToShowAPictureOrMaterialGoesWithIt) {
+    MakeCanvas();
+    for (const bool withMaterial : {false, true}) {
+        SCOPED_TRACE(withMaterial ? "a material" : "a picture");
+        auto showOnce = [&] {
+            Texture2D& texture = Texture2D::Create(2, 2);
+            Material& material = Material::Create("Sprites/Default", "Level Picture");
+            Sprite& sprite = Sprite::Create(texture, Rect(0, 0, 2, 2));
+            Image& image = Element("Picture", {0.5f, 0.5f}, {0, 0}, {100, 100}).Object().AddComponent<Image>();
+            if (withMaterial)
+                image.SetMaterial(&material);
+            else
+                image.SetSprite(&sprite);
+            Step();
+            Destroy(image.Object());
+            Destroy(sprite);
+            Destroy(texture);
+            Destroy(material);
+            Step();
+            return ObjectTable::LiveCount();
+        };
+        showOnce();
+        const size_t settled = showOnce();
+        for (int load = 0; load < 3; ++load)
+            showOnce();
+        EXPECT_EQ(showOnce(), settled);
+    }
+}
+
+} // namespace
+} // namespace engine

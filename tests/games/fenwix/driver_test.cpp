@@ -21,7 +21,7 @@ class FenwixDriver : public GameDriver {
 protected:
     static constexpr Vector2 Thumb{0.5f, 0.3f};
     static constexpr float WorldUnitsPerViewportUnit = 16 * 540.0f / 960.0f; ///< The car's strafe for a drag.
-    static constexpr float FingerSpeed = 0.01f;                              ///< Viewport units a frame.
+    static constexpr float FingerSpeed = 0.6f;                               ///< Viewport units a second.
     static constexpr float MissBy = 4.5f;                                    ///< World units beside a booster.
     static constexpr double RunSeconds = 60;
 
@@ -52,12 +52,13 @@ protected:
         const float pressX = finger.x;
         const float startX = CarPosition().x;
         float line = startX;
+        const float fingerStep = FingerSpeed / static_cast<float>(FramesPerSecond);
         PlayUntil(
             [&] {
                 if (State() != GameState::Playing) return true;
                 line = LineFor(takeBoosters, line);
                 float wanted = pressX + (line - startX) / WorldUnitsPerViewportUnit;
-                finger = Vector2::MoveTowards(finger, {wanted, finger.y}, FingerSpeed);
+                finger = Vector2::MoveTowards(finger, {wanted, finger.y}, fingerStep);
                 MoveTo(finger);
                 return false;
             },

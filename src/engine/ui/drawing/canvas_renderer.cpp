@@ -70,12 +70,21 @@ void NeverBehindTheLevel(Material& material) {
     material.SetRenderQueue(AfterTheLevel);
 }
 
+/// True when what a material was made to show is gone; the material goes with it, since nothing else holds it and
+/// a level that is loaded again brings new textures and materials of its own.
+template <class Shown>
+bool IsStale(const Ref<Shown>& shown, const Ref<Material>& drawnWith) {
+    if (shown && drawnWith) return false;
+    if (drawnWith) Destroy(*drawnWith);
+    return true;
+}
+
 Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
     // Text too, so that a camera canvas's words are not hidden behind the level it stands over.
     if (batch.atlas) return CopyShowing(GlyphTextures::MaterialFor(*batch.atlas), nullptr);
     if (batch.material) return CopyShowing(*batch.material, batch.texture);
     if (Texture2D* texture = batch.texture) {
-        std::erase_if(pictures, [](const Picture& entry) { return !entry.texture || !entry.drawnWith; });
+        std::erase_if(pictures, [](const Picture& entry) { return IsStale(entry.texture, entry.drawnWith); });
         for (const Picture& picture : pictures)
             if (picture.texture.Get() == texture) return *picture.drawnWith;
         Material& material = Material::Create(UIShader, "UI Picture");
@@ -93,7 +102,7 @@ Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
 }
 
 Material& OverlayState::CopyShowing(Material& source, Texture2D* texture) {
-    std::erase_if(copies, [](const Copy& entry) { return !entry.source || !entry.drawnWith; });
+    std::erase_if(copies, [](const Copy& entry) { return IsStale(entry.source, entry.drawnWith); });
     auto found = std::find_if(copies.begin(), copies.end(), [&](const Copy& entry) {
         return entry.source.Get() == &source && entry.texture.Get() == texture;
     });
