@@ -8,6 +8,8 @@ namespace octolane {
 
 constexpr float WalkSpeed = 1.0f; ///< Units per second.
 constexpr float CornerReachedDistance = 0.25f;
+constexpr float TurnSpeed = 360.0f; ///< Degrees per second: a quarter turn at a corner takes a quarter of a second.
+constexpr float FullTurnSeconds = 180.0f / TurnSpeed;
 
 const std::vector<engine::Vector3>& MRW_Pedestrian::PathPoints() {
     if (_pathPoints.empty()) {
@@ -20,6 +22,16 @@ const std::vector<engine::Vector3>& MRW_Pedestrian::PathPoints() {
 
 void MRW_Pedestrian::OnStart() { StartRoutine(Walk()); }
 
+void MRW_Pedestrian::FaceTowards(const engine::Vector3& destination, float delta) {
+    engine::Vector3 heading = destination - GetTransform().Position();
+    heading.y = 0;
+    if (heading.SqrMagnitude() < CornerReachedDistance * CornerReachedDistance) {
+        return;
+    }
+    engine::Quaternion facing = engine::Quaternion::LookRotation(heading);
+    GetTransform().SetRotation(engine::Quaternion::RotateTowards(GetTransform().Rotation(), facing, delta * TurnSpeed));
+}
+
 engine::Routine MRW_Pedestrian::Walk() {
     const std::vector<engine::Vector3>& corners = PathPoints();
     int count = static_cast<int>(corners.size());
@@ -28,12 +40,15 @@ engine::Routine MRW_Pedestrian::Walk() {
     const engine::Vector3& from = corners.at(static_cast<size_t>(i));
     const engine::Vector3& to = corners.at(static_cast<size_t>((i + 1) % count));
     GetTransform().SetPosition(from + (to - from) * along);
+    FaceTowards(to, FullTurnSeconds);
     for (;;) {
         i = (i + 1) % count;
         engine::Vector3 destination = corners.at(static_cast<size_t>(i));
         while (engine::Vector3::Distance(GetTransform().Position(), destination) > CornerReachedDistance) {
-            GetTransform().SetPosition(engine::Vector3::MoveTowards(
-                GetTransform().Position(), destination, static_cast<float>(engine::Time::Delta()) * WalkSpeed));
+            float delta = static_cast<float>(engine::Time::Delta());
+            FaceTowards(destination, delta);
+            GetTransform().SetPosition(
+                engine::Vector3::MoveTowards(GetTransform().Position(), destination, delta * WalkSpeed));
             co_await engine::NextFrame();
         }
         co_await engine::NextFrame();

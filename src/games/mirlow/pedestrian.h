@@ -8,7 +8,7 @@
 
 namespace octolane {
 
-/// A passer-by who walks round the sides of a small rectangle for ever.
+/// A passer-by who walks round the sides of a small rectangle for ever, facing the way it walks.
 class MRW_Pedestrian : public engine::Component {
 public:
     engine::Vector3 oppositeCornerDistance{9, 0, 9}; ///< The rectangle's far corner, in the pedestrian's own space.
@@ -22,6 +22,8 @@ private:
     REFLECT_FRIEND(MRW_Pedestrian);
 
     engine::Routine Walk();
+    /// Turns toward the next corner, quickly but not in one frame, so that corners read as turns.
+    void FaceTowards(const engine::Vector3& destination, float delta);
 
     std::vector<engine::Vector3> _pathPoints;
 };

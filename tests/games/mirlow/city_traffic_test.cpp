@@ -201,6 +201,26 @@ TEST_F(CityTraffic, AtADeadEndTheCarTurnsBackRoundOneWaypointAndDrivesOnForMinut
     EXPECT_GE(crossings, 20) << "two minutes of shuttling between the two ends";
 }
 
+TEST_F(CityTraffic, ACarGivesWayToABodyInItsLaneThenPushesOn) {
+    AddCrossroad({0, 0, 0});
+    AddCrossroad({0, 0, 40});
+    Wake();
+    SceneObject& stalled = SceneObject::Create("Stalled Car");
+    stalled.GetTransform().SetPosition({2.5f, 0.5f, 10});
+    stalled.AddComponent<engine::BoxCollider>().SetSize({1.6f, 1, 3.4f});
+    stalled.AddComponent<engine::Rigidbody>();
+    MRW_TrafficVehicleController& car = AddCar({2.5f, 0, -12}, 0);
+    auto nose = [&] { return car.GetTransform().Position().z; };
+
+    ASSERT_TRUE(StepUntil([&] { return nose() > 2; }, 60 * 6));
+    Step(60 * 1);
+    float waitingAt = nose();
+    EXPECT_LT(waitingAt, 10 - 3.4f) << "it stops short of the car ahead";
+    EXPECT_LT(car.controller->rigidbody->Velocity().Magnitude(), 0.5f);
+    EXPECT_TRUE(StepUntil([&] { return nose() > waitingAt + 1; }, 60 * 4))
+        << "a car that never moves off does not hold the traffic for ever";
+}
+
 TEST_F(CityTraffic, ACarWithNoCrossroadAheadStaysWhereItIsAndALoneCrossroadStopsTheCarWithAMessage) {
     MRW_TrafficVehicleController& lost = AddCar({50, 0, 50}, 0);
     AddCrossroad({0, 0, 0});
@@ -230,7 +250,7 @@ TEST_F(Pedestrians, CornersFollowTheWalkersTurnAndScale) {
     EXPECT_EQ(corners[3], (Vector3{1, 0, -17}));
 }
 
-TEST_F(Pedestrians, WalkersGoRoundTheirRectangleAtOneUnitASecond) {
+TEST_F(Pedestrians, WalkersGoRoundTheirRectangleAtOneUnitASecondFacingTheWayTheyWalk) {
     SceneObject& object = SceneObject::Create("Walker");
     auto& walker = object.AddComponent<MRW_Pedestrian>();
     walker.oppositeCornerDistance = {3, 0, 2};
@@ -249,6 +269,13 @@ TEST_F(Pedestrians, WalkersGoRoundTheirRectangleAtOneUnitASecond) {
         Vector3 now = object.GetTransform().Position();
         EXPECT_LE(Vector3::Distance(now, last), 1.0f / 60 + 1e-4f);
         ASSERT_TRUE(onSide(now)) << now.x << "," << now.z;
+        bool nearCorner = false;
+        for (const Vector3& corner : walker.PathPoints())
+            nearCorner = nearCorner || Vector3::Distance(now, corner) < 0.6f;
+        if (!nearCorner) {
+            Vector3 forward = object.GetTransform().Forward();
+            EXPECT_GT(Vector3::Dot(forward, (now - last).Normalized()), 0.99f) << "at " << now.x << "," << now.z;
+        }
         for (size_t i = 0; i < 4; ++i)
             if (Vector3::Distance(now, walker.PathPoints()[i]) <= 0.26f) reached[i] = true;
         last = now;

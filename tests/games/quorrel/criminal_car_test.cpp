@@ -78,5 +78,20 @@ TEST_F(CriminalCarTest, DrivesItsRouteOncePlayStartsAndStopsAtItsEnd) {
     EXPECT_NEAR(car->rigidbody->Position().z, 18, 1) << "the route ends there: no lap back to its start";
 }
 
+TEST_F(CriminalCarTest, PullsOverOnceCaughtAndStaysThere) {
+    StartPlaying();
+    Steps(40);
+    float caughtAt = car->rigidbody->Position().z;
+    ASSERT_GT(car->rigidbody->Velocity().z, 2) << "it is on the run when caught";
+
+    game->Won();
+    Steps(100);
+    EXPECT_LT(car->rigidbody->Velocity().Magnitude(), 0.2f);
+    float stoppedAt = car->rigidbody->Position().z;
+    EXPECT_LT(stoppedAt, caughtAt + 4) << "it coasts a little, not on to its next waypoint";
+    Steps(200);
+    EXPECT_NEAR(car->rigidbody->Position().z, stoppedAt, 0.1f);
+}
+
 } // namespace
 } // namespace octolane
