@@ -83,27 +83,25 @@ void DebugWindow::OnWake() {
 
 void DebugWindow::BuildStyles() {
     std::string fontName = Font ? Font->File() : std::string(engine::Font::BuiltInName);
-    if (!buttonStyle) {
-        buttonStyle = engine::GuiStyle::Button();
-        buttonStyle->textColor = engine::Color::White();
-        buttonStyle->font = fontName;
-    }
-    if (!style) {
-        style = engine::GuiStyle::Label();
-        style->textColor = engine::Color::White();
-        style->padding = {};
-        style->wordWrap = false;
-    }
+    if (stylesBuilt) return;
+    stylesBuilt = true;
+    buttonStyle = engine::GuiStyle::Button();
+    buttonStyle.textColor = engine::Color::White();
+    buttonStyle.font = fontName;
+    style = engine::GuiStyle::Label();
+    style.textColor = engine::Color::White();
+    style.padding = {};
+    style.wordWrap = false;
 }
 
 // Every font of the engine is dynamic, so a line height always sets the size of both styles.
 void DebugWindow::ApplyFont(int lineHeight) {
     std::string fontName = Font ? Font->File() : std::string(engine::Font::BuiltInName);
-    if (LineCount == 0 && style->font == fontName) return;
-    style->font = fontName;
+    if (LineCount == 0 && style.font == fontName) return;
+    style.font = fontName;
     if (lineHeight == 0) return;
-    style->fontSize = lineHeight;
-    buttonStyle->fontSize = lineHeight;
+    style.fontSize = lineHeight;
+    buttonStyle.fontSize = lineHeight;
 }
 
 // The offset counts twice when the window follows its object: once as the offset and once more on top of it.
@@ -117,9 +115,9 @@ engine::Vector2 DebugWindow::Origin() const {
 
 float DebugWindow::DrawButtonRow() {
     engine::Gui::BeginHorizontal();
-    if (engine::Gui::RowButton(isFolded ? " Show " : " Hide ", *buttonStyle)) isFolded = !isFolded;
+    if (engine::Gui::RowButton(isFolded ? " Show " : " Hide ", buttonStyle)) isFolded = !isFolded;
     engine::Gui::FlexibleSpace();
-    if (engine::Gui::RowButton("Clear log", *buttonStyle)) {
+    if (engine::Gui::RowButton("Clear log", buttonStyle)) {
         ClearAllLines();
         ClearAllVars();
     }
@@ -130,8 +128,8 @@ float DebugWindow::DrawButtonRow() {
 
 float DebugWindow::DrawValues(float y, float lineHeight) {
     for (const std::string& groupName : values.Keys()) {
-        engine::Vector2 heading = engine::Gui::CalcSize(groupName, *style);
-        DrawLabel({0, y, heading.x, heading.y}, groupName, *style, foregroundColor, shadow);
+        engine::Vector2 heading = engine::Gui::CalcSize(groupName, style);
+        DrawLabel({0, y, heading.x, heading.y}, groupName, style, foregroundColor, shadow);
         y += lineHeight;
         const Group& group = values.At(groupName);
         for (const std::string& name : group.Keys()) {
@@ -139,12 +137,12 @@ float DebugWindow::DrawValues(float y, float lineHeight) {
             float valueX = EntryIndent;
             if (!name.empty()) {
                 std::string label = name + ": ";
-                engine::Vector2 labelSize = engine::Gui::CalcSize(label, *style);
-                DrawLabel({EntryIndent, y, labelSize.x, labelSize.y}, label, *style, entry.color, shadow);
+                engine::Vector2 labelSize = engine::Gui::CalcSize(label, style);
+                DrawLabel({EntryIndent, y, labelSize.x, labelSize.y}, label, style, entry.color, shadow);
                 valueX += labelSize.x;
             }
-            float textHeight = engine::Gui::CalcSize(entry.text, *style).y;
-            DrawLabel({valueX, y, ScreenWidth(), textHeight}, entry.text, *style, entry.color, shadow);
+            float textHeight = engine::Gui::CalcSize(entry.text, style).y;
+            DrawLabel({valueX, y, ScreenWidth(), textHeight}, entry.text, style, entry.color, shadow);
             y += lineHeight;
         }
     }
@@ -155,8 +153,8 @@ float DebugWindow::DrawValues(float y, float lineHeight) {
 void DebugWindow::DrawLines(float y, float lineHeight) {
     std::vector<LogEntry> shown = lines;
     for (const LogEntry& line : shown) {
-        float textHeight = engine::Gui::CalcSize(line.text, *style).y;
-        DrawLabel({0, y, ScreenWidth(), textHeight}, line.text, *style, line.color, shadow);
+        float textHeight = engine::Gui::CalcSize(line.text, style).y;
+        DrawLabel({0, y, ScreenWidth(), textHeight}, line.text, style, line.color, shadow);
         y += lineHeight;
     }
 }
@@ -168,7 +166,7 @@ void DebugWindow::OnGui() {
     ApplyFont(lineHeight);
     if (lineHeight == 0)
         lineHeight =
-            style->fontSize > 0 ? style->fontSize : static_cast<int>(engine::Gui::CalcSize(HeightProbe, *style).y);
+            style.fontSize > 0 ? style.fontSize : static_cast<int>(engine::Gui::CalcSize(HeightProbe, style).y);
 
     engine::Vector2 origin = Origin();
     engine::Gui::SetColor(engine::Color::White());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +35,11 @@ public:
     int LogMaxLines = 16;                              ///< Log lines kept; 0 or less keeps none.
     float LogFixedY = -1; ///< When 0 or more, where log lines start; else they follow the values.
     bool LogNewerLinesAtTop = false;
-    std::vector<LogEntry> lines;           ///< In display order.
-    engine::Ref<engine::Font> Font;        ///< Of both styles; the built-in font when unset at wake.
-    int LineCount = 50;                    ///< Text lines that fit the screen's height; sets line height and font size.
-    std::optional<engine::GuiStyle> style; ///< Of labels, built on the first draw.
-    std::optional<engine::GuiStyle> buttonStyle;            ///< Built on the first draw.
+    std::vector<LogEntry> lines;    ///< In display order.
+    engine::Ref<engine::Font> Font; ///< Of both styles; the built-in font when unset at wake.
+    int LineCount = 50;             ///< Text lines that fit the screen's height; sets line height and font size.
+    engine::GuiStyle style;         ///< Of labels, built on the first draw.
+    engine::GuiStyle buttonStyle;   ///< Built on the first draw.
     engine::Color foregroundColor = engine::Color::White(); ///< Of headings, and of items posted without a colour.
     bool shadow = true;                                     ///< Draws every label over a one-unit black shadow.
     bool isFolded = false;                                  ///< Shows only the button row.
@@ -69,6 +68,8 @@ public:
     void OnGui() override;
 
 private:
+    bool stylesBuilt = false;
+
     engine::Color OrForeground(engine::Color color) const;
     void BuildStyles();
     void ApplyFont(int lineHeight);

@@ -74,6 +74,9 @@ public:
     Self& KeepAlways() { return Keep(DebugDrawingTimeToLive::Always); }
 
 private:
+    friend Self;
+    DebugDrawShape() = default;
+
     Self& Keep(DebugDrawingTimeToLive value) {
         timeToLive = value;
         return Itself();

@@ -10,7 +10,7 @@ namespace engine {
 REFLECT_STRUCT(Keyframe) { FIELDS(time, value, inTangent, outTangent); }
 REFLECT_STRUCT(Curve) { FIELDS(keys); }
 
-Curve::Curve(std::vector<Keyframe> keys) {
+Curve::Curve(const std::vector<Keyframe>& keys) {
     for (const Keyframe& key : keys)
         AddKey(key);
 }

@@ -23,7 +23,7 @@ struct Keyframe {
 class Curve {
 public:
     Curve() = default;
-    explicit Curve(std::vector<Keyframe> keys);
+    explicit Curve(const std::vector<Keyframe>& keys);
 
     /// A straight line through two keys (a constant when the times coincide).
     static Curve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);

@@ -64,13 +64,13 @@ TEST_F(DebugWindowOnScreen, ShowsGroupsValuesAndLinesOverItsBackground) {
     Step();
     engine::Screenshot::LastFrame().SavePng("/tmp/diagnostics_console.png");
 
-    EXPECT_EQ(window->style->fontSize, 21) << "1080 / 50 in whole units";
-    EXPECT_EQ(window->buttonStyle->fontSize, 21);
+    EXPECT_EQ(window->style.fontSize, 21) << "1080 / 50 in whole units";
+    EXPECT_EQ(window->buttonStyle.fontSize, 21);
     const engine::Bitmap& picture = engine::Screenshot::LastFrame();
     EXPECT_EQ(picture.At(330, ScreenHeight - 1 - 250), engine::Color32(0, 0, 128, 255)) << "the background's corner";
     EXPECT_EQ(picture.At(350, ScreenHeight - 1 - 250), engine::Color32(0, 0, 0, 255)) << "beside the background";
 
-    float buttonRow = engine::Gui::CalcSize(" Hide ", *window->buttonStyle).y;
+    float buttonRow = engine::Gui::CalcSize(" Hide ", window->buttonStyle).y;
     float firstValue = 5 + buttonRow + 21; // below the row and the heading "Car"
     int top = static_cast<int>(firstValue);
     EXPECT_GT(LitPixels(top, top + 21, 35, 330), 40) << "the green value \"speed: 12.5\"";
@@ -117,7 +117,7 @@ TEST_F(DebugWindowOnScreen, TheButtonRowFoldsTheWindowAndClearsIt) {
     DebugConsole::LogVar("Car", "speed", 1.0f);
     DebugConsole::Log("line");
     Step();
-    engine::Vector2 hide = engine::Gui::CalcSize(" Hide ", *window->buttonStyle);
+    engine::Vector2 hide = engine::Gui::CalcSize(" Hide ", window->buttonStyle);
     Tap({10 + hide.x / 2, ScreenHeight - 5 - hide.y / 2});
     Step(3);
     ASSERT_TRUE(window->isFolded);
@@ -126,7 +126,7 @@ TEST_F(DebugWindowOnScreen, TheButtonRowFoldsTheWindowAndClearsIt) {
     EXPECT_EQ(glyphQuads, std::string_view("Show").size() + std::string_view("Clearlog").size())
         << "the two buttons' letters alone";
 
-    engine::Vector2 clear = engine::Gui::CalcSize("Clear log", *window->buttonStyle);
+    engine::Vector2 clear = engine::Gui::CalcSize("Clear log", window->buttonStyle);
     Tap({ScreenWidth - 6 - clear.x / 2, ScreenHeight - 5 - clear.y / 2});
     Step(3);
     EXPECT_TRUE(window->lines.empty());
