@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/pipeline/graphics.h"
+#include "engine/render/pipeline/screenshot.h"
 #include "engine/scene/scene_loading.h"
 #include "game_session.h"
 #include "support/allocation_counter.h"
@@ -24,6 +27,15 @@ constexpr GameLevel BusiestLevels[] = {
     {"mirlow", 4}, {"halvoy", 4},  {"quorrel", 2}, {"fenwix", 2},
     {"vornak", 4}, {"pondrel", 4}, {"sabrik", 4},  {"dribbet", 2},
 };
+
+constexpr int PictureFrame = 30; ///< The frame in play whose picture is kept, once the level has settled.
+
+/// Where drawn frames leave a picture of each game, to compare before and after a change: the folder that
+/// OCTOLANE_BENCH_PICTURES names, or none.
+std::filesystem::path PictureFolder() {
+    const char* folder = std::getenv("OCTOLANE_BENCH_PICTURES");
+    return folder ? std::filesystem::path(folder) : std::filesystem::path();
+}
 
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
@@ -45,7 +57,10 @@ void PlayFrames(benchmark::State& state, const GameLevel& level, bool drawn) {
     std::vector<double> milliseconds;
     int64_t allocations = 0;
     double drawCalls = 0;
+    double triangles = 0;
     int restarts = 0;
+    const std::filesystem::path pictures = drawn ? PictureFolder() : std::filesystem::path();
+    int played = 0;
     for (auto _ : state) {
         if (session.State() != GameState::Playing) {
             session.KeepPlaying();
@@ -56,6 +71,8 @@ void PlayFrames(benchmark::State& state, const GameLevel& level, bool drawn) {
             }
         }
         session.Steer();
+        if (!pictures.empty() && ++played == PictureFrame)
+            engine::Screenshot::SaveNextFrame(pictures / (std::string(level.game) + ".png"));
         const auto start = std::chrono::steady_clock::now();
         {
             engine::testing::CountedAllocations counted;
@@ -67,6 +84,7 @@ void PlayFrames(benchmark::State& state, const GameLevel& level, bool drawn) {
         state.SetIterationTime(elapsed.count());
         milliseconds.push_back(elapsed.count() * 1000);
         drawCalls += engine::Graphics::Stats().drawCalls;
+        triangles += engine::Graphics::Stats().triangles;
     }
     const double frames = static_cast<double>(std::max<size_t>(1, milliseconds.size()));
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
@@ -74,7 +92,10 @@ void PlayFrames(benchmark::State& state, const GameLevel& level, bool drawn) {
     state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
     state.counters["restarts"] = restarts;
     state.counters["errors"] = static_cast<double>(engine::Log::ErrorCount() - errorsBefore);
-    if (drawn) state.counters["drawCalls"] = drawCalls / frames;
+    if (drawn) {
+        state.counters["drawCalls"] = drawCalls / frames;
+        state.counters["triangles"] = triangles / frames;
+    }
 }
 
 /// Unloads the level in play and loads it again at once, timing the load and the frame that starts it: the work of

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <memory>
+#include <deque>
 #include <vector>
 
 #include "engine/core/run.h"
@@ -15,9 +15,12 @@ namespace {
 
 constexpr int Steps = 500;
 constexpr int Columns = 10, Layers = 5, Rows = 10;
+constexpr int HalfColumns = Columns / 2, HalfRows = Rows / 2;
 constexpr float Spacing = 1.2f;
 constexpr float LowestCentre = 2.0f;
 constexpr float StepSeconds = 0.02f;
+/// Steps after a load in which start hooks run and the broadphase files the colliders that stay put.
+constexpr int SettlingSteps = 100;
 
 /// The boxes' centres: 10×5×10 at 1.2 apart, the lowest 2 above the ground's top.
 std::vector<btVector3> Layout() {
@@ -25,7 +28,9 @@ std::vector<btVector3> Layout() {
     for (int y = 0; y < Layers; ++y)
         for (int x = 0; x < Columns; ++x)
             for (int z = 0; z < Rows; ++z)
-                at.emplace_back((x - Columns / 2) * Spacing, LowestCentre + y * Spacing, (z - Rows / 2) * Spacing);
+                at.emplace_back(static_cast<float>(x - HalfColumns) * Spacing,
+                                LowestCentre + static_cast<float>(y) * Spacing,
+                                static_cast<float>(z - HalfRows) * Spacing);
     return at;
 }
 
@@ -72,39 +77,48 @@ void Boxes500Bare(benchmark::State& state) {
         btBoxShape boxShape(btVector3(0.5f, 0.5f, 0.5f));
         btVector3 inertia;
         boxShape.calculateLocalInertia(1, inertia);
-        std::vector<std::unique_ptr<btRigidBody>> boxes;
+        std::deque<btRigidBody> boxes;
         for (const btVector3& at : Layout()) {
-            auto box = std::make_unique<btRigidBody>(1, nullptr, &boxShape, inertia);
-            box->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-            box->setFriction(0.6f);
-            box->setActivationState(DISABLE_DEACTIVATION);
-            world.addRigidBody(box.get());
-            boxes.push_back(std::move(box));
+            btRigidBody& box = boxes.emplace_back(1, nullptr, &boxShape, inertia);
+            box.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+            box.setFriction(0.6f);
+            box.setActivationState(DISABLE_DEACTIVATION);
+            world.addRigidBody(&box);
         }
         state.ResumeTiming();
         for (int i = 0; i < Steps; ++i)
             world.stepSimulation(StepSeconds, 0, StepSeconds);
         state.PauseTiming();
-        for (auto& box : boxes)
-            world.removeRigidBody(box.get());
+        for (btRigidBody& box : boxes)
+            world.removeRigidBody(&box);
         world.removeRigidBody(&ground);
         state.ResumeTiming();
     }
 }
 
-/// One falling ball among the given number of static boxes far from it: what a step costs as the level grows.
+/// One step of the timed loop, apart from the settling steps, so that a profiler can count it alone.
+[[gnu::noinline]] void TimedStep() { engine::World::PhysicsStep(); }
+
+/// One falling ball among the given number of static boxes far from it: what a step costs as the level grows, once the
+/// level has settled after its load.
 void StepAmongStatics(benchmark::State& state) {
     engine::Run::Begin();
+    constexpr int BlocksARow = 50;
+    constexpr float BlockPitch = 3;
     for (int i = 0; i < state.range(0); ++i) {
         engine::SceneObject& block = engine::SceneObject::Create("block");
-        block.GetTransform().SetPosition({(i % 50) * 3.0f, 0, 50.0f + (i / 50) * 3.0f});
+        int row = i / BlocksARow;
+        block.GetTransform().SetPosition(
+            {static_cast<float>(i % BlocksARow) * BlockPitch, 0, 50.0f + static_cast<float>(row) * BlockPitch});
         block.AddComponent<engine::BoxCollider>();
     }
     engine::SceneObject& ball = engine::SceneObject::Create("ball");
     ball.AddComponent<engine::SphereCollider>();
     ball.AddComponent<engine::Rigidbody>().SetSleepThreshold(0);
-    for (auto _ : state)
+    for (int i = 0; i < SettlingSteps; ++i)
         engine::World::PhysicsStep();
+    for (auto _ : state)
+        TimedStep();
     engine::World::Teardown();
     engine::World::ReleaseGraveyard();
     engine::Run::Begin();

@@ -31,13 +31,6 @@ constexpr int LoadsPerLevel = 3;
 /// run ended from outside never reaches: they are only lost and restarted here, and their drivers win them.
 bool WinsOnlyAtItsFinish(const std::string& game) { return game == "sabrik"; }
 
-/// Leaks that this check found in a game and that its own engineer is to mend: they are printed, not failed, so that
-/// the other games stay checked meanwhile. A line goes once its game is mended.
-bool IsKnownLeak(const std::string& game, const std::string& figure) {
-    // A few more on each restart of its levels; not yet found.
-    return game == "vornak" && figure == "subscriptions";
-}
-
 /// The long form draws, on a small screen, so that the GPU objects are real and drawing costs little; the short form
 /// leaves the pixels out (OCTOLANE_DRAW unset), so that it takes seconds, and its GPU objects stay at 0.
 engine::WindowMode Mode() {
@@ -107,12 +100,8 @@ TEST_P(LevelLoads, CountsAndMemoryStayFlat) {
         for (size_t i = 0; i < before.size(); ++i) {
             const std::string& figure = before[i].first;
             if (after[i].second <= before[i].second + Slack(figure, before[i].second)) continue;
-            const std::string what = fmt::format("{}: {} grew from {} on load {} to {} on load {}", level, figure,
-                                                 before[i].second, early.first, after[i].second, late.first);
-            if (IsKnownLeak(game, figure))
-                std::printf("known leak of %s, not failed: %s\n", game.c_str(), what.c_str());
-            else
-                ADD_FAILURE() << what;
+            ADD_FAILURE() << fmt::format("{}: {} grew from {} on load {} to {} on load {}", level, figure,
+                                         before[i].second, early.first, after[i].second, late.first);
         }
     }
     EXPECT_GT(compared, 0) << "no level was loaded twice after the caches filled";

@@ -48,9 +48,11 @@ void UpdateableBehaviour::SetUpdateable(UpdateEventProducer* value) {
     if (next != updateable) ChangeSetting([&] { updateable = next; });
 }
 
-// A setting that decides the registration is changed between unregistering and registering again.
+// A setting that decides the registration is changed between unregistering and registering again. Only a
+// registration that exists is renewed: a setting made while authoring, before waking, must register nothing, since
+// a component that never wakes never unregisters.
 void UpdateableBehaviour::ChangeSetting(const std::function<void()>& change) {
-    if (!IsActive()) {
+    if (!isRegistered) {
         change();
         return;
     }

@@ -12,6 +12,7 @@ namespace {
 
 struct StageState {
     std::vector<Ref<Component>> members;
+    std::vector<Ref<Component>> advancing; ///< The members as they stood when this pass began, kept for its room.
 
     StageState() {
         World::AddStageHook(Stage::Animation, [] { Advance(); });
@@ -23,7 +24,8 @@ struct StageState {
 RunLocal<StageState> stage;
 
 void StageState::Advance() {
-    std::vector<Ref<Component>> members = stage->members; // a member may enable or disable others
+    std::vector<Ref<Component>>& members = stage->advancing; // a member may enable or disable others
+    members.assign(stage->members.begin(), stage->members.end());
     for (const Ref<Component>& ref : members) {
         Component* component = ref.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;

@@ -17,11 +17,12 @@ void AddOnce(std::vector<Ref<T>>& list, T& member) {
     if (std::find(list.begin(), list.end(), Ref<T>(member)) == list.end()) list.emplace_back(member);
 }
 
-/// Calls the visit on every live member of a copy of the list, so that a member may enable or disable others.
+/// Calls the visit on every live member of the list as it stood, copied into `visiting`, so that a member may enable
+/// or disable others.
 template <class T, class F>
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point.
-void Visit(std::vector<Ref<T>> list, F&& visit) {
-    for (const Ref<T>& ref : list)
+void Visit(const std::vector<Ref<T>>& list, std::vector<Ref<T>>& visiting, F&& visit) {
+    visiting.assign(list.begin(), list.end());
+    for (const Ref<T>& ref : visiting)
         if (T* member = ref.Get()) World::Guard(*member, [&] { visit(*member); });
 }
 
@@ -29,6 +30,12 @@ struct CameraLists {
     std::vector<Ref<TargetGroup>> groups;
     std::vector<Ref<VirtualCamera>> cameras;
     std::vector<Ref<CameraBrain>> brains;
+    // What a frame walks, kept for its room: the stage runs every frame.
+    std::vector<Ref<TargetGroup>> visitedGroups;
+    std::vector<Ref<VirtualCamera>> visitedCameras;
+    std::vector<Ref<CameraBrain>> visitedBrains;
+    std::vector<VirtualCamera*> liveCameras;
+    std::vector<CameraBrain*> liveBrains;
 
     CameraLists() {
         World::AddStageHook(Stage::Cameras, [] { Advance(); });
@@ -41,9 +48,10 @@ RunLocal<CameraLists> lists;
 
 void CameraLists::Advance() {
     float delta = static_cast<float>(Time::Delta());
-    Visit(lists->groups, [](TargetGroup& group) { group.MoveToCenter(); });
-    Visit(lists->cameras, [&](VirtualCamera& camera) { camera.UpdateState(delta); });
-    Visit(lists->brains, [&](CameraBrain& brain) { brain.Drive(delta); });
+    CameraLists& all = *lists;
+    Visit(all.groups, all.visitedGroups, [](TargetGroup& group) { group.MoveToCenter(); });
+    Visit(all.cameras, all.visitedCameras, [&](VirtualCamera& camera) { camera.UpdateState(delta); });
+    Visit(all.brains, all.visitedBrains, [&](CameraBrain& brain) { brain.Drive(delta); });
 }
 
 } // namespace
@@ -56,15 +64,15 @@ void CameraStage::Add(CameraBrain& brain) { AddOnce(lists->brains, brain); }
 void CameraStage::Remove(CameraBrain& brain) { std::erase(lists->brains, Ref<CameraBrain>(brain)); }
 
 template <class T>
-std::vector<T*> Live(const std::vector<Ref<T>>& list) {
-    std::vector<T*> live;
+const std::vector<T*>& Live(const std::vector<Ref<T>>& list, std::vector<T*>& live) {
+    live.clear();
     for (const Ref<T>& ref : list)
         if (T* member = ref.Get()) live.push_back(member);
     return live;
 }
 
-std::vector<VirtualCamera*> CameraStage::VirtualCameras() { return Live(lists->cameras); }
+const std::vector<VirtualCamera*>& CameraStage::VirtualCameras() { return Live(lists->cameras, lists->liveCameras); }
 
-std::vector<CameraBrain*> CameraStage::Brains() { return Live(lists->brains); }
+const std::vector<CameraBrain*>& CameraStage::Brains() { return Live(lists->brains, lists->liveBrains); }
 
 } // namespace engine

@@ -19,9 +19,10 @@ public:
     static void Add(CameraBrain& brain);
     static void Remove(CameraBrain& brain);
 
-    /// The enabled virtual cameras, the most recently enabled last.
-    static std::vector<VirtualCamera*> VirtualCameras();
-    static std::vector<CameraBrain*> Brains();
+    /// The enabled virtual cameras, the most recently enabled last: a list refilled by the next call.
+    static const std::vector<VirtualCamera*>& VirtualCameras();
+    /// The enabled brains: a list refilled by the next call.
+    static const std::vector<CameraBrain*>& Brains();
 };
 
 } // namespace engine

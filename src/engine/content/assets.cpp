@@ -73,19 +73,31 @@ std::vector<const AssetLoader*> LoadersFor(const TypeInfo& type) {
         if (Related(*loaders[i].type, type)) ranked.emplace_back(-Depth(loaders[i].type), i);
     std::sort(ranked.begin(), ranked.end());
     std::vector<const AssetLoader*> found;
+    found.reserve(ranked.size());
     for (auto [depth, index] : ranked)
         found.push_back(&loaders[index]);
     return found;
 }
 
-std::string KeyOf(std::string_view path) { return Content::Game() + ":" + std::string(path); }
+std::string KeyOf(std::string_view path) {
+    const std::string& game = Content::Game();
+    std::string key;
+    key.reserve(game.size() + 1 + path.size());
+    key.append(game).append(1, ':').append(path);
+    return key;
+}
 
-std::string WithoutExtension(std::string_view path) {
-    std::filesystem::path p(path);
+/// The path without the extension of a file that a loader reads: "sprites/coin.svg" and "sprites/coin" are one asset.
+std::string_view WithoutExtension(std::string_view path) {
+    size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || path[dot - 1] == '/' ||
+        path.find('/', dot) != std::string_view::npos)
+        return path;
+    std::string_view extension = path.substr(dot);
     for (const AssetLoader& loader : Loaders())
-        for (const std::string& extension : loader.extensions)
-            if (p.extension() == extension) return p.replace_extension().generic_string();
-    return std::string(path);
+        for (const std::string& known : loader.extensions)
+            if (known == extension) return path.substr(0, dot);
+    return path;
 }
 
 } // namespace
@@ -101,7 +113,7 @@ bool Assets::IsLoaded(std::string_view path) {
 
 Asset* Assets::TryLoad(std::string_view rawPath, const TypeInfo& type, std::string& problem) {
     Store& s = *store;
-    std::string path = WithoutExtension(rawPath);
+    std::string path(WithoutExtension(rawPath));
     std::string key = KeyOf(path);
     Asset* asset = nullptr;
     if (auto found = s.byPath.find(key); found != s.byPath.end()) {

@@ -70,7 +70,7 @@ public:
 
     void Read(const Document& json, const TypeInfo& type, void* value, const std::string& place) {
         switch (type.Kind()) {
-        case TypeKind::Primitive: return ReadNumber(json, type, value, place);
+        case TypeKind::Primitive:
         case TypeKind::Enum: return ReadNumber(json, type, value, place);
         case TypeKind::String:
             if (!json.is_string()) return Fail(place, "expected text");

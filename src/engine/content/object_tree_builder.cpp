@@ -5,6 +5,7 @@
 #include "engine/content/template.h"
 #include "engine/core/reflection.h"
 #include "engine/math/quaternion.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view DefaultName = "Object";
 constexpr int MaximumLayer = 31;
+constexpr std::string_view ReplacesKey = "replaces";
 constexpr int64_t MaximumCopies = 10000; ///< More than any level needs; a typo in a count should not hang the load.
 
 std::string_view TextOf(const YamlNode* node, std::string_view fallback) {
@@ -37,9 +39,10 @@ SceneObject* ChildNamed(SceneObject& parent, std::string_view name) {
     return nullptr;
 }
 
-Component* NthOfClass(const SceneObject& object, const TypeInfo& type, ptrdiff_t index) {
+Component* FirstNotTaken(const SceneObject& object, const TypeInfo& type, const std::vector<const Component*>& taken) {
     for (const auto& component : object.Components())
-        if (&component->Type() == &type && index-- == 0) return component.get();
+        if (&component->Type() == &type && std::find(taken.begin(), taken.end(), component.get()) == taken.end())
+            return component.get();
     return nullptr;
 }
 
@@ -55,6 +58,7 @@ void ObjectTreeBuilder::Error(int line, std::string_view what) const {
 std::vector<std::unique_ptr<SceneObject>> ObjectTreeBuilder::BuildScene() {
     std::vector<std::unique_ptr<SceneObject>> built;
     top = {nullptr, &built};
+    if (!document.root) return built;
     const YamlNode& file = *document.root;
     if (file.IsSequence()) {
         for (const YamlNode& item : file.items)
@@ -77,6 +81,7 @@ std::unique_ptr<SceneObject> ObjectTreeBuilder::BuildTemplate() {
 
 SceneObject* ObjectTreeBuilder::BuildInstance(Placement placement) {
     top = placement;
+    if (!document.root) return nullptr;
     const YamlNode& file = *document.root;
     if (!file.IsMap()) {
         Error(file.line, "a template file is one object, a map, not " + file.Describe());
@@ -248,53 +253,115 @@ void ObjectTreeBuilder::ApplyProperty(const YamlNode& entry, SceneObject& object
     }
 }
 
+std::optional<ObjectTreeBuilder::ComponentEntry> ObjectTreeBuilder::ReadComponentEntry(const YamlNode& item,
+                                                                                       bool overriding) const {
+    ComponentEntry entry{.line = item.line};
+    if (item.IsScalar() && !item.IsNull()) {
+        entry.className = item.text;
+        return entry;
+    }
+    if (item.IsMap()) {
+        for (const YamlNode& key : item.items) {
+            if (key.key == ReplacesKey) {
+                entry.replaces = &key;
+                continue;
+            }
+            if (entry.values) {
+                entry.values = nullptr;
+                break;
+            }
+            entry.values = &key;
+            entry.className = key.key;
+            entry.line = key.keyLine;
+        }
+    }
+    if (!entry.values) {
+        Error(item.line, "a component is written - ClassName: {field: value}");
+        return std::nullopt;
+    }
+    if (entry.replaces && !overriding) {
+        Error(entry.replaces->keyLine, "replaces swaps a component of a template, and stands only under a use");
+        return std::nullopt;
+    }
+    return entry;
+}
+
+const TypeInfo* ObjectTreeBuilder::ComponentClass(std::string_view className, int line) const {
+    const TypeInfo* type = TypeRegistry::Find(className);
+    if (!type || !type->IsA<Component>()) {
+        Error(line,
+              type ? fmt::format("'{}' is not a component", className) : fmt::format("unknown class '{}'", className));
+        return nullptr;
+    }
+    if (type->IsAbstract()) {
+        Error(line, fmt::format("the class '{}' is abstract", className));
+        return nullptr;
+    }
+    return type;
+}
+
 void ObjectTreeBuilder::AddComponents(const YamlNode& list, SceneObject& object, bool overriding) {
     if (!list.IsSequence()) {
         Error(list.line, "components is a list: - ClassName: {field: value}");
         return;
     }
-    // The second override of a class changes the template's second component of that class.
-    std::vector<const TypeInfo*> overridden;
+    // Each entry of an override takes the first of the template's components of its class that no earlier entry
+    // took, so the second entry of a class changes the template's second component of that class.
+    std::vector<const Component*> taken;
     for (const YamlNode& item : list.items) {
-        const YamlNode* values = nullptr;
-        std::string_view className;
-        int line = item.line;
-        if (item.IsMap() && item.items.size() == 1) {
-            values = &item.items.front();
-            className = values->key;
-            line = values->keyLine;
-        } else if (item.IsScalar()) {
-            className = item.text;
-        } else {
-            Error(item.line, "a component is written - ClassName: {field: value}");
-            continue;
-        }
-        const TypeInfo* type = TypeRegistry::Find(className);
-        if (!type || !type->IsA<Component>()) {
-            Error(line, type ? fmt::format("'{}' is not a component", className)
-                             : fmt::format("unknown class '{}'", className));
-            continue;
-        }
-        if (type->IsAbstract()) {
-            Error(line, fmt::format("the class '{}' is abstract", className));
-            continue;
-        }
+        std::optional<ComponentEntry> entry = ReadComponentEntry(item, overriding);
+        if (!entry) continue;
+        const TypeInfo* type = ComponentClass(entry->className, entry->line);
+        if (!type) continue;
         Component* component = nullptr;
-        if (type->IsA<Transform>())
+        if (entry->replaces) {
+            component = Replace(*entry, *type, object, taken);
+            if (!component) continue;
+        } else if (type->IsA<Transform>()) {
             component = &object.GetTransform();
-        else if (overriding)
-            component = NthOfClass(object, *type, std::count(overridden.begin(), overridden.end(), type));
-        if (overriding) overridden.push_back(type);
+        } else if (overriding) {
+            component = FirstNotTaken(object, *type, taken);
+        }
         if (!component) {
             component = object.AddComponent(*type);
             if (!component) continue;
             World::Guard(*component, [&] { component->OnAuthored(); });
         }
+        taken.push_back(component);
+        const YamlNode* values = entry->values;
         if (values && values->IsMap())
             jobs.push_back({component, values});
         else if (values && !values->IsNull())
-            Error(values->line, fmt::format("the fields of {} are a map, not {}", className, values->Describe()));
+            Error(values->line,
+                  fmt::format("the fields of {} are a map, not {}", entry->className, values->Describe()));
     }
+}
+
+Component* ObjectTreeBuilder::Replace(const ComponentEntry& entry, const TypeInfo& type, SceneObject& object,
+                                      const std::vector<const Component*>& taken) {
+    const YamlNode& replaces = *entry.replaces;
+    if (!replaces.IsScalar() || replaces.IsNull()) {
+        Error(replaces.line, "replaces names the class of the template's component that this one takes the place "
+                             "of: replaces: ClassName");
+        return nullptr;
+    }
+    const TypeInfo* base = ComponentClass(replaces.text, replaces.line);
+    if (!base) return nullptr;
+    if (!type.IsA(*base)) {
+        Error(entry.line, fmt::format("{} cannot replace {}: it is neither that class nor a subclass of it",
+                                      entry.className, base->Name()));
+        return nullptr;
+    }
+    Component* original = FirstNotTaken(object, *base, taken);
+    if (!original) {
+        Error(replaces.line, fmt::format("the template has no {} at '{}' to replace", base->Name(), object.Name()));
+        return nullptr;
+    }
+    if (&type == base) return original;
+    Component* replacement = ReplaceDormantComponent(*original, type);
+    for (ValueJob& job : jobs)
+        if (job.component == original) job.component = replacement;
+    return replacement;
 }
 
 void ObjectTreeBuilder::AddChildren(const YamlNode& list, SceneObject& object, bool overriding) {

@@ -22,7 +22,8 @@ class Transform;
 ///
 /// An object is a map of `name`, `active`, `layer`, `tag`, `at`, `rotation` (euler degrees), `scale`, `components`
 /// (a list of `- ClassName: {field: value}`) and `children`; `use: template/path` builds a template in its place, and
-/// then `components` override the template's components of the same class, and children with a `path:` override the
+/// then `components` override the template's components of the same class (or, with `replaces:`, put a subclass in
+/// the place of one), and children with a `path:` override the
 /// template's object at that path. `repeat: {count: N, step: [x, y, z]}` places N copies a step apart, and
 /// `repeat: {count: [N, M], step: [[...], [...]]}` a grid of them.
 class ObjectTreeBuilder {
@@ -48,6 +49,15 @@ private:
         const YamlNode* values = nullptr;
     };
 
+    /// One entry of a components list: `- ClassName: {field: value}`, and under a use `replaces: TemplateClass`
+    /// beside it.
+    struct ComponentEntry {
+        std::string_view className;
+        const YamlNode* values = nullptr;
+        const YamlNode* replaces = nullptr;
+        int line = 0;
+    };
+
     /// Copies of an object along one axis or more.
     struct Repeat {
         std::vector<int> counts;
@@ -66,6 +76,12 @@ private:
     /// The object's own keys: name, active, tag and layer.
     void ApplyProperty(const YamlNode& entry, SceneObject& object);
     void AddComponents(const YamlNode& list, SceneObject& object, bool overriding);
+    std::optional<ComponentEntry> ReadComponentEntry(const YamlNode& item, bool overriding) const;
+    /// The component class of that name, or nullptr after an error.
+    const TypeInfo* ComponentClass(std::string_view className, int line) const;
+    /// Puts the entry's class in the place of the template's component that it names; nullptr after an error.
+    Component* Replace(const ComponentEntry& entry, const TypeInfo& type, SceneObject& object,
+                       const std::vector<const Component*>& taken);
     void AddChildren(const YamlNode& list, SceneObject& object, bool overriding);
     void Override(const YamlNode& node, SceneObject& instance);
     /// Applies values, then resolves references: the passes after construction.

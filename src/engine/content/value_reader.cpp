@@ -145,7 +145,7 @@ bool ValueReader::ReadStruct(const YamlNode& node, const TypeInfo& type, void* v
 }
 
 bool ValueReader::ReadInline(const YamlNode& list, const TypeInfo& type, void* value, const ValuePlace& place) {
-    std::vector<const FieldInfo*> fields = type.Fields();
+    const std::vector<const FieldInfo*>& fields = type.Fields();
     if (list.items.size() > fields.size())
         return Fail(list, place,
                     fmt::format("{} takes at most {} values, found {}", type.Name(), fields.size(), list.items.size()));

@@ -10,13 +10,12 @@ namespace {
 
 constexpr std::string_view ClassKey = "class";
 
-std::unique_ptr<Asset> LoadDataAsset(const AssetFile& file, const YamlDocument& document, const TypeInfo& type) {
-    const YamlNode& root = *document.root;
+std::unique_ptr<Asset> LoadDataAsset(const AssetFile& file, const YamlDocument& document, const YamlNode& root,
+                                     const TypeInfo& type) {
     std::unique_ptr<EngineObject> created = type.Create();
-    auto* asset = dynamic_cast<Asset*>(created.get());
-    if (!asset) return nullptr;
-    created.release();
-    std::unique_ptr<Asset> owned(asset);
+    if (!dynamic_cast<Asset*>(created.get())) return nullptr;
+    std::unique_ptr<Asset> owned(static_cast<Asset*>(created.release()));
+    Asset* asset = owned.get();
     file.Publish(*asset);
     std::vector<PendingReference> references;
     ValueReader reader(document.file, references);
@@ -44,7 +43,9 @@ std::unique_ptr<Asset> LoadYaml(const AssetFile& file) {
         return nullptr;
     }
     const TypeInfo& requested = *file.requested;
-    const YamlNode* named = document->root ? document->root->Find(ClassKey) : nullptr;
+    const std::optional<YamlNode>& parsed = document->root;
+    const YamlNode* root = parsed.has_value() ? &parsed.value() : nullptr;
+    const YamlNode* named = root ? root->Find(ClassKey) : nullptr;
     if (named) {
         const TypeInfo* type = named->IsScalar() ? TypeRegistry::Find(named->text) : nullptr;
         if (!type || !type->IsA<Asset>() || type->IsAbstract()) {
@@ -53,11 +54,10 @@ std::unique_ptr<Asset> LoadYaml(const AssetFile& file) {
                                       : fmt::format("unknown class '{}'", named->text));
             return nullptr;
         }
-        return LoadDataAsset(file, *document, *type);
+        return LoadDataAsset(file, *document, *root, *type);
     }
     if (&requested == &TypeOf<Asset>() || requested.IsA<Template>()) return std::make_unique<Template>(document);
-    if (!requested.IsAbstract() && document->root && document->root->IsMap())
-        return LoadDataAsset(file, *document, requested);
+    if (!requested.IsAbstract() && root && root->IsMap()) return LoadDataAsset(file, *document, *root, requested);
     Content::ReportError(file.displayName, 1, "the file names no class: class: ClassName");
     return nullptr;
 }

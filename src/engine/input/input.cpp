@@ -42,6 +42,7 @@ struct InputState {
     Vector2 pointer, lastPointer, scroll;
     std::vector<TouchState> touches;
     std::vector<InputEvent> queue, deferred;
+    std::vector<InputEvent> applying; ///< A frame's events as they are applied, kept for its room.
     float horizontal = 0, vertical = 0;
     uint64_t axisFrame = 0;
 };
@@ -232,9 +233,10 @@ void InputFeed::BeginFrame() {
         if (t.touch.phase == TouchPhase::Began || t.touch.phase == TouchPhase::Moved)
             t.touch.phase = TouchPhase::Stationary;
     }
-    std::vector<InputEvent> events;
-    events.swap(s.deferred);
+    std::vector<InputEvent>& events = s.applying;
+    events.assign(s.deferred.begin(), s.deferred.end());
     events.insert(events.end(), s.queue.begin(), s.queue.end());
+    s.deferred.clear();
     s.queue.clear();
     // Once one event must wait, those after it wait too, so that order is kept.
     bool waiting = false;

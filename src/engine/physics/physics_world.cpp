@@ -237,8 +237,18 @@ struct SceneState {
     btSphereShape querySphere{1.0f};
     btBoxShape queryBox{btVector3(1, 1, 1)};
 
+    /// Colliders' own objects, which the broadphase knows but the world's list does not.
+    int enlisted = 0;
+
     SceneState();
     ~SceneState();
+    /// Makes a collider's own object known to the broadphase alone. The world walks its list of objects several times
+    /// a step (bounds, islands, activation, kinematic state); what stands still or is placed by the engine stays
+    /// out of it, so that a level's static colliders cost nothing per step.
+    void Enlist(btCollisionObject& object);
+    void Dismiss(btCollisionObject& object);
+    /// Wakes the bodies whose boxes meet the object's: what rested on a static that moves or goes has to fall.
+    void WakeAround(const btCollisionObject& object);
 };
 
 RunLocal<SceneState> scene;
@@ -264,9 +274,41 @@ SceneState::SceneState() {
     World::AddStageHook(Stage::AfterSimulate, [] { Deliver(); });
 }
 
+void SceneState::Enlist(btCollisionObject& object) {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    object.setBroadphaseHandle(broadphase.createProxy(lo, hi, object.getCollisionShape()->getShapeType(), &object,
+                                                      btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter,
+                                                      &dispatcher));
+    ++enlisted;
+}
+
+void SceneState::WakeAround(const btCollisionObject& object) {
+    struct Waker final : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            BodyNative* b = OwnerBody(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (b && !b->rigidbody->IsKinematic()) b->body->activate(true);
+            return true;
+        }
+    };
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    Waker waker;
+    broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
+}
+
+void SceneState::Dismiss(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+    broadphase.destroyProxy(proxy, &dispatcher);
+    object.setBroadphaseHandle(nullptr);
+    --enlisted;
+}
+
 SceneState::~SceneState() {
     for (auto& n : colliders)
-        if (n->own && n->inWorld) world.removeCollisionObject(n->own.get());
+        if (n->own && n->inWorld) Dismiss(*n->own);
     for (auto& b : bodies)
         if (b->inWorld) world.removeRigidBody(b->body.get());
 }
@@ -353,7 +395,8 @@ std::unique_ptr<btCollisionShape> BuildShape(ColliderNative& n, Vector3 scale, b
 // Simulation objects
 
 void RemoveOwn(ColliderNative& n) {
-    if (n.own && n.inWorld) S().world.removeCollisionObject(n.own.get());
+    if (n.own && n.inWorld && !n.body) S().WakeAround(*n.own);
+    if (n.own && n.inWorld) S().Dismiss(*n.own);
     n.inWorld = false;
 }
 
@@ -370,10 +413,13 @@ void AddBodyToWorld(BodyNative& b) {
 /// Places a collider's own object where its transform is, and tells the broadphase.
 void PlaceOwn(ColliderNative& n) {
     if (!n.own) return;
+    bool wakes = n.inWorld && !n.body;
+    if (wakes) S().WakeAround(*n.own);
     btTransform pose = ShapePose(n);
     n.own->setWorldTransform(pose);
     n.own->setInterpolationWorldTransform(pose);
     if (n.inWorld) S().world.updateSingleAabb(n.own.get());
+    if (wakes) S().WakeAround(*n.own);
 }
 
 /// Makes the own object match the collider's role: present when it has a shape and is not a body's part.
@@ -402,7 +448,7 @@ void UpdateOwn(ColliderNative& n) {
     object.setRestitution(material ? material->bounciness : 0.0f);
     n.layer = n.collider->Object().Layer();
     PlaceOwn(n);
-    S().world.addCollisionObject(&object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    S().Enlist(object);
     n.inWorld = true;
     S().world.updateSingleAabb(&object);
 }
@@ -1231,7 +1277,7 @@ void PhysicsWorld::ApplyForceAtPosition(Rigidbody& rigidbody, Vector3 force, Vec
 
 int PhysicsWorld::BodyCount() { return static_cast<int>(S().bodies.size()); }
 
-int PhysicsWorld::SimulationObjectCount() { return S().world.getNumCollisionObjects(); }
+int PhysicsWorld::SimulationObjectCount() { return S().world.getNumCollisionObjects() + S().enlisted; }
 
 bool PhysicsWorld::IsSleeping(const Rigidbody& rigidbody) {
     BodyNative* b = Fresh(rigidbody);

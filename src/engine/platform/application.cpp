@@ -13,8 +13,8 @@ namespace {
 
 struct ApplicationState {
     Event<> quitting;
-    Event<bool> focusChanged;
     bool focused = true;
+    bool paused = false;
     bool quitting_ = false;
     bool quitRequested = false;
     std::string gameName;
@@ -38,8 +38,6 @@ constexpr std::string_view VersionText = "0.1.0";
 } // namespace
 
 Event<>& Application::Quitting() { return state->quitting; }
-Event<bool>& Application::FocusChanged() { return state->focusChanged; }
-bool Application::IsFocused() { return state->focused; }
 bool Application::IsQuitting() { return state->quitting_ || state->quitRequested; }
 void Application::Quit() { state->quitRequested = true; }
 
@@ -70,10 +68,13 @@ void Application::NotifyFocus(bool hasFocus) {
         PreferenceStore::OnFocusLost();
     }
     World::BroadcastFocus(hasFocus);
-    s.focusChanged.Raise(hasFocus);
 }
 
 void Application::NotifyPause(bool paused) {
+    ApplicationState& s = *state;
+    // A window is restored from being maximised too, which is no end of a pause.
+    if (s.paused == paused) return;
+    s.paused = paused;
     if (paused) PreferenceStore::OnFocusLost();
     World::BroadcastPause(paused);
 }

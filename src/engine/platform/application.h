@@ -15,9 +15,7 @@ class Application {
 public:
     /// Raised when the program is about to quit, before teardown; also on SIGINT and SIGTERM.
     static Event<>& Quitting();
-    static Event<bool>& FocusChanged();
 
-    static bool IsFocused();
     static bool IsQuitting();
     /// Asks the loop to end after the current frame.
     static void Quit();

@@ -38,6 +38,7 @@ bool FramesDone(const HostOptions& options, int64_t frame) { return options.fram
 class HostWindowEvents final : public WindowEvents {
 public:
     void OnFocusChanged(bool hasFocus) override { Application::NotifyFocus(hasFocus); }
+    void OnPauseChanged(bool paused) override { Application::NotifyPause(paused); }
     void OnQuitRequested() override { Application::Quit(); }
 };
 
@@ -106,7 +107,8 @@ int Host::Run(const HostOptions& options) {
         FrameLoop::Step(now - last);
         last = now;
         int target = Time::TargetFrameRate();
-        if (!options.headless && target > 0) clock.SleepUntil(now + 1.0 / target);
+        // No wait after the last frame: nothing follows it but the quit.
+        if (!options.headless && target > 0 && !FramesDone(options, frame + 1)) clock.SleepUntil(now + 1.0 / target);
     }
 
     if (!options.screenshot.empty() && !options.frames) {

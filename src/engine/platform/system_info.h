@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -10,10 +9,6 @@ namespace SystemInfo {
 
 /// The kernel's name, release and machine, e.g. "Linux 6.1.0 x86_64".
 std::string OperatingSystem();
-/// The maker's product name where the firmware gives one, else "PC".
-std::string DeviceModel();
-int ProcessorCount();
-int64_t SystemMemoryMiB();
 
 } // namespace SystemInfo
 } // namespace engine

@@ -100,7 +100,27 @@ public:
         if (!std::is_same_v<decltype(&T::OnPause), void (Component::*)(bool)>) phases |= uint32_t(Phase::Pause);
         if (!std::is_same_v<decltype(&T::OnQuit), void (Component::*)()>) phases |= uint32_t(Phase::Quit);
         if (!std::is_same_v<decltype(&T::OnWillRender), void (Component::*)()>) phases |= uint32_t(Phase::WillRender);
+        if (OverridesContacts<T>()) phases |= uint32_t(Phase::Contacts);
         return phases;
+    }
+
+    /// Whether T overrides any trigger or collision callback: the physics prepares contacts only for those who hear.
+    template <class T>
+    static constexpr bool OverridesContacts() {
+        using Trigger = void (Component::*)(Collider&);
+        using Touch = void (Component::*)(const Collision&);
+        using Trigger2D = void (Component::*)(Collider2D&);
+        using Touch2D = void (Component::*)(const Collision2D&);
+        return !std::is_same_v<decltype(&T::OnTriggerEnter), Trigger> ||
+               !std::is_same_v<decltype(&T::OnTriggerStay), Trigger> ||
+               !std::is_same_v<decltype(&T::OnTriggerExit), Trigger> ||
+               !std::is_same_v<decltype(&T::OnCollisionEnter), Touch> ||
+               !std::is_same_v<decltype(&T::OnCollisionStay), Touch> ||
+               !std::is_same_v<decltype(&T::OnCollisionExit), Touch> ||
+               !std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger2D> ||
+               !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger2D> ||
+               !std::is_same_v<decltype(&T::OnCollisionEnter2D), Touch2D> ||
+               !std::is_same_v<decltype(&T::OnCollisionExit2D), Touch2D>;
     }
 
     /// Creation order, which breaks ties of priority.

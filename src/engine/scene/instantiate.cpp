@@ -97,6 +97,19 @@ void Remap(const TypeInfo& type, void* value, const CopyMap& copies) {
     }
 }
 
+void RemapFields(Component& component, const CopyMap& copies) {
+    OwnerPart part(component);
+    for (const FieldInfo* field : component.Type().Fields())
+        Remap(field->Type(), part.Of(*field), copies);
+}
+
+void RemapTree(SceneObject& object, const CopyMap& copies) {
+    for (const auto& component : object.Components())
+        RemapFields(*component, copies);
+    for (const auto& child : object.Children())
+        RemapTree(*child, copies);
+}
+
 std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyMap& copies,
                                       std::vector<std::pair<const Component*, Component*>>& pairs) {
     std::unique_ptr<SceneObject> copy = SceneObject::CreateDormant(original.Name());
@@ -145,11 +158,8 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool wo
     copies.Seal();
     for (auto [source, destination] : pairs)
         CopyFields(*source, *destination);
-    for (auto [source, destination] : pairs) {
-        OwnerPart part(*destination);
-        for (const FieldInfo* field : destination->Type().Fields())
-            Remap(field->Type(), part.Of(*field), copies);
-    }
+    for (auto [source, destination] : pairs)
+        RemapFields(*destination, copies);
     return World::Adopt(std::move(copy), parent, worldPositionStays ? &original.GetTransform() : nullptr);
 }
 
@@ -158,6 +168,36 @@ SceneObject& Instantiate(const SceneObject& original, const Vector3& position, c
     SceneObject& copy = Instantiate(original, parent, false);
     copy.GetTransform().SetPositionAndRotation(position, rotation);
     return copy;
+}
+
+Component* ReplaceDormantComponent(Component& original, const TypeInfo& subclass) {
+    SceneObject& object = original.Object();
+    const TypeInfo& base = original.Type();
+    if (!object.IsDormant() || &subclass == &base || !subclass.IsA(base) || dynamic_cast<Transform*>(&original)) {
+        Log::Error(fmt::format("{} cannot take the place of {}: only a subclass replaces a component, and only in a "
+                               "template",
+                               subclass.Name(), base.Name()),
+                   &object);
+        return nullptr;
+    }
+    Component* replacement = object.AddComponent(subclass);
+    if (!replacement) return nullptr;
+    auto& list = object.components;
+    auto place = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &original; });
+    std::rotate(place, list.end() - 1, list.end());
+    World::Guard(*replacement, [&] { replacement->OnAuthored(); });
+    replacement->SetEnabled(original.Enabled());
+    CopyFields(original, *replacement);
+
+    CopyMap renamed;
+    renamed.Add(original.Handle(), replacement);
+    renamed.Seal();
+    SceneObject* root = &object;
+    while (root->Parent())
+        root = root->Parent();
+    RemapTree(*root, renamed);
+    DestroyImmediate(original);
+    return replacement;
 }
 
 } // namespace engine

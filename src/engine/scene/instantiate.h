@@ -21,4 +21,10 @@ T& Instantiate(const T& original, Transform* parent = nullptr) {
 }
 size_t IndexOfComponent(const Component& component);
 
+/// Puts a new component of a subclass of a dormant component's class in its place in the list, as a template's use
+/// does when it swaps a component for a specialised one. The new one hears OnAuthored, then takes the original's
+/// values of the fields that the original's class has; references in the dormant tree that named the original name
+/// it; the original is destroyed. Gives nullptr, and logs why, when the class is not a proper subclass.
+Component* ReplaceDormantComponent(Component& original, const TypeInfo& subclass);
+
 } // namespace engine

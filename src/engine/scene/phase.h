@@ -14,6 +14,7 @@ enum class Phase : uint32_t {
     Pause = 1u << 5,
     Quit = 1u << 6,
     WillRender = 1u << 7,
+    Contacts = 1u << 8, ///< Any trigger or collision callback, 3D or 2D.
 };
 
 constexpr uint32_t operator|(Phase a, Phase b) { return static_cast<uint32_t>(a) | static_cast<uint32_t>(b); }

@@ -117,6 +117,7 @@ private:
     friend class Lifecycle;
     friend class Scene;
     friend class Component;
+    friend Component* ReplaceDormantComponent(Component& original, const TypeInfo& subclass);
 
     SceneObject();
     Component& Attach(std::unique_ptr<Component> component);

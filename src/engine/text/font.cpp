@@ -81,7 +81,7 @@ struct Font::Glyph {
 struct FontStore {
     FT_Library library = nullptr;
     std::vector<std::unique_ptr<Font>> fonts;
-    std::map<std::string, Font*> byName;
+    std::map<std::string, Font*, std::less<>> byName;
     Event<Font&> textureRebuilt;
 
     FontStore() {
@@ -133,8 +133,7 @@ bool Font::Open(const std::string& path) {
 
 Font& Font::Load(std::string_view name) {
     FontStore& fonts = FontStore::Store();
-    std::string key(name);
-    if (auto found = fonts.byName.find(key); found != fonts.byName.end()) return *found->second;
+    if (auto found = fonts.byName.find(name); found != fonts.byName.end()) return *found->second;
     Font* font = nullptr;
     if (std::string file = FindFontFile(name); !file.empty()) font = fonts.Open(file);
     if (!font) {
@@ -142,13 +141,13 @@ Font& Font::Load(std::string_view name) {
         Log::Error(fmt::format("There is no font \"{}\"; {} stands in for it", name, fallback.Name()));
         font = &fallback;
     }
-    fonts.byName.emplace(key, font);
+    fonts.byName.emplace(name, font);
     return *font;
 }
 
 Font& Font::BuiltIn() {
     FontStore& fonts = FontStore::Store();
-    if (auto found = fonts.byName.find(std::string(BuiltInName)); found != fonts.byName.end()) return *found->second;
+    if (auto found = fonts.byName.find(BuiltInName); found != fonts.byName.end()) return *found->second;
     Font* font = nullptr;
     if (std::string file = FindFontFile("LiberationSans-Regular"); !file.empty()) font = fonts.Open(file);
     if (!font) throw std::runtime_error("The built-in font (Liberation Sans) is not installed");
@@ -237,10 +236,10 @@ bool Font::Rasterise(char32_t character, int size, FontStyle style) {
     Glyph glyph;
     glyph.width = static_cast<int>(slot->bitmap.width);
     glyph.height = static_cast<int>(slot->bitmap.rows);
-    glyph.bitmap.resize(static_cast<size_t>(glyph.width * glyph.height));
+    glyph.bitmap.resize(static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.height));
     for (int row = 0; row < glyph.height; ++row)
         for (int column = 0; column < glyph.width; ++column)
-            glyph.bitmap[static_cast<size_t>(row * glyph.width + column)] =
+            glyph.bitmap[(static_cast<size_t>(row) * static_cast<size_t>(glyph.width)) + static_cast<size_t>(column)] =
                 slot->bitmap.buffer[row * slot->bitmap.pitch + column];
     CharacterInfo& info = glyph.info;
     info.character = character;
@@ -276,7 +275,7 @@ bool Font::Rasterise(char32_t character, int size, FontStyle style) {
 void Font::Rebuild(int width, int height) {
     atlas.width = width;
     atlas.height = height;
-    atlas.coverage.assign(static_cast<size_t>(width * height), 0);
+    atlas.coverage.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     ++atlas.version;
     shelfX = 0;
     shelfY = 0;

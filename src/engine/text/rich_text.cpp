@@ -37,25 +37,31 @@ std::optional<float> ParseSize(std::string_view value, float current) {
     return percent ? current * number / 100.0f : number;
 }
 
-/// The styles that open tags have pushed, innermost last.
+/// The text's own style, and the styles that open tags have pushed over it, innermost last. Only the tags take room,
+/// so that text without them is read without the heap.
 struct StyleStack {
+    Color color;
+    float size = 0;
+    int boldDepth = 0;
     std::vector<Color> colors;
     std::vector<float> sizes;
-    int boldDepth = 0;
+
+    Color CurrentColor() const { return colors.empty() ? color : colors.back(); }
+    float CurrentSize() const { return sizes.empty() ? size : sizes.back(); }
 
     /// Applies the tag between the brackets; false when it is no tag, or a closing tag with nothing open.
     bool Apply(std::string_view tag) {
         if (tag == "b") return ++boldDepth, true;
         if (tag == "/b") return boldDepth > 0 ? (--boldDepth, true) : false;
-        if (tag == "/color") return colors.size() > 1 ? (colors.pop_back(), true) : false;
-        if (tag == "/size") return sizes.size() > 1 ? (sizes.pop_back(), true) : false;
+        if (tag == "/color") return !colors.empty() ? (colors.pop_back(), true) : false;
+        if (tag == "/size") return !sizes.empty() ? (sizes.pop_back(), true) : false;
         if (tag.starts_with("color=")) {
             std::optional<Color> color = ParseColor(tag.substr(6));
             if (color) colors.push_back(*color);
             return color.has_value();
         }
         if (tag.starts_with("size=")) {
-            std::optional<float> size = ParseSize(tag.substr(5), sizes.back());
+            std::optional<float> size = ParseSize(tag.substr(5), CurrentSize());
             if (size) sizes.push_back(*size);
             return size.has_value();
         }
@@ -67,7 +73,14 @@ struct StyleStack {
 
 std::vector<StyledCharacter> Parse(std::string_view text, Color color, float size, bool bold, bool parseTags) {
     std::vector<StyledCharacter> result;
-    StyleStack styles{{color}, {size}, bold ? 1 : 0};
+    ParseInto(text, color, size, bold, parseTags, result);
+    return result;
+}
+
+void ParseInto(std::string_view text, Color color, float size, bool bold, bool parseTags,
+               std::vector<StyledCharacter>& result) {
+    result.clear();
+    StyleStack styles{color, size, bold ? 1 : 0, {}, {}};
     for (size_t offset = 0; offset < text.size();) {
         if (parseTags && text[offset] == '<') {
             size_t close = text.find('>', offset);
@@ -77,9 +90,8 @@ std::vector<StyledCharacter> Parse(std::string_view text, Color color, float siz
             }
         }
         char32_t c = Utf8::Next(text, offset);
-        result.push_back({c, styles.colors.back(), styles.sizes.back(), styles.boldDepth > 0});
+        result.push_back({c, styles.CurrentColor(), styles.CurrentSize(), styles.boldDepth > 0});
     }
-    return result;
 }
 
 std::string StripTags(std::string_view text) {

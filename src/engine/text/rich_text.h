@@ -23,6 +23,9 @@ namespace RichText {
 
 /// The characters of the text with their styles; with `parseTags` false every character is shown, tags included.
 std::vector<StyledCharacter> Parse(std::string_view text, Color color, float size, bool bold, bool parseTags = true);
+/// Parse into a list that is emptied first, reusing its room.
+void ParseInto(std::string_view text, Color color, float size, bool bold, bool parseTags,
+               std::vector<StyledCharacter>& result);
 
 /// The text without its tags.
 std::string StripTags(std::string_view text);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/core/reflection.h"
+#include "engine/core/run.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 
@@ -36,8 +39,8 @@ struct Placed {
 
 FontStyle StyleOf(const StyledCharacter& c) { return c.bold ? FontStyle::Bold : FontStyle::Normal; }
 
-std::vector<Placed> Measure(const std::vector<StyledCharacter>& styled, Font& font, float pixelsPerUnit) {
-    std::vector<Placed> placed(styled.size());
+void Measure(const std::vector<StyledCharacter>& styled, Font& font, float pixelsPerUnit, std::vector<Placed>& placed) {
+    placed.assign(styled.size(), {});
     // Ask for all glyphs before reading any, so that a rebuild during the requests leaves no stale UVs behind.
     for (const StyledCharacter& c : styled)
         if (!IsBreak(c.character))
@@ -50,12 +53,11 @@ std::vector<Placed> Measure(const std::vector<StyledCharacter>& styled, Font& fo
         p.hasGlyph = !IsBreak(p.styled.character) &&
                      font.GetCharacterInfo(p.styled.character, p.glyph, pixels, StyleOf(p.styled));
     }
-    return placed;
 }
 
 /// Splits the characters into lines of [first, end) at breaks, and at the width when wrapping.
-std::vector<std::pair<int, int>> BreakLines(const std::vector<Placed>& placed, bool wrap, float width) {
-    std::vector<std::pair<int, int>> lines;
+void BreakLines(const std::vector<Placed>& placed, bool wrap, float width, std::vector<std::pair<int, int>>& lines) {
+    lines.clear();
     int first = 0;
     int lastSpace = -1;
     float x = 0;
@@ -66,7 +68,7 @@ std::vector<std::pair<int, int>> BreakLines(const std::vector<Placed>& placed, b
         if (IsBreak(c)) {
             lines.emplace_back(first, i + 1);
             // "\r\n" is one break.
-            if (c == U'\r' && i + 1 < count && placed[static_cast<size_t>(i + 1)].styled.character == U'\n') ++i;
+            if (c == U'\r' && i + 1 < count && placed[static_cast<size_t>(i) + 1].styled.character == U'\n') ++i;
             lines.back().second = i + 1;
             first = i + 1;
             lastSpace = -1;
@@ -91,11 +93,47 @@ std::vector<std::pair<int, int>> BreakLines(const std::vector<Placed>& placed, b
         x += p.Advance();
     }
     lines.emplace_back(first, count);
-    return lines;
 }
 
+/// The lists of one layout in progress, kept between layouts for their room. A layout can begin inside another (the
+/// glyph requests tell listeners that the atlas was rebuilt), so each depth has its own.
+struct Scratch {
+    std::vector<StyledCharacter> styled;
+    std::vector<Placed> placed;
+    std::vector<std::pair<int, int>> ranges;
+};
+
+struct ScratchDepths {
+    std::vector<std::unique_ptr<Scratch>> depths;
+    size_t inUse = 0;
+};
+
+RunLocal<ScratchDepths> scratch;
+
+/// Holds the scratch of the next depth for as long as it lives.
+class ScratchLease {
+public:
+    ScratchLease() : all(*scratch) {
+        if (all.inUse == all.depths.size()) all.depths.push_back(std::make_unique<Scratch>());
+        lists = all.depths[all.inUse++].get();
+    }
+    ~ScratchLease() { --all.inUse; }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+
+    Scratch& operator*() const { return *lists; }
+
+private:
+    ScratchDepths& all;
+    Scratch* lists = nullptr;
+};
+
 float HorizontalFactor(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
-float VerticalFactor(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
+float VerticalFactor(TextAnchor anchor) {
+    // The anchors run in reading order, three a row.
+    const int row = static_cast<int>(anchor) / 3;
+    return static_cast<float>(row) * 0.5f;
+}
 
 } // namespace
 
@@ -107,11 +145,24 @@ int PixelSize(float size, float pixelsPerUnit) {
 
 TextGeometry Build(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,
                    float pixelsPerUnit) {
-    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1;
     TextGeometry geometry;
-    std::vector<Placed> placed =
-        Measure(RichText::Parse(text, color, settings.fontSize, settings.bold, settings.richText), font, pixelsPerUnit);
-    std::vector<std::pair<int, int>> ranges = BreakLines(placed, settings.wrap, rect.width);
+    BuildInto(text, settings, color, font, rect, pixelsPerUnit, geometry);
+    return geometry;
+}
+
+void BuildInto(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,
+               float pixelsPerUnit, TextGeometry& geometry) {
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1;
+    const ScratchLease lease;
+    Scratch& lists = *lease;
+    RichText::ParseInto(text, color, settings.fontSize, settings.bold, settings.richText, lists.styled);
+    Measure(lists.styled, font, pixelsPerUnit, lists.placed);
+    BreakLines(lists.placed, settings.wrap, rect.width, lists.ranges);
+    const std::vector<Placed>& placed = lists.placed;
+    const std::vector<std::pair<int, int>>& ranges = lists.ranges;
+    geometry.lines.clear();
+    geometry.characters.clear();
+    geometry.vertices.clear();
 
     // Line heights come from the largest size on each line.
     float totalHeight = 0;
@@ -183,7 +234,6 @@ TextGeometry Build(std::string_view text, const TextSettings& settings, Color co
     geometry.preferredSize = {widest, totalHeight};
     geometry.edgeColor = settings.edgeColor;
     geometry.edgeWidth = settings.edgeColor.a > 0 ? std::max(0.0f, settings.edgeSize) * settings.fontSize : 0;
-    return geometry;
 }
 
 } // namespace TextLayout

@@ -88,6 +88,9 @@ namespace TextLayout {
 /// `pixelsPerUnit` is how many screen pixels one unit of the text covers.
 TextGeometry Build(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,
                    float pixelsPerUnit = 1);
+/// Build into a geometry that is laid out anew, reusing the room of its lists.
+void BuildInto(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,
+               float pixelsPerUnit, TextGeometry& geometry);
 
 /// The glyph pixel size at which a font size of that many units is drawn.
 int PixelSize(float size, float pixelsPerUnit);

@@ -20,7 +20,7 @@ bool TextMesh::Update(std::string_view text, const TextSettings& settings, Color
     uint64_t atlas = static_cast<uint64_t>(font.Atlas().width) * 4096 + static_cast<uint64_t>(font.Atlas().height);
     bool atlasMoved = builtAtlas != 0 && atlas != builtAtlas;
     if (same && !atlasMoved && !force) return false;
-    geometry = TextLayout::Build(text, settings, color, font, rect, pixelsPerUnit);
+    TextLayout::BuildInto(text, settings, color, font, rect, pixelsPerUnit, geometry);
     builtText = text;
     builtSettings = settings;
     builtColor = color;

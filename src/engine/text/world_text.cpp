@@ -12,7 +12,7 @@ namespace engine {
 REFLECT(WorldText, Component) { FIELDS(text, settings, color, area, pivot, pixelsPerUnit); }
 
 void WorldText::ForceMeshUpdate(bool force) {
-    TextSettings laidOut = settings;
+    laidOut = settings;
     if (area.x <= 0) laidOut.wrap = false;
     Rect box(-area * pivot, area);
     if (!mesh.Update(text, laidOut, color, box, pixelsPerUnit, force)) return;

@@ -49,6 +49,7 @@ private:
     Vector2 pivot{0.5f, 0.5f}; ///< The point of the box at the object's position.
     float pixelsPerUnit = 64;  ///< Glyph pixels a unit, so that the text stays sharp near the camera.
     TextMesh mesh;
+    TextSettings laidOut; ///< The settings as laid out, kept so that copying them each frame reuses their room.
     Ref<Mesh> glyphMesh;
     uint64_t uploadedVersion = 0;
 };

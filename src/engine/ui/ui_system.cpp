@@ -17,14 +17,40 @@ namespace {
 struct UIState {
     std::vector<Ref<Canvas>> canvases;
     std::vector<std::function<void()>> inputSteps;
+    // The lists that the UI walks several times a frame, kept until the set of canvases or an order changes.
+    std::vector<Canvas*> live;
+    bool liveStale = true;
+    std::vector<Canvas*> drawOrder;
+    std::vector<int> drawnOrders; ///< Each canvas's sorting order when the draw order was made.
+    std::vector<std::pair<int, size_t>> sortKeys;
+    bool drawOrderStale = true;
 
     UIState() {
         CanvasRenderer::Install();
         World::AddStageHook(Stage::Input, [] {
             UISystem::UpdateLayout();
-            for (const auto& step : std::vector(state->inputSteps))
+            // A step may add another, which runs in the same pass.
+            for (size_t i = 0; i < state->inputSteps.size(); ++i) {
+                const std::function<void()> step = state->inputSteps[i];
                 step();
+            }
         });
+    }
+
+    void Changed() {
+        liveStale = true;
+        drawOrderStale = true;
+    }
+
+    // A canvas destroyed at once may leave its entry behind.
+    bool AllLive() const {
+        return std::all_of(canvases.begin(), canvases.end(), [](const Ref<Canvas>& canvas) { return bool(canvas); });
+    }
+
+    bool OrdersUnchanged() const {
+        for (size_t i = 0; i < drawOrder.size(); ++i)
+            if (drawOrder[i]->SortingOrder() != drawnOrders[i]) return false;
+        return true;
     }
 
     static RunLocal<UIState> state;
@@ -37,27 +63,55 @@ UIState& State() { return *UIState::state; }
 } // namespace
 
 void UISystem::Register(Canvas& canvas) {
-    auto& canvases = State().canvases;
-    if (std::find(canvases.begin(), canvases.end(), Ref<Canvas>(canvas)) == canvases.end())
-        canvases.emplace_back(canvas);
+    UIState& ui = State();
+    if (std::find(ui.canvases.begin(), ui.canvases.end(), Ref<Canvas>(canvas)) != ui.canvases.end()) return;
+    ui.canvases.emplace_back(canvas);
+    ui.Changed();
 }
 
 void UISystem::Unregister(Canvas& canvas) {
-    auto& canvases = State().canvases;
-    std::erase(canvases, Ref<Canvas>(canvas));
+    UIState& ui = State();
+    if (std::erase(ui.canvases, Ref<Canvas>(canvas)) > 0) ui.Changed();
 }
 
-std::vector<Canvas*> UISystem::Canvases() {
-    std::vector<Canvas*> result;
-    for (const Ref<Canvas>& canvas : State().canvases)
-        if (Canvas* live = canvas.Get()) result.push_back(live);
-    return result;
+const std::vector<Canvas*>& UISystem::Canvases() {
+    UIState& ui = State();
+    if (!ui.liveStale && ui.AllLive()) return ui.live;
+    std::erase_if(ui.canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+    ui.live.clear();
+    for (const Ref<Canvas>& canvas : ui.canvases)
+        ui.live.push_back(canvas.Get());
+    ui.liveStale = false;
+    ui.drawOrderStale = true;
+    return ui.live;
+}
+
+const std::vector<Canvas*>& UISystem::CanvasesInDrawOrder() {
+    const std::vector<Canvas*>& canvases = Canvases();
+    UIState& ui = State();
+    if (!ui.drawOrderStale && ui.OrdersUnchanged()) return ui.drawOrder;
+    // Equal orders keep the order in which the canvases were enabled.
+    ui.sortKeys.clear();
+    for (size_t i = 0; i < canvases.size(); ++i)
+        ui.sortKeys.emplace_back(canvases[i]->SortingOrder(), i);
+    std::sort(ui.sortKeys.begin(), ui.sortKeys.end());
+    ui.drawOrder.clear();
+    ui.drawnOrders.clear();
+    for (const auto& [order, index] : ui.sortKeys) {
+        ui.drawOrder.push_back(canvases[index]);
+        ui.drawnOrders.push_back(order);
+    }
+    ui.drawOrderStale = false;
+    return ui.drawOrder;
 }
 
 void UISystem::AddInputStep(std::function<void()> step) { State().inputSteps.push_back(std::move(step)); }
 
 void UISystem::UpdateLayout() {
-    for (Canvas* canvas : Canvases()) {
+    const std::vector<Canvas*>& canvases = Canvases();
+    // By index: what the loop calls may have the list made again.
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
         canvas->FitScreen();
         LayoutGroup::RebuildUnder(canvas->Object());
     }

@@ -13,8 +13,12 @@ class UISystem {
 public:
     static void Register(Canvas& canvas);
     static void Unregister(Canvas& canvas);
-    /// Enabled canvases, in the order they were enabled.
-    static std::vector<Canvas*> Canvases();
+    /// Enabled canvases, in the order they were enabled. The list is kept between calls, and changes when a canvas
+    /// is enabled or disabled.
+    static const std::vector<Canvas*>& Canvases();
+    /// Enabled canvases, from the one drawn first to the one drawn last; kept like Canvases, and made again when a
+    /// sorting order changes.
+    static const std::vector<Canvas*>& CanvasesInDrawOrder();
 
     /// Work that the input stage does after the layout: the event systems add themselves here.
     static void AddInputStep(std::function<void()> step);

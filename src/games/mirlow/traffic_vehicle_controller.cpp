@@ -1,8 +1,11 @@
 #include "games/mirlow/traffic_vehicle_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "games/mirlow/crossroad.h"
@@ -13,6 +16,13 @@ using engine::Vector3;
 
 constexpr float LeftTurnAngle = -45.0f;      ///< Degrees; sharper turns to the left cross the crossroad's middle.
 constexpr float TurnBackAngle = 170.0f;      ///< Degrees; a turn back to the right swings round one waypoint.
+constexpr float RightTurnAngle = 45.0f;      ///< Degrees; sharper turns to the right wait for the lane's corner.
+constexpr float RightTurnInset = 1.25f;      ///< Units past the lane's corner at which a right turn begins.
+constexpr float LookoutHeight = 0.7f;        ///< Units above the body's origin: the middle of the hull.
+constexpr float LookoutRadius = 0.7f;        ///< Units: narrower than a car, so that the next lane is not ahead.
+constexpr float LookoutDistance = 3.5f;      ///< Units from the car's middle: its bonnet and a car's length more.
+constexpr float Patience = 2.0f;             ///< Seconds of giving way, after which two cars nose to nose move on.
+constexpr float PushingOn = 1.0f;            ///< Seconds of driving on regardless, before giving way again.
 constexpr float WaypointTurnDegrees = 90.0f; ///< Each waypoint of a turn lies a quarter turn round the centre.
 constexpr float WaypointCloser = 0.5f;       ///< The first waypoint of a turn is half as far from the centre.
 
@@ -29,6 +39,28 @@ Vector3 MRW_TrafficVehicleController::Position() const { return controller->orie
 Vector3 MRW_TrafficVehicleController::Direction() const { return controller->orientedBody->Forward(); }
 
 void MRW_TrafficVehicleController::OnStart() { StartRoutine(TrafficBehaviour()); }
+
+void MRW_TrafficVehicleController::OnControllerPreFixedUpdate() {
+    ArcadeVehicleControllerDriveToTarget::OnControllerPreFixedUpdate();
+    if (GivesWay()) controller->WorldDirection = Vector3::Zero();
+}
+
+// Cars that never wait shoulder each other off their lanes in every crossroad and hang on the kerbs; walls and
+// kerbs have no body and are never waited for.
+bool MRW_TrafficVehicleController::GivesWay() {
+    engine::RaycastHit hit;
+    Vector3 origin = controller->rigidbody->Position() + Vector3::Up() * LookoutHeight;
+    bool blocked = engine::Physics::SphereCast(origin, LookoutRadius, Direction(), hit, LookoutDistance,
+                                               engine::Physics::DefaultRaycastLayers, engine::QueryTriggers::Ignore) &&
+                   hit.rigidbody && hit.rigidbody.Get() != controller->rigidbody.Get();
+    if (!blocked) {
+        _secondsGivingWay = 0;
+        return false;
+    }
+    _secondsGivingWay += static_cast<float>(engine::Time::Delta());
+    if (_secondsGivingWay >= Patience + PushingOn) _secondsGivingWay = 0;
+    return _secondsGivingWay < Patience;
+}
 
 void MRW_TrafficVehicleController::OnTriggerEnter(engine::Collider& other) {
     auto* trigger = other.Object().GetComponent<MRW_CrossroadTrigger>();
@@ -69,6 +101,10 @@ engine::Routine MRW_TrafficVehicleController::SetTargetCrossroad(engine::Ref<MRW
         const engine::Transform& centre = previous->GetTransform();
         Vector3 lane = TurnedAboutUp(centre.InverseTransformPoint(DriveTargetPosition()), WaypointTurnDegrees);
         co_await DriveThrough(centre.TransformPoint(Closer(lane)));
+    } else if (previous && angle > RightTurnAngle) {
+        // The car enters the crossroad's volume well before its lane's corner: turning there, or even at the
+        // corner, would swing its side over the pavement and leave it hung on the kerb.
+        co_await DriveThrough(DriveTargetPosition() + Direction() * RightTurnInset);
     }
     Vector3 lanePoint = crossroad->GetNearestPositionSnappedToLane(Position());
     lanePoint.y = Position().y;

@@ -8,7 +8,8 @@ namespace octolane {
 
 class MRW_Crossroad;
 
-/// A city car that drives from crossroad to crossroad, taking a random way at each one and keeping to its lane.
+/// A city car that drives from crossroad to crossroad, taking a random way at each one and keeping to its lane,
+/// and that gives way to whatever moves in front of it, for a while.
 class MRW_TrafficVehicleController : public ArcadeVehicleControllerDriveToTarget {
 public:
     engine::Ref<MRW_Crossroad> targetCrossroad;
@@ -17,12 +18,20 @@ public:
     void OnStart() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
+protected:
+    void OnControllerPreFixedUpdate() override;
+
 private:
+    /// Whether something that can move stands just ahead, and the car has not yet waited for it too long.
+    bool GivesWay();
+
     engine::Vector3 Position() const;
     engine::Vector3 Direction() const;
     engine::Routine TrafficBehaviour();
     engine::Routine SetTargetCrossroad(engine::Ref<MRW_Crossroad> crossroad);
     engine::Routine DriveThrough(engine::Vector3 point);
+
+    float _secondsGivingWay = 0; ///< Game seconds spent waiting for what is ahead, then pushing on regardless.
 };
 
 } // namespace octolane

@@ -5,6 +5,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/tweening/tween_config.h"
 #include "engine/tweening/tween_engine.h"
 #include "tween/extensions/tween_handle_setters.h"
 #include "tween/extensions/value_tweens.h"
@@ -54,8 +55,12 @@ void MotionRotate::CreateTween() {
     if (step.delay > 0) chain.AppendDelay(step.delay);
     if (step.duration == 0) engine::Log::Error("Motion duration is zero", this);
     Vector3 end = areAnglesRelatives ? _angle + step.angle : step.angle;
-    chain.Append(TweenExtensions::eases(TweenExtensions::vector3PropTo(*this, "angle", step.duration, end), step.ease));
-    chain.SetOnComplete([this](engine::TweenHandle) { NextStep(); });
+    // The angle is set directly rather than as the reflected property by name, which boxes every frame's value.
+    engine::TweenHandle turn = engine::TweenEngine::To(
+        *this, step.duration,
+        engine::TweenConfig().Vector3Func([this](Vector3 angle) { SetAngle(angle); }, [this] { return _angle; }, end));
+    chain.Append(TweenExtensions::eases(turn, step.ease));
+    chain.SetOnComplete([this](const engine::TweenHandle&) { NextStep(); });
     tween = TweenExtensions::start(chain);
 }
 
@@ -64,7 +69,10 @@ void MotionRotate::NextStep() {
     ++motionIndex;
     if (motionIndex >= static_cast<int>(motions.size())) {
         motionIndex = 0;
-        if (remainingLoops > 0 && --remainingLoops == 0) return;
+        if (remainingLoops > 0) {
+            --remainingLoops;
+            if (remainingLoops == 0) return;
+        }
     }
     CreateTween();
 }

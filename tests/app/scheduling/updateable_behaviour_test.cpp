@@ -107,6 +107,23 @@ TEST_F(UpdateScheduling, ChangingTheModeMovesTheOneRegistration) {
     EXPECT_EQ(UpdateListCount() + LateListCount(), 0u);
 }
 
+// A level's components are set up before they wake, and some of them, on objects kept inactive, never wake.
+TEST_F(UpdateScheduling, AModeSetBeforeWakingRegistersOnlyOnWaking) {
+    SceneObject& dormant = SceneObject::Create("dormant");
+    dormant.SetActive(false);
+    dormant.AddComponent<Counter>().SetUpdateMode(UpdateMode::LateUpdate);
+    SceneObject& woken = SceneObject::Create("woken");
+    woken.SetActive(false);
+    Counter& counter = woken.AddComponent<Counter>();
+    counter.SetUpdateMode(UpdateMode::LateUpdate);
+    EXPECT_EQ(LateListCount(), 0u);
+    woken.SetActive(true);
+    EXPECT_EQ(LateListCount(), 1u);
+    engine::DestroyImmediate(dormant);
+    engine::DestroyImmediate(woken);
+    EXPECT_EQ(LateListCount(), 0u) << "an object destroyed before it woke left its registration behind";
+}
+
 TEST_F(UpdateScheduling, EachModeTicksAtItsPointOfTheFrame) {
     SceneObject::Create("noter").AddComponent<FrameNoter>();
     MakeCounter("post", UpdateMode::PostUpdate);

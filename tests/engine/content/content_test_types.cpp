@@ -9,5 +9,6 @@ REFLECT(Gadget, Component) {
     FIELDS(count, speed, label, armed, shade, size, tint, turn, steps, switches, spring, target, partner, place, tuning,
            spawn);
 }
+REFLECT(FancyGadget, Gadget) { FIELDS(sparkle); }
 
 } // namespace engine::testing

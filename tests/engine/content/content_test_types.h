@@ -57,4 +57,10 @@ public:
     bool authored = false; ///< Not reflected: set by OnAuthored alone.
 };
 
+/// A specialised gadget, which a template's use can put in the place of a plain one.
+class FancyGadget : public Gadget {
+public:
+    float sparkle = 0;
+};
+
 } // namespace engine::testing

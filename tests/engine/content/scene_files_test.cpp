@@ -71,6 +71,52 @@ TEST_F(SceneFiles, ATemplateUseTakesOverridesOfItsObjectComponentsAndChildrenByP
     EXPECT_TRUE(body.HasWoken());
 }
 
+TEST_F(SceneFiles, AUseReplacesATemplateComponentByASubclassInItsPlaceWithTheTemplateValuesFirst) {
+    Write("common/props/lamp.yaml", R"(
+name: Lamp
+components:
+  - Gadget: {label: first, partner: Bulb}
+  - Gadget: {label: second, speed: 2.5, steps: [1, 2]}
+children:
+  - name: Bulb
+    components:
+      - Gadget: {label: bulb, partner: ..}
+)");
+    Write("games/test/scenes/Street.yaml", R"(
+- use: props/lamp
+  components:
+    - Gadget: {count: 1}
+    - FancyGadget: {speed: 4, sparkle: 9}
+      replaces: Gadget
+  children:
+    - path: Bulb
+      components:
+        - {FancyGadget: {sparkle: 2}, replaces: Gadget}
+)");
+    Scene& scene = LoadScene("Street");
+    SceneObject& lamp = *scene.Find("Lamp");
+    auto components = lamp.Components();
+    ASSERT_EQ(components.size(), 3u);
+    auto& first = dynamic_cast<Gadget&>(*components[1]);
+    auto* second = dynamic_cast<FancyGadget*>(components[2].get());
+    ASSERT_NE(second, nullptr) << "an entry takes the first component of its class that no earlier entry took";
+    EXPECT_EQ(dynamic_cast<FancyGadget*>(components[1].get()), nullptr);
+    EXPECT_EQ(first.count, 1);
+    EXPECT_EQ(second->label, "second") << "the template's values come first";
+    EXPECT_EQ(second->steps, (std::vector<int>{1, 2}));
+    EXPECT_FLOAT_EQ(second->speed, 4) << "then the override's";
+    EXPECT_FLOAT_EQ(second->sparkle, 9);
+    EXPECT_TRUE(second->authored);
+    EXPECT_TRUE(second->HasWoken());
+
+    auto* bulb = dynamic_cast<FancyGadget*>(scene.Find("Lamp/Bulb")->GetComponent<Gadget>());
+    ASSERT_NE(bulb, nullptr);
+    EXPECT_EQ(first.partner.Get(), bulb) << "references to the replaced component name the new one";
+    EXPECT_EQ(bulb->partner.Get(), &first);
+    EXPECT_EQ(bulb->label, "bulb");
+    EXPECT_FLOAT_EQ(bulb->sparkle, 2);
+}
+
 TEST_F(SceneFiles, RepeatMakesRowsAndGridsInReadingOrder) {
     Write("games/test/scenes/Yard.yaml", R"(
 - {name: Post, at: [1, 0, 0], repeat: {count: [3, 2], step: [[2, 0, 0], [0, 0, 5]]}}
@@ -210,6 +256,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Broken.yaml:3: at.y: expected a single value, found a list"},
         BrokenCase{"key", "- name: B\n  colour: red", "Broken.yaml:3: unknown key 'colour' of an object"},
         BrokenCase{"template", "- {use: props/bent}", "common/props/bent.yaml:3: malformed YAML"},
+        BrokenCase{"unrelated", "- use: props/cone\n  components:\n    - {BoxCollider: {}, replaces: Gadget}",
+                   "Broken.yaml:4: BoxCollider cannot replace Gadget: it is neither that class nor a subclass of it"},
+        BrokenCase{"replaced", "- use: props/cone\n  components:\n    - {FancyGadget: {}, replaces: FancyGadget}",
+                   "Broken.yaml:4: the template has no FancyGadget at 'Cone' to replace"},
+        BrokenCase{"replacing", "- name: B\n  components:\n    - {FancyGadget: {}, replaces: Gadget}",
+                   "Broken.yaml:4: replaces swaps a component of a template, and stands only under a use"},
         BrokenCase{"malformed", "- name: [B\n",
                    "Broken.yaml:4: malformed YAML: did not find expected ',' or ']' (while parsing a flow sequence "
                    "that began on "

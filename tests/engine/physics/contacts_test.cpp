@@ -104,6 +104,27 @@ TEST_F(ContactsTest, WhichPairsRaiseTriggerAndCollisionCallbacks) {
     }
 }
 
+/// Hears nothing of contacts.
+class Deaf : public Component {
+public:
+    void OnFrame() override {}
+};
+REFLECT(Deaf, Component) {}
+
+/// Hears one kind of 2D callback alone.
+class Hears2D : public Component {
+public:
+    void OnTriggerExit2D(Collider2D&) override {}
+};
+REFLECT(Hears2D, Component) {}
+
+TEST(ContactPhase, OnlyClassesThatOverrideACallbackOfContactsHaveThePhase) {
+    EXPECT_TRUE(HasPhase(TypeOf<Recorder>().Phases(), Phase::Contacts));
+    EXPECT_TRUE(HasPhase(TypeOf<Hears2D>().Phases(), Phase::Contacts));
+    EXPECT_FALSE(HasPhase(TypeOf<Deaf>().Phases(), Phase::Contacts));
+    EXPECT_FALSE(HasPhase(TypeOf<BoxCollider>().Phases(), Phase::Contacts));
+}
+
 TEST_F(ContactsTest, LayersThatIgnoreEachOtherPassThrough) {
     BoxCollider& ground = Ground();
     ground.Object().SetLayer(3);

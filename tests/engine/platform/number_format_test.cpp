@@ -16,7 +16,7 @@ struct CommaNumbers : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
-class NumberFormat : public testing::Test {
+class NumberFormat : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));

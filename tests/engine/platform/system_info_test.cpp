@@ -11,9 +11,6 @@ TEST(SystemInfo, DescribesTheRunningSystem) {
     utsname names{};
     ASSERT_EQ(::uname(&names), 0);
     EXPECT_EQ(SystemInfo::OperatingSystem(), std::string(names.sysname) + " " + names.release + " " + names.machine);
-    EXPECT_FALSE(SystemInfo::DeviceModel().empty());
-    EXPECT_GE(SystemInfo::ProcessorCount(), 1);
-    EXPECT_GT(SystemInfo::SystemMemoryMiB(), 0);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct WarningRecorder : LogSink {
 };
 
 /// Each test gets a new run over an empty data folder of its own, removed afterwards.
-class TemporaryDataFolder : public testing::Test {
+class TemporaryDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "octolane-test-XXXXXX").string();

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-class AnalyticsService : public testing::Test {
+class AnalyticsService : public ::testing::Test {
 protected:
     void SetUp() override { Run::Begin(); }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/particles/particle_system.h"
@@ -277,9 +278,10 @@ TEST_F(CanvasDrawing, AMeshEffectReshapesAGraphicOnlyWhenTheGraphicHasChanged) {
     Image& image = rect.Object().AddComponent<Image>();
     Lift& lift = rect.Object().AddComponent<Lift>();
     auto lowest = [] {
-        std::vector<UIDrawBatch> batches = CanvasDrawList::Overlay();
+        std::span<const UIDrawBatch> batches = CanvasDrawList::Overlay();
         float y = 1e9f;
-        for (const UIVertex& vertex : batches.at(0).mesh.vertices)
+        if (batches.empty()) return y;
+        for (const UIVertex& vertex : batches.front().mesh.vertices)
             y = std::min(y, vertex.position.y);
         return y;
     };
@@ -331,7 +333,7 @@ TEST_F(CanvasDrawing, ParticlesInACanvasAreDrawnInTheirPlaceAmongItsElementsAndN
     Element("Front", {0.5f, 0.5f}, {0, 0}, {100, 100}).Object().AddComponent<Image>();
     particles.Emit(3);
 
-    std::vector<UIDrawBatch> batches = CanvasDrawList::Overlay();
+    std::span<const UIDrawBatch> batches = CanvasDrawList::Overlay();
     ASSERT_EQ(batches.size(), 3u) << "the back, the particles with their dot, the front";
     EXPECT_EQ(batches[1].mesh.vertices.size(), 12u);
     EXPECT_EQ(batches[1].texture, renderer.Picture());

@@ -201,6 +201,26 @@ TEST_F(CityTraffic, AtADeadEndTheCarTurnsBackRoundOneWaypointAndDrivesOnForMinut
     EXPECT_GE(crossings, 20) << "two minutes of shuttling between the two ends";
 }
 
+TEST_F(CityTraffic, ACarGivesWayToABodyInItsLaneThenPushesOn) {
+    AddCrossroad({0, 0, 0});
+    AddCrossroad({0, 0, 40});
+    Wake();
+    SceneObject& stalled = SceneObject::Create("Stalled Car");
+    stalled.GetTransform().SetPosition({2.5f, 0.5f, 10});
+    stalled.AddComponent<engine::BoxCollider>().SetSize({1.6f, 1, 3.4f});
+    stalled.AddComponent<engine::Rigidbody>();
+    MRW_TrafficVehicleController& car = AddCar({2.5f, 0, -12}, 0);
+    auto nose = [&] { return car.GetTransform().Position().z; };
+
+    ASSERT_TRUE(StepUntil([&] { return nose() > 2; }, 60 * 6));
+    Step(60 * 1);
+    float waitingAt = nose();
+    EXPECT_LT(waitingAt, 10 - 3.4f) << "it stops short of the car ahead";
+    EXPECT_LT(car.controller->rigidbody->Velocity().Magnitude(), 0.5f);
+    EXPECT_TRUE(StepUntil([&] { return nose() > waitingAt + 1; }, 60 * 4))
+        << "a car that never moves off does not hold the traffic for ever";
+}
+
 TEST_F(CityTraffic, ACarWithNoCrossroadAheadStaysWhereItIsAndALoneCrossroadStopsTheCarWithAMessage) {
     MRW_TrafficVehicleController& lost = AddCar({50, 0, 50}, 0);
     AddCrossroad({0, 0, 0});

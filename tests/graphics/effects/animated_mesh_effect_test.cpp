@@ -28,7 +28,7 @@ protected:
 
     /// The corners the canvas would draw now, one after another as its triangles run.
     static std::vector<UIVertex> Drawn() {
-        std::vector<engine::UIDrawBatch> batches = engine::CanvasDrawList::Overlay();
+        std::span<const engine::UIDrawBatch> batches = engine::CanvasDrawList::Overlay();
         return batches.empty() ? std::vector<UIVertex>{} : batches.front().mesh.TriangleStream();
     }
 

@@ -29,25 +29,46 @@ struct DrawItem {
     int layer = 0;         ///< Of the renderer's object, for the camera's per-layer distances.
     bool castShadows = true;
     bool receiveShadows = true;
+    bool hasVolume = true;    ///< False when the pose scales it to nothing: there is nothing to draw.
     int queue = 0;            ///< The material's render queue, filled in by culling.
     bool transparent = false; ///< Blended and sorted back to front; filled in by culling.
 };
 
-/// What a camera collects in one pass: the items of every renderer it sees. Reused from frame to frame so that a
-/// frame in which nothing is created allocates nothing.
+/// What a camera collects in one pass: the items of every renderer it sees, either kept by their renderers from frame
+/// to frame or made for this pass alone. Reused from frame to frame so that a frame in which nothing is created
+/// allocates nothing.
 class DrawList {
 public:
     /// The camera of the pass, and where it stands, for renderers that face it (lines, trails).
     const Camera* camera = nullptr;
     Vector3 cameraPosition;
 
-    void Add(const DrawItem& item) { items.push_back(item); }
-    void Clear() { items.clear(); }
-    std::vector<DrawItem>& Items() { return items; }
-    const std::vector<DrawItem>& Items() const { return items; }
+    /// An item made for this pass: the list keeps a copy.
+    void Add(const DrawItem& item) {
+        made.push_back(item);
+        items.push_back(nullptr);
+        madeAt.push_back(items.size() - 1);
+    }
+    /// An item that its renderer keeps until it changes: the list points at it, and culling fills in its queue.
+    void Refer(DrawItem& item) { items.push_back(&item); }
+
+    void Clear() {
+        items.clear();
+        made.clear();
+        madeAt.clear();
+    }
+    /// Points the entries of the made items at their copies, once every renderer has handed its items over.
+    void Seal() {
+        for (size_t k = 0; k < madeAt.size(); ++k)
+            items[madeAt[k]] = &made[k];
+    }
+    size_t Size() const { return items.size(); }
+    const std::vector<DrawItem*>& Items() const { return items; }
 
 private:
-    std::vector<DrawItem> items;
+    std::vector<DrawItem*> items;
+    std::vector<DrawItem> made;
+    std::vector<size_t> madeAt; ///< Where each made item stands in `items`.
 };
 
 } // namespace engine

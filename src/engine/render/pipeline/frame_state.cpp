@@ -10,6 +10,7 @@
 #include "engine/math/mathf.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/gpu.h"
+#include "engine/render/pipeline/culling.h"
 #include "engine/render/pipeline/graphics.h"
 #include "engine/render/resources/asset_pool.h"
 #include "engine/render/resources/material.h"
@@ -28,55 +29,19 @@ namespace {
 
 RunLocal<FrameState> frameState;
 
-constexpr int TransparentQueue = 2500;  ///< Queues from here up are blended and sorted back to front.
-constexpr float ShadowCasterReach = 80; ///< World units behind the shadowed area, toward the sun, that still cast.
-constexpr float ZeroScale = 1e-12f;     ///< Below this a pose's volume counts as none: nothing to draw.
+constexpr int TransparentQueue = 2500; ///< Queues from here up are blended and sorted back to front.
 
-bool HasVolume(const Matrix4x4& m) {
-    float determinant = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
-                        m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
-                        m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
-    return std::fabs(determinant) > ZeroScale && std::isfinite(determinant);
-}
-
-struct Frustum {
-    Vector4 planes[6];
-
-    explicit Frustum(const Matrix4x4& m) {
-        Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
-        planes[0] = r3 + r0;
-        planes[1] = r3 - r0;
-        planes[2] = r3 + r1;
-        planes[3] = r3 - r1;
-        planes[4] = r3 + r2;
-        planes[5] = r3 - r2;
-    }
-
-    bool Sees(const Bounds& box) const {
-        for (const Vector4& p : planes) {
-            Vector3 farthest{box.center.x + (p.x >= 0 ? box.extents.x : -box.extents.x),
-                             box.center.y + (p.y >= 0 ? box.extents.y : -box.extents.y),
-                             box.center.z + (p.z >= 0 ? box.extents.z : -box.extents.z)};
-            if (p.x * farthest.x + p.y * farthest.y + p.z * farthest.z + p.w < 0) return false;
-        }
-        return true;
-    }
-};
-
-/// Fills in what sorting and batching read many times, so that they do not ask the material again.
-void Classify(DrawItem& item) {
-    item.queue = item.material->RenderQueue();
-    item.transparent = item.queue >= TransparentQueue || item.material->IsBlended();
+/// Fills in what sorting and batching read many times, from the material's traits of this frame. False when the
+/// material draws nothing.
+bool Classify(DrawItem& item, uint64_t frameNumber) {
+    const Material::DrawTraits& traits = item.material->TraitsForFrame(frameNumber);
+    if (!traits.drawable) return false;
+    item.queue = traits.queue;
+    item.transparent = traits.queue >= TransparentQueue || traits.blended;
     // A fade through a property block blends as much as one through the material.
     if (item.block && item.block->GetColor(ShaderProperty::Color(), item.material->GetColor()).a < 1.0f)
         item.transparent = true;
-}
-
-uint32_t SlotOf(const EngineObject* object) { return object ? object->Handle().slot : 0; }
-
-bool SameBatch(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.submesh == b.submesh && a.material == b.material && !a.block && !b.block &&
-           a.receiveShadows == b.receiveShadows && a.material->EnableInstancing();
+    return true;
 }
 
 PassSetup MakePass(const Camera& camera, Light* sun) {
@@ -122,6 +87,22 @@ GlRenderer* FrameState::Gpu() {
     if (!gpu::Ready()) return nullptr;
     if (!gpu) gpu = std::make_unique<GlRenderer>();
     return gpu.get();
+}
+
+void FrameState::AddRenderer(Renderer& renderer) {
+    if (renderer.ActiveSlot() >= 0) return;
+    renderer.SetActiveSlot(static_cast<int>(renderers.size()));
+    renderers.push_back(&renderer);
+}
+
+void FrameState::RemoveRenderer(Renderer& renderer) {
+    int slot = renderer.ActiveSlot();
+    if (slot < 0) return;
+    Renderer* last = renderers.back();
+    renderers[static_cast<size_t>(slot)] = last;
+    last->SetActiveSlot(slot);
+    renderers.pop_back();
+    renderer.SetActiveSlot(-1);
 }
 
 void FrameState::SortedCameras(std::vector<Camera*>& result) const {
@@ -177,16 +158,11 @@ void FrameState::Collect(Camera& camera, DrawList& list) {
     list.camera = &camera;
     list.cameraPosition = camera.GetTransform().Position();
     uint32_t mask = camera.CullingMask();
-    // Renderers may come and go from their callbacks; index, and check each one still lives.
+    // Renderers may come and go from their callbacks; index, and check each one still draws.
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderer* renderer = renderers[i];
-        if (!renderer->IsActiveAndEnabled()) continue;
-        if ((mask & (1u << renderer->Object().Layer())) == 0) continue;
-        size_t first = list.Items().size();
+        if ((mask & (1u << renderer->Object().Layer())) == 0 || !renderer->IsActiveAndEnabled()) continue;
         World::Guard(*renderer, [&] { renderer->Collect(list); });
-        int layer = renderer->Object().Layer();
-        for (size_t k = first; k < list.Items().size(); ++k)
-            list.Items()[k].layer = layer;
     }
     for (size_t i = 0; i < queuedCount; ++i) {
         QueuedMesh& queuedMesh = queued[i];
@@ -201,12 +177,14 @@ void FrameState::Collect(Camera& camera, DrawList& list) {
         item.block = queuedMesh.hasBlock ? &queuedMesh.block : nullptr;
         item.localToWorld = queuedMesh.localToWorld;
         item.worldBounds = TransformBounds(mesh->GetBounds(), queuedMesh.localToWorld);
+        item.hasVolume = HasVolume(queuedMesh.localToWorld);
         item.sequence = i;
         item.sortingOrder = queuedMesh.sortingOrder;
         item.castShadows = queuedMesh.castShadows;
         item.layer = queuedMesh.layer;
         list.Add(item);
     }
+    list.Seal();
 }
 
 void FrameState::Cull(const Camera& camera, DrawList& list, std::vector<const DrawItem*>& visible) {
@@ -214,16 +192,15 @@ void FrameState::Cull(const Camera& camera, DrawList& list, std::vector<const Dr
     Frustum frustum(camera.ViewProjectionMatrix());
     const auto& distances = camera.LayerCullDistances();
     bool byLayer = std::any_of(distances.begin(), distances.end(), [](float distance) { return distance > 0; });
-    for (DrawItem& item : list.Items()) {
+    for (DrawItem* item : list.Items()) {
         // A material whose shader is missing has said so once; it draws nothing.
-        if (!item.material->GetShader()) continue;
-        Classify(item);
-        if (!HasVolume(item.localToWorld) || !frustum.Sees(item.worldBounds) ||
-            (byLayer && !camera.WithinLayerCullDistance(item.layer, item.worldBounds.center))) {
+        if (!Classify(*item, frameNumber)) continue;
+        if (!item->hasVolume || !frustum.Sees(item->worldBounds) ||
+            (byLayer && !camera.WithinLayerCullDistance(item->layer, item->worldBounds.center))) {
             ++frame.culledItems;
             continue;
         }
-        visible.push_back(&item);
+        visible.push_back(item);
     }
     frame.visibleItems += static_cast<int>(visible.size());
 }
@@ -270,7 +247,7 @@ void FrameState::RenderCamera(Camera& camera) {
     PassSetup pass = MakePass(camera, sun);
 
     shadowsReady = false;
-    if (sun && sun->Shadows() != LightShadows::None && !opaque.empty()) DrawShadows(camera, *sun, opaque);
+    if (sun && sun->Shadows() != LightShadows::None && !opaque.empty()) DrawShadows(camera, *sun, visible);
     if (shadowsReady) {
         pass.shadows = true;
         pass.softShadows = sun->Shadows() == LightShadows::Soft;
@@ -309,93 +286,8 @@ void FrameState::RenderCamera(Camera& camera) {
     --passDepth;
 }
 
-void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const DrawItem*>& visible) {
-    Vector3 towardLight = -sun.GetTransform().Forward();
-    if (towardLight.SqrMagnitude() < 0.5f) return;
-    // The shadowed area: a sphere around the part of the view nearer than the shadow distance.
-    const Transform& eye = camera.GetTransform();
-    float reach = Mathf::Min(sun.ShadowDistance(), camera.FarClipPlane());
-    float nearReach = camera.NearClipPlane();
-    Vector3 corners[8];
-    int count = 0;
-    for (float distance : {nearReach, reach})
-        for (float vx : {0.0f, 1.0f})
-            for (float vy : {0.0f, 1.0f})
-                corners[count++] = camera.ViewportToWorldPoint({vx, vy, distance});
-    Vector3 center;
-    for (const Vector3& corner : corners)
-        center += corner;
-    center = center / 8.0f;
-    float radius = 0;
-    for (const Vector3& corner : corners)
-        radius = Mathf::Max(radius, Vector3::Distance(center, corner));
-    radius = Mathf::Max(radius, 1.0f);
-    (void)eye;
-
-    int resolution = Mathf::Max(sun.ShadowResolution(), 16);
-    Vector3 up = std::fabs(towardLight.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
-    Matrix4x4 lightView = Matrix4x4::LookAt(center + towardLight * (radius + ShadowCasterReach), center, up).Inverse();
-    // Snapping the centre to whole texels keeps shadow edges from crawling as the camera moves.
-    float texel = 2.0f * radius / static_cast<float>(resolution);
-    Vector3 centerInLight = lightView.MultiplyPoint3x4(center);
-    float snapX = std::floor(centerInLight.x / texel) * texel - centerInLight.x;
-    float snapY = std::floor(centerInLight.y / texel) * texel - centerInLight.y;
-    Matrix4x4 lightProjection = Matrix4x4::Ortho(-radius + snapX, radius + snapX, -radius + snapY, radius + snapY, 0.0f,
-                                                 2.0f * radius + ShadowCasterReach);
-    Matrix4x4 lightViewProjection = lightProjection * lightView;
-
-    Frustum lightFrustum(lightViewProjection);
-    std::vector<const DrawItem*>& casters = casterLists[static_cast<size_t>(passDepth) - 1];
-    casters.clear();
-    // Casters outside the camera's view still cast into it: take them from everything collected.
-    for (const DrawItem& item : lists[static_cast<size_t>(passDepth) - 1]->Items())
-        if (item.castShadows && item.material->GetShader() && !item.transparent && HasVolume(item.localToWorld) &&
-            lightFrustum.Sees(item.worldBounds))
-            casters.push_back(&item);
-    (void)visible;
-    if (casters.empty()) return;
-    std::sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
-        if (a->mesh != b->mesh) return SlotOf(a->mesh) < SlotOf(b->mesh);
-        if (a->submesh != b->submesh) return a->submesh < b->submesh;
-        return a->sequence < b->sequence;
-    });
-    GlRenderer* gl = Gpu();
-    if (gl) gl->BeginShadows(resolution, lightViewProjection);
-    ++frame.shadowPasses;
-    for (size_t start = 0; start < casters.size();) {
-        size_t end = start + 1;
-        while (end < casters.size() && casters[end]->mesh == casters[start]->mesh &&
-               casters[end]->submesh == casters[start]->submesh)
-            ++end;
-        std::span<const DrawItem* const> batch(casters.data() + start, end - start);
-        if (gl) gl->DrawShadowBatch(batch);
-        ++frame.drawCalls;
-        if (batch.size() > 1) ++frame.instancedBatches;
-        frame.triangles += static_cast<int>(batch.size()) *
-                           static_cast<int>(batch[0]->mesh->GetTriangles(batch[0]->submesh).size() / 3);
-        start = end;
-    }
-    if (gl) gl->EndShadows();
-    // Texture space: clip -1..1 to 0..1.
-    Matrix4x4 bias = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
-    shadowMatrix = bias * lightViewProjection;
-    shadowsReady = true;
-}
-
 void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {
-    // Batches by queue, material and mesh; inside a batch near first, so that the depth test spares far pixels.
-    std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
-        if (a->queue != b->queue) return a->queue < b->queue;
-        if (a->material != b->material) return SlotOf(a->material) < SlotOf(b->material);
-        if (a->mesh != b->mesh) return SlotOf(a->mesh) < SlotOf(b->mesh);
-        if (a->submesh != b->submesh) return a->submesh < b->submesh;
-        if ((a->block == nullptr) != (b->block == nullptr)) return a->block == nullptr;
-        if (a->receiveShadows != b->receiveShadows) return a->receiveShadows;
-        float da = (a->worldBounds.center - cameraPosition).SqrMagnitude();
-        float db = (b->worldBounds.center - cameraPosition).SqrMagnitude();
-        if (da != db) return da < db;
-        return a->sequence < b->sequence;
-    });
+    SortOpaque(items, cameraPosition, sortScratch);
     GlRenderer* gl = Gpu();
     for (size_t start = 0; start < items.size();) {
         size_t end = start + 1;
@@ -403,29 +295,26 @@ void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& 
             ++end;
         std::span<const DrawItem* const> batch(items.data() + start, end - start);
         if (gl) gl->DrawBatch(batch, false);
-        ++frame.drawCalls;
-        if (batch.size() > 1) ++frame.instancedBatches;
-        frame.triangles += static_cast<int>(batch.size()) *
-                           static_cast<int>(batch[0]->mesh->GetTriangles(batch[0]->submesh).size() / 3);
+        CountDraw(batch);
         start = end;
     }
 }
 
 void FrameState::DrawTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {
-    std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
-        if (a->queue != b->queue) return a->queue < b->queue;
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        float da = (a->worldBounds.center - cameraPosition).SqrMagnitude();
-        float db = (b->worldBounds.center - cameraPosition).SqrMagnitude();
-        if (da != db) return da > db;
-        return a->sequence < b->sequence;
-    });
+    SortTransparent(items, cameraPosition, sortScratch);
     GlRenderer* gl = Gpu();
-    for (const DrawItem* item : items) {
-        if (gl) gl->DrawBatch({&item, 1}, true);
-        ++frame.drawCalls;
-        frame.triangles += static_cast<int>(item->mesh->GetTriangles(item->submesh).size() / 3);
+    for (const DrawItem*& item : items) {
+        std::span<const DrawItem* const> one(&item, 1);
+        if (gl) gl->DrawBatch(one, true);
+        CountDraw(one);
     }
+}
+
+void FrameState::CountDraw(std::span<const DrawItem* const> batch) {
+    ++frame.drawCalls;
+    if (batch.size() > 1) ++frame.instancedBatches;
+    frame.triangles +=
+        static_cast<int>(batch.size()) * static_cast<int>(batch[0]->mesh->GetTriangles(batch[0]->submesh).size() / 3);
 }
 
 void FrameState::RenderOverlays() {

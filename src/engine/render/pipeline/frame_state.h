@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/draw_order.h"
 #include "engine/render/pipeline/render_stats.h"
 #include "engine/render/resources/bitmap.h"
 #include "engine/render/resources/material_properties.h"
@@ -46,6 +48,12 @@ public:
         if (found != list.end()) list.erase(found);
     }
 
+    /// Renderers join the list of what draws as they are enabled and leave it as they are disabled, at once and in
+    /// constant time: the last one takes the place of the one that leaves.
+    void AddRenderer(Renderer& renderer);
+    void RemoveRenderer(Renderer& renderer);
+    const std::vector<Renderer*>& ActiveRenderers() const { return renderers; }
+
     /// Enabled cameras by depth, ties in the order in which they were enabled.
     void SortedCameras(std::vector<Camera*>& result) const;
 
@@ -72,7 +80,6 @@ public:
         std::function<void()> draw;
     };
 
-    std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     std::vector<QueuedMesh> queued;
@@ -91,11 +98,15 @@ public:
 private:
     void Collect(Camera& camera, DrawList& list);
     void Cull(const Camera& camera, DrawList& list, std::vector<const DrawItem*>& visible);
+    /// Draws the sun's shadow map for what the camera sees (shadow_pass.cpp).
     void DrawShadows(Camera& camera, Light& sun, const std::vector<const DrawItem*>& visible);
     void DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition);
     void DrawTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition);
+    /// Counts one draw of the batch, and its triangles, in the frame's counters.
+    void CountDraw(std::span<const DrawItem* const> batch);
     void ReadBackFrame();
 
+    std::vector<Renderer*> renderers; ///< Enabled, in active objects.
     std::unique_ptr<GlRenderer> gpu;
     bool inFrame = false; ///< Within RenderFrame, whose will-render callbacks have been called.
     int passDepth = 0;    ///< Camera passes under way: a camera may render another from its callbacks.
@@ -103,6 +114,7 @@ private:
     // A deque keeps each depth's lists in place while a render from inside a render adds the next depth.
     std::deque<std::vector<const DrawItem*>> visibleLists, opaqueLists, transparentLists, casterLists;
     std::vector<Camera*> cameraScratch;
+    std::vector<SortedDraw> sortScratch;
     Matrix4x4 shadowMatrix;
     bool shadowsReady = false;
 };

@@ -67,6 +67,16 @@ bool Material::IsBlended() {
     return color.a < 1.0f;
 }
 
+const Material::DrawTraits& Material::TraitsForFrame(uint64_t frame) {
+    if (traitsFrame == frame && traitsVersion == Version()) return traits;
+    traitsFrame = frame;
+    traitsVersion = Version();
+    traits.drawable = GetShader() != nullptr;
+    traits.queue = RenderQueue();
+    traits.blended = IsBlended();
+    return traits;
+}
+
 bool Material::HasProperty(std::string_view name) const {
     int id = Shader::PropertyToId(name);
     return id == ShaderProperty::Color() || id == ShaderProperty::EmissionColor() || id == ShaderProperty::Metallic() ||

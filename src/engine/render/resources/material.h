@@ -57,7 +57,7 @@ public:
 
     /// Lower queues draw first: opaque 2000, transparent 3000. -1 takes the shader's.
     int RenderQueue();
-    void SetRenderQueue(int value) { renderQueue = value; }
+    void SetRenderQueue(int value) { renderQueue = value, ++version; }
 
     bool DepthTest() const { return depthTest; }
     void SetDepthTest(bool value) { depthTest = value, ++version; }
@@ -74,6 +74,15 @@ public:
 
     /// Counts every change, so that instanced batches can tell.
     uint64_t Version() const { return version + extra.Version(); }
+
+    /// What the frame asks of the material for each item it draws.
+    struct DrawTraits {
+        bool drawable = false; ///< Its shader exists.
+        int queue = 2000;
+        bool blended = false;
+    };
+    /// The traits, found once a frame (fields written by name change without a setter) or after a change.
+    const DrawTraits& TraitsForFrame(uint64_t frame);
 
 private:
     REFLECT_FRIEND(Material);
@@ -95,6 +104,9 @@ private:
     Ref<Shader> shader;
     std::string resolvedName; ///< The name that `shader` was found by, or that found nothing (reported once).
     bool shaderResolved = false;
+    DrawTraits traits;
+    uint64_t traitsFrame = 0;
+    uint64_t traitsVersion = 0;
 };
 
 } // namespace engine

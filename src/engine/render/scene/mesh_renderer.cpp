@@ -26,26 +26,48 @@ Bounds MeshRenderer::GetBounds() const {
     return TransformBounds(mesh->GetBounds(), GetTransform().LocalToWorldMatrix());
 }
 
-void MeshRenderer::Collect(DrawList& list) {
-    MeshFilter* meshFilter = Filter();
-    Mesh* mesh = meshFilter ? meshFilter->SharedMesh() : nullptr;
-    if (!mesh || mesh->VertexCount() == 0) return;
+bool MeshRenderer::ItemsHold(const Mesh& mesh) const {
+    if (mesh.Handle() != itemMesh || mesh.Version() != itemMeshVersion ||
+        GetTransform().WorldVersion() != itemWorldVersion || Object().Layer() != itemLayer)
+        return false;
+    // A slot is drawn while the mesh has its submesh; one material with no slots at all is a mistake, said once.
+    size_t drawn = static_cast<size_t>(std::min(mesh.SubMeshCount(), std::max(MaterialCount(), 1)));
+    if (drawn != itemMaterials.size()) return false;
+    for (size_t slot = 0; slot < drawn; ++slot)
+        if (SharedMaterial(static_cast<int>(slot)) != itemMaterials[slot]) return false;
+    for (const DrawItem& item : items)
+        if (item.block != BlockFor(item.submesh) || item.castShadows != CastShadows() ||
+            item.receiveShadows != ReceiveShadows() || item.sortingOrder != SortingOrder())
+            return false;
+    return true;
+}
+
+void MeshRenderer::MakeItems(Mesh& mesh) {
+    items.clear();
+    itemMaterials.clear();
+    itemMesh = mesh.Handle();
+    itemMeshVersion = mesh.Version();
+    itemWorldVersion = GetTransform().WorldVersion();
+    itemLayer = Object().Layer();
     int badIndex = 0;
-    if (!mesh->IndicesInRange(&badIndex)) {
+    if (!mesh.IndicesInRange(&badIndex)) {
         if (!reportedBadIndices)
             Log::Error(fmt::format("The mesh \"{}\" has the index {} but only {} vertices; it is not drawn",
-                                   mesh->Name(), badIndex, mesh->VertexCount()),
+                                   mesh.Name(), badIndex, mesh.VertexCount()),
                        this);
         reportedBadIndices = true;
+        itemMaterials.resize(static_cast<size_t>(std::min(mesh.SubMeshCount(), std::max(MaterialCount(), 1))));
+        for (size_t slot = 0; slot < itemMaterials.size(); ++slot)
+            itemMaterials[slot] = SharedMaterial(static_cast<int>(slot));
         return;
     }
     reportedBadIndices = false;
     const Matrix4x4& localToWorld = GetTransform().LocalToWorldMatrix();
-    Bounds worldBounds = TransformBounds(mesh->GetBounds(), localToWorld);
-    // A submesh past the material list is left bare; a list with no material at all is a mistake.
-    int drawn = std::min(mesh->SubMeshCount(), std::max(MaterialCount(), 1));
+    Bounds worldBounds = TransformBounds(mesh.GetBounds(), localToWorld);
+    int drawn = std::min(mesh.SubMeshCount(), std::max(MaterialCount(), 1));
     for (int submesh = 0; submesh < drawn; ++submesh) {
         Material* material = SharedMaterial(submesh);
+        itemMaterials.push_back(material);
         if (!material) {
             if (!reportedNoMaterial)
                 Log::Error(fmt::format("The renderer of \"{}\" has no material for submesh {}; it is not drawn",
@@ -54,8 +76,17 @@ void MeshRenderer::Collect(DrawList& list) {
             reportedNoMaterial = true;
             continue;
         }
-        list.Add(MakeItem(*mesh, submesh, material, localToWorld, worldBounds));
+        items.push_back(MakeItem(mesh, submesh, material, localToWorld, worldBounds));
     }
+}
+
+void MeshRenderer::Collect(DrawList& list) {
+    MeshFilter* meshFilter = Filter();
+    Mesh* mesh = meshFilter ? meshFilter->SharedMesh() : nullptr;
+    if (!mesh || mesh->VertexCount() == 0) return;
+    if (!ItemsHold(*mesh)) MakeItems(*mesh);
+    for (DrawItem& item : items)
+        list.Refer(item);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/render/pipeline/culling.h"
 #include "engine/render/pipeline/frame_state.h"
 #include "engine/scene/world.h"
 
@@ -20,8 +21,21 @@ void Renderer::SetSharedMaterial(Material* material) {
     materials[0] = material;
 }
 
+namespace {
+
+constexpr size_t NoBlock = static_cast<size_t>(-1);
+
+/// Where a slot's block is kept: [0] for every slot (slot -1), [1 + slot] for one; NoBlock below -1.
+size_t BlockIndex(int slot) {
+    if (slot < -1) return NoBlock;
+    return slot < 0 ? 0 : static_cast<size_t>(slot) + 1;
+}
+
+} // namespace
+
 std::vector<Material*> Renderer::SharedMaterials() const {
     std::vector<Material*> result;
+    result.reserve(materials.size());
     for (const Ref<Material>& material : materials)
         result.push_back(material.Get());
     return result;
@@ -45,6 +59,7 @@ Material* Renderer::GetMaterial(int slot) {
 
 std::vector<Material*> Renderer::GetMaterials() {
     std::vector<Material*> result;
+    result.reserve(materials.size());
     for (int slot = 0; slot < MaterialCount(); ++slot)
         result.push_back(GetMaterial(slot));
     return result;
@@ -53,7 +68,8 @@ std::vector<Material*> Renderer::GetMaterials() {
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { SetPropertyBlock(block, -1); }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
-    size_t index = static_cast<size_t>(slot + 1);
+    size_t index = BlockIndex(slot);
+    if (index == NoBlock) return;
     if (blocks.size() <= index) blocks.resize(index + 1);
     blocks[index] = block.Properties();
 }
@@ -61,7 +77,7 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { GetPropertyBlock(block, -1); }
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int slot) const {
-    size_t index = static_cast<size_t>(slot + 1);
+    size_t index = BlockIndex(slot);
     if (index >= blocks.size()) {
         block.Clear();
         return;
@@ -74,7 +90,7 @@ bool Renderer::HasPropertyBlock() const {
 }
 
 const MaterialProperties* Renderer::BlockFor(int slot) const {
-    size_t index = static_cast<size_t>(slot + 1);
+    size_t index = BlockIndex(slot);
     if (index < blocks.size() && !blocks[index].Empty()) return &blocks[index];
     if (!blocks.empty() && !blocks[0].Empty()) return &blocks[0];
     return nullptr;
@@ -94,6 +110,8 @@ DrawItem Renderer::MakeItem(Mesh& mesh, int submesh, Material* material, const M
     item.sequence = Sequence();
     item.castShadows = castShadows;
     item.receiveShadows = receiveShadows;
+    item.hasVolume = HasVolume(localToWorld);
+    item.layer = Object().Layer();
     return item;
 }
 
@@ -101,9 +119,9 @@ uint64_t Renderer::currentFrame() { return FrameState::Get().frameNumber; }
 
 void Renderer::MarkVisible() { visibleFrame = FrameState::Get().frameNumber; }
 
-void Renderer::OnEnable() { FrameState::Get().Register(FrameState::Get().renderers, this); }
+void Renderer::OnEnable() { FrameState::Get().AddRenderer(*this); }
 
-void Renderer::OnDisable() { FrameState::Get().Unregister(FrameState::Get().renderers, this); }
+void Renderer::OnDisable() { FrameState::Get().RemoveRenderer(*this); }
 
 void Renderer::OnDestroy() {
     for (Ref<Material>& own : ownMaterials)

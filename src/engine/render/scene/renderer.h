@@ -63,6 +63,10 @@ public:
     /// Called by the frame when a camera drew it.
     void MarkVisible();
 
+    /// Where the frame keeps it among the renderers that draw; -1 while it is not there.
+    int ActiveSlot() const { return activeSlot; }
+    void SetActiveSlot(int slot) { activeSlot = slot; }
+
 protected:
     /// The block that applies to a slot: its own, else the whole renderer's, else nullptr.
     const MaterialProperties* BlockFor(int slot) const;
@@ -82,6 +86,7 @@ private:
     std::vector<Ref<Material>> ownMaterials; ///< The clones made for GetMaterial, by slot.
     std::vector<MaterialProperties> blocks;  ///< [0] for every slot, [1 + slot] for one slot.
     uint64_t visibleFrame = 0;
+    int activeSlot = -1;
 };
 
 /// Transforms a box by a matrix into the box around the result.

@@ -93,7 +93,19 @@ bool StartVideo(WindowMode mode) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // On X11 the context comes through EGL, as it does offscreen and on phones: a software driver starts sooner by
+    // it than through GLX.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+/// The window and context, through EGL where the display has it and else through the display's own GL binding.
+bool CreateWindowAndContextOnDisplay(const WindowOptions& options, int width, int height, int samples) {
+    if (CreateWindowAndContext(options, width, height, samples)) return true;
+    if (!SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) return false;
+    SDL_GL_UnloadLibrary();
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    return CreateWindowAndContext(options, width, height, samples);
 }
 
 void DestroyWindowAndContext() {
@@ -149,7 +161,7 @@ bool Window::Open(const WindowOptions& options) {
     }
     int width = state.size.x, height = state.size.y;
     if (options.mode == WindowMode::Desktop) FitToDesktop(width, height);
-    if (!CreateWindowAndContext(options, width, height, 0)) {
+    if (!CreateWindowAndContextOnDisplay(options, width, height, 0)) {
         Log::Error(fmt::format("No window with OpenGL ES 3.0 could be opened ({}); run with --headless to play without "
                                "one",
                                SDL_GetError()));
@@ -204,6 +216,8 @@ void Window::PollEvents(WindowEvents& events) {
                 InputFeed::FocusLost();
                 events.OnFocusChanged(false);
             }
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) events.OnPauseChanged(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) events.OnPauseChanged(false);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 ReadSizes();
                 events.OnResized(state.drawable.x, state.drawable.y);

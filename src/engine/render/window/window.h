@@ -29,6 +29,8 @@ class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
     virtual void OnFocusChanged(bool /*hasFocus*/) {}
+    /// The window was minimised (paused) or shown again.
+    virtual void OnPauseChanged(bool /*paused*/) {}
     /// The drawable size in pixels changed.
     virtual void OnResized(int /*pixelWidth*/, int /*pixelHeight*/) {}
     virtual void OnQuitRequested() {}

@@ -41,6 +41,11 @@ struct OverlayState {
         Ref<Material> drawnWith;
     };
     std::vector<Copy> copies;
+    UIDrawBatches worldBatches; ///< One world canvas's at a time.
+    // The columns of a batch on their way into a mesh, kept between frames for their room.
+    std::vector<Vector3> positions;
+    std::vector<Color32> colors;
+    std::vector<Vector2> uvs;
 
     OverlayState() {
         Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
@@ -50,7 +55,7 @@ struct OverlayState {
     static void Draw();
     static void QueueWorldCanvases();
     /// Refills the pooled mesh from the batch.
-    static Mesh& Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source);
+    Mesh& Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source);
     Material& MaterialFor(const UIDrawBatch& batch);
     Material& CopyShowing(Material& source, Texture2D* texture);
     static Mesh& MeshAt(std::vector<Ref<Mesh>>& pool, size_t index);
@@ -128,12 +133,15 @@ Mesh& OverlayState::MeshAt(std::vector<Ref<Mesh>>& pool, size_t index) {
 
 void OverlayState::Draw() {
     OverlayState& state = *overlay;
-    std::vector<UIDrawBatch> batches = CanvasDrawList::Overlay();
-    const std::vector<UIDrawBatch>& gui = Gui::DrawList();
-    batches.insert(batches.end(), gui.begin(), gui.end());
-    for (size_t i = 0; i < batches.size(); ++i)
-        Graphics::DrawMeshNow(Fill(state.overlayMeshes, i, batches[i].mesh), Matrix4x4::Identity(),
-                              state.MaterialFor(batches[i]));
+    size_t next = 0;
+    auto draw = [&](const UIDrawBatch& batch) {
+        Graphics::DrawMeshNow(state.Fill(state.overlayMeshes, next++, batch.mesh), Matrix4x4::Identity(),
+                              state.MaterialFor(batch));
+    };
+    for (const UIDrawBatch& batch : CanvasDrawList::Overlay())
+        draw(batch);
+    for (const UIDrawBatch& batch : Gui::DrawList())
+        draw(batch);
 }
 
 void OverlayState::QueueWorldCanvases() {
@@ -142,28 +150,28 @@ void OverlayState::QueueWorldCanvases() {
     for (Canvas* canvas : Canvas::InDrawOrder()) {
         if (canvas->IsOverlay()) continue;
         canvas->FitScreen();
-        std::vector<UIDrawBatch> batches;
-        CanvasDrawList::Append(*canvas, batches);
+        state.worldBatches.Clear();
+        CanvasDrawList::Append(*canvas, state.worldBatches);
         // Its elements lie in one plane, where distance orders nothing: they are drawn in the canvas's own order.
-        for (const UIDrawBatch& batch : batches) {
+        for (const UIDrawBatch& batch : state.worldBatches.Batches()) {
             int order = static_cast<int>(next);
-            Graphics::DrawMesh(Fill(state.worldMeshes, next++, batch.mesh), Matrix4x4::Identity(),
+            Graphics::DrawMesh(state.Fill(state.worldMeshes, next++, batch.mesh), Matrix4x4::Identity(),
                                state.MaterialFor(batch), canvas->Object().Layer(), nullptr, 0, false, order);
         }
     }
 }
 
 Mesh& OverlayState::Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source) {
-    std::vector<Vector3> positions;
-    std::vector<Color32> colors;
-    std::vector<Vector2> uvs;
+    positions.clear();
+    colors.clear();
+    uvs.clear();
     for (const UIVertex& vertex : source.vertices) {
         positions.push_back(vertex.position);
         colors.push_back(vertex.color);
         uvs.push_back(vertex.uv);
     }
+    // Every array is set anew, into the room the mesh already has: clearing it would give its triangles' back.
     Mesh& mesh = MeshAt(pool, index);
-    mesh.Clear();
     mesh.SetVertices(positions);
     mesh.SetColors(colors);
     mesh.SetUvs(uvs);

@@ -50,20 +50,25 @@ void EventSystem::OnDisable() { std::erase(systems->enabled, Ref<EventSystem>(*t
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<RaycastResult> results;
-    std::vector<Canvas*> canvases = Canvas::InDrawOrder();
-    // The canvas drawn last is on top.
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Canvas* canvas = *it;
-        if (canvas->Object().Parent() && canvas->Object().Parent()->GetComponentInParent<Canvas>()) continue;
-        if (auto* raycaster = canvas->GetComponent<GraphicRaycaster>(); raycaster && raycaster->IsActiveAndEnabled())
-            raycaster->Raycast(screen, results);
-    }
+    RaycastInto(screen, results);
     return results;
 }
 
 RaycastResult EventSystem::RaycastFirst(Vector2 screen) const {
-    std::vector<RaycastResult> results = RaycastAll(screen);
-    return results.empty() ? RaycastResult{} : results.front();
+    hits.clear();
+    RaycastInto(screen, hits);
+    return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+void EventSystem::RaycastInto(Vector2 screen, std::vector<RaycastResult>& results) const {
+    const std::vector<Canvas*>& canvases = Canvas::InDrawOrder();
+    // The canvas drawn last is on top.
+    for (size_t i = canvases.size(); i-- > 0;) {
+        const Canvas* canvas = canvases[i];
+        if (canvas->Object().Parent() && canvas->Object().Parent()->GetComponentInParent<Canvas>()) continue;
+        if (auto* raycaster = canvas->GetComponent<GraphicRaycaster>(); raycaster && raycaster->IsActiveAndEnabled())
+            raycaster->Raycast(screen, results);
+    }
 }
 
 bool EventSystem::IsPointerOverElement() const {

@@ -28,6 +28,11 @@ public:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void RaycastInto(Vector2 screen, std::vector<RaycastResult>& results) const;
+
+    mutable std::vector<RaycastResult> hits; ///< RaycastFirst's, kept for their room: it runs every frame.
 };
 
 } // namespace engine

@@ -35,7 +35,7 @@ void GraphicRaycaster::Raycast(Vector2 screen, std::vector<RaycastResult>& resul
     if (!canvas->IsOverlay() && !camera) return;
     Ray ray =
         camera ? camera->ScreenPointToRay({screen.x, screen.y, 0}) : Ray({screen.x, screen.y, -1}, Vector3::Forward());
-    std::vector<Graphic*> graphics;
+    graphics.clear();
     CollectInDrawOrder(Object(), graphics);
     size_t first = results.size();
     for (size_t i = 0; i < graphics.size(); ++i) {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 
 /// Finds the graphics of its canvas under a screen point: active, enabled, marked as targets, in groups that let rays
 /// through, whatever their alpha. Results come topmost first.
@@ -17,6 +18,9 @@ public:
     bool ignoreReversedGraphics = true; ///< Skips elements turned to face away from the screen.
 
     void Raycast(Vector2 screen, std::vector<RaycastResult>& results) const;
+
+private:
+    mutable std::vector<Graphic*> graphics; ///< The canvas's graphics in draw order, gathered anew for each ray.
 };
 
 } // namespace engine

@@ -37,21 +37,23 @@ void InputModule::Process() {
 }
 
 void InputModule::MoveOver(SceneObject* current) {
-    std::vector<Ref<SceneObject>> chain;
+    under.clear();
     for (SceneObject* o = current; o; o = o->Parent())
-        chain.emplace_back(*o);
+        under.emplace_back(*o);
     auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& o) {
         return std::find(list.begin(), list.end(), o) != list.end();
     };
     pointer.pointerEnter = current;
-    for (const Ref<SceneObject>& left : std::vector(hovered))
-        if (!contains(chain, left) && left)
-            EventDispatch::Execute<PointerExitHandler>(*left, [&](PointerExitHandler& h) { h.OnPointerExit(pointer); });
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (!contains(hovered, *it) && *it)
+    // Handlers may disable the module, which forgets what is hovered: both passes read the lists as they stood.
+    left.assign(hovered.begin(), hovered.end());
+    for (const Ref<SceneObject>& gone : left)
+        if (!contains(under, gone) && gone)
+            EventDispatch::Execute<PointerExitHandler>(*gone, [&](PointerExitHandler& h) { h.OnPointerExit(pointer); });
+    for (auto it = under.rbegin(); it != under.rend(); ++it)
+        if (!contains(left, *it) && *it)
             EventDispatch::Execute<PointerEnterHandler>(**it,
                                                         [&](PointerEnterHandler& h) { h.OnPointerEnter(pointer); });
-    hovered = std::move(chain);
+    hovered.assign(under.begin(), under.end());
 }
 
 void InputModule::Press(SceneObject* current) {

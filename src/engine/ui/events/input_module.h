@@ -42,6 +42,9 @@ private:
     Ref<PointerInput> ownInput;
     PointerEvent pointer;
     std::vector<Ref<SceneObject>> hovered; ///< The element under the pointer and its ancestors, deepest first.
+    // MoveOver's lists, kept for their room: it runs every frame.
+    std::vector<Ref<SceneObject>> under;
+    std::vector<Ref<SceneObject>> left;
     bool hasPosition = false;
 };
 

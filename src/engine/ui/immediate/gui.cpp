@@ -30,7 +30,8 @@ struct RowItem {
 
 struct GuiState {
     std::vector<Ref<GuiBehaviour>> behaviours;
-    std::vector<UIDrawBatch> batches;
+    std::vector<Ref<GuiBehaviour>> running; ///< The behaviours of this frame's pass.
+    UIDrawBatches batches;
     Color color = Color::White();
     std::vector<Rect> areas;     ///< Top-left origin, y down, in pixels.
     std::vector<float> layoutYs; ///< Below the last row of each area.
@@ -67,11 +68,7 @@ Rect InArea(const Rect& rect) {
 Rect ToScreen(const Rect& rect) { return {rect.x, ScreenHeight() - rect.y - rect.height, rect.width, rect.height}; }
 
 UIMesh& Batch(const GlyphAtlas* atlas, Texture2D* texture = nullptr, Material* material = nullptr) {
-    auto& batches = state->batches;
-    if (batches.empty() || batches.back().atlas != atlas || batches.back().texture != texture ||
-        batches.back().material != material)
-        batches.push_back({{}, atlas, texture, material});
-    return batches.back().mesh;
+    return state->batches.For(atlas, texture, material);
 }
 
 /// A point of the current area, top-left pixels, as a screen vertex.
@@ -168,17 +165,19 @@ void Box(const Rect& rect, Color color) {
 
 void Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) {
     Color32 tinted(color * state->color);
-    Batch(nullptr).AddFan(
-        {Corner(a, tinted, {0, 0}), Corner(b, tinted, {0, 0}), Corner(c, tinted, {0, 0}), Corner(d, tinted, {0, 0})});
+    const UIVertex corners[] = {Corner(a, tinted, {0, 0}), Corner(b, tinted, {0, 0}), Corner(c, tinted, {0, 0}),
+                                Corner(d, tinted, {0, 0})};
+    Batch(nullptr).AddFan(corners);
 }
 
 void TexturedQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Texture2D& texture, const Rect& source, Color tint,
                   Material& material) {
     Color32 tinted(tint * state->color);
     // The corners run down the texture's rows from its top, since GUI points go down and UV rows go up.
-    Batch(nullptr, &texture, &material)
-        .AddFan({Corner(a, tinted, {source.XMin(), source.YMax()}), Corner(b, tinted, {source.XMax(), source.YMax()}),
-                 Corner(c, tinted, {source.XMax(), source.YMin()}), Corner(d, tinted, {source.XMin(), source.YMin()})});
+    const UIVertex corners[] = {
+        Corner(a, tinted, {source.XMin(), source.YMax()}), Corner(b, tinted, {source.XMax(), source.YMax()}),
+        Corner(c, tinted, {source.XMax(), source.YMin()}), Corner(d, tinted, {source.XMin(), source.YMin()})};
+    Batch(nullptr, &texture, &material).AddFan(corners);
 }
 
 Material& BlitMaterial() {
@@ -261,21 +260,23 @@ void EndHorizontal() {
     state->row.clear();
 }
 
-const std::vector<UIDrawBatch>& DrawList() { return state->batches; }
+std::span<const UIDrawBatch> DrawList() { return state->batches.Batches(); }
 
 void RunFrame() {
     GuiState& gui = *state;
-    gui.batches.clear();
+    gui.batches.Clear();
     gui.color = Color::White();
     gui.areas.clear();
     gui.layoutYs.clear();
-    gui.previousRowButtons = std::move(gui.rowButtons);
+    std::swap(gui.previousRowButtons, gui.rowButtons);
     gui.rowButtons.clear();
     gui.rowButtonIndex = 0;
     bool down = false, wentDown = false, wentUp = false;
     Vector2 pointer = PointerTopLeft(down, wentDown, wentUp);
     if (wentDown) gui.pressStart = pointer;
-    for (const Ref<GuiBehaviour>& behaviour : std::vector(gui.behaviours)) {
+    // A behaviour may come or go while the others draw: they run as the list stood.
+    gui.running.assign(gui.behaviours.begin(), gui.behaviours.end());
+    for (const Ref<GuiBehaviour>& behaviour : gui.running) {
         GuiBehaviour* live = behaviour.Get();
         if (!live || !live->IsActiveAndEnabled()) continue;
         // Each behaviour draws in its own colours: a tint that one leaves set does not reach the next.

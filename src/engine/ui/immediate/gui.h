@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -7,7 +8,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
-#include "engine/ui/drawing/canvas_draw_list.h"
+#include "engine/ui/drawing/ui_draw_batches.h"
 #include "engine/ui/immediate/gui_style.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ void EndHorizontal();
 float LayoutY();
 
 /// What this frame's OnGui calls drew, in screen pixels with the origin at the bottom left.
-const std::vector<UIDrawBatch>& DrawList();
+std::span<const UIDrawBatch> DrawList();
 /// Runs every active GuiBehaviour; the UI does this once a frame.
 void RunFrame();
 

@@ -31,18 +31,7 @@ void Canvas::OnDisable() { UISystem::Unregister(*this); }
 
 Canvas* Canvas::Of(const SceneObject& object) { return object.GetComponentInParent<Canvas>(); }
 
-std::vector<Canvas*> Canvas::InDrawOrder() {
-    std::vector<Canvas*> canvases = UISystem::Canvases();
-    // Equal orders keep the order in which the canvases were enabled.
-    std::vector<std::pair<int, size_t>> keys;
-    for (size_t i = 0; i < canvases.size(); ++i)
-        keys.emplace_back(canvases[i]->sortingOrder, i);
-    std::sort(keys.begin(), keys.end());
-    std::vector<Canvas*> sorted;
-    for (const auto& key : keys)
-        sorted.push_back(canvases[key.second]);
-    return sorted;
-}
+const std::vector<Canvas*>& Canvas::InDrawOrder() { return UISystem::CanvasesInDrawOrder(); }
 
 Camera* Canvas::WorldCamera() const { return worldCamera.Get(); }
 

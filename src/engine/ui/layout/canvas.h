@@ -39,8 +39,9 @@ public:
     RectTransform& GetRectTransform() const;
     /// The canvas whose tree holds the object, nearest first; nullptr when there is none.
     static Canvas* Of(const SceneObject& object);
-    /// Enabled canvases, from the one drawn first to the one drawn last.
-    static std::vector<Canvas*> InDrawOrder();
+    /// Enabled canvases, from the one drawn first to the one drawn last: a list kept until a canvas is enabled or
+    /// disabled, or a sorting order changes.
+    static const std::vector<Canvas*>& InDrawOrder();
 
     /// Sizes a screen-space canvas to the screen; the UI does this before events and drawing each frame.
     void FitScreen();

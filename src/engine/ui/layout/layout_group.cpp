@@ -15,7 +15,7 @@ REFLECT(VerticalLayoutGroup, LayoutGroup) {}
 void LayoutGroup::Rebuild() {
     auto* self = GetComponent<RectTransform>();
     if (!self) return;
-    std::vector<RectTransform*> children;
+    children.clear();
     for (const auto& child : Object().Children())
         if (auto* rect = child->GetComponent<RectTransform>(); rect && child->ActiveSelf()) children.push_back(rect);
     if (children.empty()) return;
@@ -29,7 +29,7 @@ void LayoutGroup::Rebuild() {
     float gaps = spacing * static_cast<float>(children.size() - 1);
     float share = std::max(0.0f, (inner[axis] - gaps) / static_cast<float>(children.size()));
 
-    std::vector<Vector2> sizes;
+    sizes.clear();
     float length = gaps;
     for (RectTransform* child : children) {
         // The group places its children from its top-left corner.
@@ -41,8 +41,11 @@ void LayoutGroup::Rebuild() {
         length += size[axis];
     }
 
-    float horizontal = static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f;
-    float vertical = static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f;
+    // The anchors run in reading order, three a row.
+    const int column = static_cast<int>(childAlignment) % 3;
+    const int row = static_cast<int>(childAlignment) / 3;
+    float horizontal = static_cast<float>(column) * 0.5f;
+    float vertical = static_cast<float>(row) * 0.5f;
     Vector2 alignment{horizontal, vertical};
     float along = (inner[axis] - length) * alignment[axis];
     for (size_t i = 0; i < children.size(); ++i) {

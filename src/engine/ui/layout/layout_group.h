@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/text/text_layout.h"
 
@@ -35,6 +38,11 @@ public:
 protected:
     /// 0 lays the children out left to right, 1 top to bottom.
     virtual int Axis() const = 0;
+
+private:
+    // Rebuild's lists, kept for their room: every frame lays the groups out again.
+    std::vector<RectTransform*> children;
+    std::vector<Vector2> sizes;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

@@ -5,6 +5,7 @@
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/canvas_group.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/widgets/mesh_effect.h"
 
 namespace engine {
 
@@ -47,6 +48,20 @@ Color Graphic::DrawnColor() const {
 
 void Graphic::PopulateMesh(UIMesh& mesh) const {
     mesh.AddRect(GetRectTransform().GetRect(), Rect(0, 0, 1, 1), Color32(DrawnColor()));
+}
+
+const UIMesh& Graphic::Geometry() const {
+    // First, since noting may lay text out again, which counts as a new version.
+    const bool reshaped = NoteShape();
+    const Made now{version, GetRectTransform().GetRect(), DrawnColor()};
+    if (!reshaped && now == made) return geometry;
+    made = now;
+    geometry.Clear();
+    PopulateMesh(geometry);
+    for (const auto& component : Object().Components())
+        if (auto* effect = dynamic_cast<MeshEffect*>(component.get()); effect && effect->Enabled())
+            effect->Apply(geometry, version);
+    return geometry;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/ui/widgets/ui_mesh.h"
@@ -39,6 +40,9 @@ public:
 
     /// Its geometry in its own space, coloured with DrawnColor.
     virtual void PopulateMesh(UIMesh& mesh) const;
+    /// Its geometry as it is drawn: made by PopulateMesh and reshaped by the mesh effects beside it, then kept until
+    /// something that shapes it changes (its version, rectangle, drawn colour, or what its class notes).
+    const UIMesh& Geometry() const;
     /// The glyph atlas its UVs point into; nullptr for plain colour.
     virtual const GlyphAtlas* Atlas() const { return nullptr; }
     /// The texture its UVs point into, when it shows a picture; nullptr for plain colour.
@@ -54,14 +58,29 @@ public:
     void OnEnable() override { SetVerticesDirty(); }
     void OnDisable() override { SetVerticesDirty(); }
 
+protected:
+    /// Notes what else its class makes its geometry from, brought up to date; true when that changed since the last
+    /// note.
+    virtual bool NoteShape() const { return false; }
+
 private:
     REFLECT_FRIEND(Graphic);
+
+    /// What the kept geometry was made from.
+    struct Made {
+        uint64_t version = 0;
+        Rect rect;
+        Color color;
+        bool operator==(const Made&) const = default;
+    };
 
     Color color = Color::White();
     bool raycastTarget = true;
     Color tint = Color::White();
     Ref<Material> material;
     uint64_t version = 1;
+    mutable Made made;
+    mutable UIMesh geometry;
 };
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/ui/widgets/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/ui/layout/rect_transform.h"
 
@@ -89,6 +91,17 @@ void Image::SetFillAmount(float value) {
     SetVerticesDirty();
 }
 
+Image::Shape Image::CurrentShape() const {
+    return {Frame(), type, fillMethod, fillOrigin, fillAmount, fillClockwise, cornerRadius, sprite.Get()};
+}
+
+bool Image::NoteShape() const {
+    Shape shape = CurrentShape();
+    if (shape == noted) return false;
+    noted = shape;
+    return true;
+}
+
 void Image::PopulateMesh(UIMesh& mesh) const {
     Rect rect = GetRectTransform().GetRect();
     Color32 color(DrawnColor());
@@ -152,8 +165,9 @@ void Image::AddFilled(UIMesh& mesh, const Rect& rect, Color32 color) const {
     float sweep = radial.span * amount;
     float start = fillClockwise ? radial.base + radial.span : radial.base;
     float end = fillClockwise ? start - sweep : start + sweep;
-    std::vector<float> angles{start, end};
-    // The rectangle's corners inside the sweep keep the outline exact.
+    // The two ends of the sweep and the rectangle's corners inside it, which keep the outline exact.
+    std::array<float, 6> angles{start, end};
+    size_t angleCount = 2;
     for (Vector2 corner :
          {rect.Min(), Vector2{rect.XMin(), rect.YMax()}, rect.Max(), Vector2{rect.XMax(), rect.YMin()}}) {
         Vector2 d = corner - radial.centre;
@@ -165,18 +179,20 @@ void Image::AddFilled(UIMesh& mesh, const Rect& rect, Color32 color) const {
             angle += 360;
         while (angle > high)
             angle -= 360;
-        if (angle > low && angle < high) angles.push_back(angle);
+        if (angle > low && angle < high) angles[angleCount++] = angle;
     }
+    const auto swept = angles.begin() + static_cast<std::ptrdiff_t>(angleCount);
     if (fillClockwise)
-        std::sort(angles.begin(), angles.end(), std::greater<>());
+        std::sort(angles.begin(), swept, std::greater<>());
     else
-        std::sort(angles.begin(), angles.end());
-    std::vector<UIVertex> fan{{{radial.centre.x, radial.centre.y, 0}, color, UvAt(rect, frame.uv, radial.centre)}};
-    for (float angle : angles) {
-        Vector2 point = Boundary(rect, radial.centre, angle);
-        fan.push_back({{point.x, point.y, 0}, color, UvAt(rect, frame.uv, point)});
+        std::sort(angles.begin(), swept);
+    std::array<UIVertex, 1 + angles.size()> fan;
+    fan[0] = {{radial.centre.x, radial.centre.y, 0}, color, UvAt(rect, frame.uv, radial.centre)};
+    for (size_t i = 0; i < angleCount; ++i) {
+        Vector2 point = Boundary(rect, radial.centre, angles[i]);
+        fan[i + 1] = {{point.x, point.y, 0}, color, UvAt(rect, frame.uv, point)};
     }
-    mesh.AddFan(fan);
+    mesh.AddFan(std::span(fan).first(1 + angleCount));
 }
 
 void Image::AddRounded(UIMesh& mesh, const Rect& rect, Color32 color) const {
@@ -186,16 +202,19 @@ void Image::AddRounded(UIMesh& mesh, const Rect& rect, Color32 color) const {
                                {rect.XMax() - radius, rect.YMin() + radius},
                                {rect.XMin() + radius, rect.YMin() + radius},
                                {rect.XMin() + radius, rect.YMax() - radius}};
-    std::vector<UIVertex> fan{{{rect.Center().x, rect.Center().y, 0}, color, UvAt(rect, frame.uv, rect.Center())}};
+    // The centre, each corner's arc, and the first point again to close the outline.
+    std::array<UIVertex, 2 + 4 * (CornerSegments + 1)> fan;
+    fan[0] = {{rect.Center().x, rect.Center().y, 0}, color, UvAt(rect, frame.uv, rect.Center())};
+    size_t next = 1;
     for (int corner = 0; corner < 4; ++corner)
         for (int step = 0; step <= CornerSegments; ++step) {
             float degrees = 90.0f - 90.0f * static_cast<float>(corner) -
                             90.0f * static_cast<float>(step) / static_cast<float>(CornerSegments);
             float radians = degrees * Mathf::Deg2Rad;
             Vector2 point = centres[corner] + Vector2{std::cos(radians), std::sin(radians)} * radius;
-            fan.push_back({{point.x, point.y, 0}, color, UvAt(rect, frame.uv, point)});
+            fan[next++] = {{point.x, point.y, 0}, color, UvAt(rect, frame.uv, point)};
         }
-    fan.push_back(fan[1]);
+    fan[next] = fan[1];
     mesh.AddFan(fan);
 }
 

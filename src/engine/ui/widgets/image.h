@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/ref.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector4.h"
@@ -44,8 +46,16 @@ public:
 
     void PopulateMesh(UIMesh& mesh) const override;
 
+protected:
+    bool NoteShape() const override;
+
 private:
     REFLECT_FRIEND(Image);
+
+    /// Everything beside the rectangle and colour that its geometry is made from. Animations write the public
+    /// fields in place, so they are compared rather than trusted to say that they changed.
+    using Shape = std::tuple<SpriteFrame, ImageType, FillMethod, int, float, bool, float, const Sprite*>;
+    Shape CurrentShape() const;
 
     /// The frame, with the sprite's UVs and size when there is one.
     SpriteFrame Frame() const;
@@ -54,6 +64,7 @@ private:
     void AddRounded(UIMesh& mesh, const Rect& rect, Color32 color) const;
 
     Ref<Sprite> sprite; ///< Nothing for a flat shape.
+    mutable Shape noted;
 };
 
 } // namespace engine

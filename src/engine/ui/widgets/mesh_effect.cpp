@@ -24,6 +24,14 @@ bool SameMesh(const UIMesh& a, const UIMesh& b) {
 
 Graphic* MeshEffect::GetGraphic() const { return Object().GetComponent<Graphic>(); }
 
+void MeshEffect::OnEnable() {
+    if (Graphic* graphic = GetGraphic()) graphic->SetVerticesDirty();
+}
+
+void MeshEffect::OnDisable() {
+    if (Graphic* graphic = GetGraphic()) graphic->SetVerticesDirty();
+}
+
 void MeshEffect::Apply(UIMesh& mesh, uint64_t graphicVersion) {
     if (graphicVersion != appliedVersion || !SameMesh(mesh, input)) {
         input = mesh;

@@ -23,6 +23,10 @@ public:
     /// What the canvas calls: the geometry reshaped, made again only when the graphic or its geometry changed.
     void Apply(UIMesh& mesh, uint64_t graphicVersion);
 
+    // The graphic keeps its reshaped geometry, so an effect that comes or goes has it made again.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     uint64_t appliedVersion = 0;
     UIMesh input;

@@ -78,6 +78,11 @@ Vector2 ScreenText::PreferredSize() {
     return measure.Geometry().preferredSize;
 }
 
+bool ScreenText::NoteShape() const {
+    const_cast<ScreenText*>(this)->ForceMeshUpdate();
+    return false;
+}
+
 const GlyphAtlas* ScreenText::Atlas() const { return &Font::Load(settings.font).Atlas(); }
 
 namespace {

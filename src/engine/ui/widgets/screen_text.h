@@ -39,6 +39,10 @@ public:
     void PopulateMesh(UIMesh& mesh) const override;
     const GlyphAtlas* Atlas() const override;
 
+protected:
+    /// Lays the text out again when it changed, which makes a new version: the shape is noted in the version.
+    bool NoteShape() const override;
+
 private:
     REFLECT_FRIEND(ScreenText);
 

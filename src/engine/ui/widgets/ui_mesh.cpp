@@ -15,14 +15,14 @@ void UIMesh::AddRect(const Rect& rect, const Rect& uv, Color32 color) {
             {{rect.XMax(), rect.YMin(), 0}, color, {uv.XMax(), uv.YMin()}});
 }
 
-void UIMesh::AddFan(const std::vector<UIVertex>& fan) {
+void UIMesh::AddFan(std::span<const UIVertex> fan) {
     if (fan.size() < 3) return;
     int first = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), fan.begin(), fan.end());
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
         // Clockwise whichever way the fan turns.
         Vector3 a = fan[static_cast<size_t>(i)].position - fan[0].position;
-        Vector3 b = fan[static_cast<size_t>(i + 1)].position - fan[0].position;
+        Vector3 b = fan[static_cast<size_t>(i) + 1].position - fan[0].position;
         bool counterClockwise = a.x * b.y - a.y * b.x > 0;
         if (counterClockwise)
             indices.insert(indices.end(), {first, first + i + 1, first + i});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -30,7 +31,7 @@ struct UIMesh {
     /// A rectangle with its UVs spread over the UV rectangle.
     void AddRect(const Rect& rect, const Rect& uv, Color32 color);
     /// A fan around the first vertex through the others, in order.
-    void AddFan(const std::vector<UIVertex>& fan);
+    void AddFan(std::span<const UIVertex> fan);
     /// Its triangles one vertex after another, three a triangle, with no sharing.
     std::vector<UIVertex> TriangleStream() const;
     /// Triangles given three vertices each.

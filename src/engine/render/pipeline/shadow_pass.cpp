@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/pipeline/culling.h"
+#include "engine/render/pipeline/frame_state.h"
+#include "engine/render/pipeline/shadow_region.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/scene/camera.h"
+#include "engine/render/scene/light.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+constexpr float ShadowCasterReach = 80; ///< World units before the shadowed volume, toward the sun, that still cast.
+constexpr int MinimumResolution = 16;   ///< Texels of the shadow map's side.
+
+/// The box around what may show a shadow: the visible items that receive one.
+bool ReceiverBounds(const std::vector<const DrawItem*>& visible, Bounds& bounds) {
+    bool any = false;
+    for (const DrawItem* item : visible) {
+        if (!item->receiveShadows) continue;
+        if (any)
+            bounds.Encapsulate(item->worldBounds);
+        else
+            bounds = item->worldBounds;
+        any = true;
+    }
+    return any;
+}
+
+} // namespace
+
+void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const DrawItem*>& visible) {
+    Vector3 lightDirection = sun.GetTransform().Forward();
+    if (lightDirection.SqrMagnitude() < 0.5f) return;
+    Bounds receivers;
+    if (!ReceiverBounds(visible, receivers)) return;
+    // Shadows fall on the part of the view nearer than the shadow distance, where something receives them.
+    float reach = Mathf::Min(sun.ShadowDistance(), camera.FarClipPlane());
+    Vector3 corners[8];
+    int count = 0;
+    for (float distance : {camera.NearClipPlane(), reach})
+        for (float vx : {0.0f, 1.0f})
+            for (float vy : {0.0f, 1.0f})
+                corners[count++] = camera.ViewportToWorldPoint({vx, vy, distance});
+    Vector3 volume[ShadowVolumeMaxPoints];
+    size_t points = IntersectFrustumAndBox(corners, receivers, volume);
+    int resolution = Mathf::Max(sun.ShadowResolution(), MinimumResolution);
+    ShadowRegion region;
+    if (!region.Fit({volume, points}, lightDirection, resolution, ShadowCasterReach)) return;
+
+    Frustum lightFrustum(region.viewProjection);
+    size_t depth = static_cast<size_t>(passDepth) - 1;
+    std::vector<const DrawItem*>& casters = casterLists[depth];
+    casters.clear();
+    // Casters outside the camera's view still cast into it: take them from everything collected.
+    for (const DrawItem* item : lists[depth]->Items())
+        if (item->castShadows && item->hasVolume && item->material->TraitsForFrame(frameNumber).drawable &&
+            !item->transparent && lightFrustum.Sees(item->worldBounds))
+            casters.push_back(item);
+    if (casters.empty()) return;
+    SortCasters(casters, sortScratch);
+    GlRenderer* gl = Gpu();
+    if (gl) gl->BeginShadows(resolution, region.viewProjection);
+    ++frame.shadowPasses;
+    for (size_t start = 0; start < casters.size();) {
+        size_t end = start + 1;
+        while (end < casters.size() && SameCasterBatch(*casters[start], *casters[end]))
+            ++end;
+        std::span<const DrawItem* const> batch(casters.data() + start, end - start);
+        if (gl) gl->DrawShadowBatch(batch);
+        CountDraw(batch);
+        start = end;
+    }
+    if (gl) gl->EndShadows();
+    // Texture space: clip -1..1 to 0..1.
+    Matrix4x4 bias = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
+    shadowMatrix = bias * region.viewProjection;
+    shadowsReady = true;
+}
+
+} // namespace engine

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/pipeline/frame_state.h"
+#include "engine/render/pipeline/graphics.h"
+#include "engine/render/pipeline/shadow_region.h"
+#include "engine/render/primitives/primitives.h"
+#include "engine/render/render_fixture.h"
+#include "engine/scene/transform.h"
+
+namespace engine::testing {
+namespace {
+
+class Collection : public RenderTest {};
+
+TEST_F(Collection, AKeptItemFollowsItsRendererWhenItMovesOrChangesMaterialOrMesh) {
+    Camera& camera = MakeCamera({0, 0, -10}, Vector3::Zero());
+    MeshRenderer& box = MakeBox(Vector3::Zero(), Color::Red(), {3, 3, 3});
+    Step();
+    Color32 first = PixelOf(camera, Vector3::Zero());
+    EXPECT_GT(first.r, first.b + 30);
+
+    Material& blue = Material::Create("Standard");
+    blue.SetColor(Color::Blue());
+    box.SetSharedMaterial(&blue);
+    Step();
+    Color32 seen = PixelOf(camera, Vector3::Zero());
+    EXPECT_GT(seen.b, seen.r + 30) << "drawn with the new material";
+
+    box.GetTransform().SetPosition({200, 0, 0});
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 0) << "culled where it went, not where it was";
+    EXPECT_EQ(Graphics::Stats().culledItems, 1);
+
+    box.GetTransform().SetPosition(Vector3::Zero());
+    Mesh& flat = Mesh::Create("Flat");
+    const Vector3 farAway[3] = {{50, 50, 0}, {51, 50, 0}, {50, 51, 0}};
+    flat.SetVertices(farAway);
+    flat.SetTriangles(std::vector<int>{0, 1, 2});
+    box.GetComponent<MeshFilter>()->SetSharedMesh(&flat);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 0) << "the bounds are the new mesh's";
+    flat.SetVertices(std::vector<Vector3>{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}});
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 1) << "and follow it as it is refilled";
+}
+
+TEST_F(Collection, RenderersLeaveTheFrameWhenDisabledDeactivatedOrDestroyed) {
+    MakeCamera({0, 0, -20}, Vector3::Zero());
+    std::vector<MeshRenderer*> boxes;
+    boxes.reserve(5);
+    for (int i = 0; i < 5; ++i)
+        boxes.push_back(&MakeBox({i * 2.0f - 4, 0, 0}, Color::White()));
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 5);
+
+    boxes[1]->SetEnabled(false);
+    boxes[3]->Object().SetActive(false);
+    DestroyImmediate(boxes[0]->Object());
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 2);
+    const std::vector<Renderer*>& active = FrameState::Get().ActiveRenderers();
+    ASSERT_EQ(active.size(), 2u);
+    for (size_t slot = 0; slot < active.size(); ++slot)
+        EXPECT_EQ(active[slot]->ActiveSlot(), static_cast<int>(slot));
+
+    boxes[1]->SetEnabled(true);
+    boxes[3]->Object().SetActive(true);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 4);
+}
+
+TEST_F(Collection, APropertyBlockForASlotBelowTheWholeRendererIsIgnored) {
+    MakeCamera({0, 0, -10}, Vector3::Zero());
+    MeshRenderer& box = MakeBox(Vector3::Zero(), Color::White());
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::Red());
+    box.SetPropertyBlock(block, -7);
+    EXPECT_FALSE(box.HasPropertyBlock());
+    MaterialPropertyBlock readBack;
+    box.GetPropertyBlock(readBack, -7);
+    EXPECT_TRUE(readBack.IsEmpty());
+    Step();
+}
+
+TEST_F(Collection, ACasterOutOfViewShadowsWhatIsInViewAndOneBesideTheReceiversDrawsNothing) {
+    Camera& camera = MakeCamera({0, 12, -1}, Vector3::Zero());
+    MakeSun({60, 0, 0}); // down and toward +z
+    MakeBox(Vector3::Zero(), Color::White(), {20, 0.1f, 20});
+    Step();
+    int drawsWithoutCasters = Graphics::Stats().drawCalls;
+
+    // Far away toward the sun, high up: out of view, yet its shadow falls on the middle of the ground.
+    Vector3 along = Quaternion::Euler(60, 0, 0) * Vector3::Forward();
+    Vector3 blocker = Vector3{0, 0.05f, 0} - along * 30.0f;
+    Mesh& plate = Mesh::Create("Plate");
+    Primitives::Box(plate, {6, 0.2f, 6});
+    MeshRenderer& caster = MakeBox(blocker, Color::Red());
+    caster.GetComponent<MeshFilter>()->SetSharedMesh(&plate);
+    // A caster of a mesh of its own, to the side of the ground, whose shadow falls on nothing in view.
+    Mesh& tower = Mesh::Create("Tower");
+    Primitives::Box(tower, {1, 4, 1});
+    MakeBox({30, 2, 0}, Color::Red()).GetComponent<MeshFilter>()->SetSharedMesh(&tower);
+    Step();
+    EXPECT_LT(Brightness(PixelOf(camera, {0, 0.05f, 0})), 0.8f * Brightness(PixelOf(camera, {0, 0.05f, -4})))
+        << "the plate out of view shadows the middle";
+    EXPECT_EQ(Graphics::Stats().drawCalls, drawsWithoutCasters + 1) << "the plate's shadow, and not the tower's";
+}
+
+TEST(ShadowRegionFit, TheVolumeIsWhereTheViewAndTheReceiversMeet) {
+    // A unit cube of a frustum: near face z = 0, far face z = 1, x and y in 0..1.
+    Vector3 corners[8];
+    for (int k = 0; k < 8; ++k)
+        corners[k] = {static_cast<float>((k >> 1) & 1), static_cast<float>(k & 1), static_cast<float>(k >> 2)};
+    Vector3 points[ShadowVolumeMaxPoints];
+
+    Bounds inside = Bounds::FromMinMax({0.25f, 0.25f, 0.25f}, {0.5f, 0.5f, 0.5f});
+    size_t count = IntersectFrustumAndBox(corners, inside, points);
+    Bounds found{points[0], Vector3::Zero()};
+    for (size_t i = 0; i < count; ++i)
+        found.Encapsulate(points[i]);
+    EXPECT_EQ(found.Min(), inside.Min());
+    EXPECT_EQ(found.Max(), inside.Max());
+
+    Bounds slab = Bounds::FromMinMax({-5, 0.4f, -5}, {5, 0.6f, 5}); // wider than the frustum, and thin
+    count = IntersectFrustumAndBox(corners, slab, points);
+    found = {points[0], Vector3::Zero()};
+    for (size_t i = 0; i < count; ++i)
+        found.Encapsulate(points[i]);
+    EXPECT_EQ(found.Min(), Vector3(0, 0.4f, 0));
+    EXPECT_EQ(found.Max(), Vector3(1, 0.6f, 1));
+
+    EXPECT_EQ(IntersectFrustumAndBox(corners, Bounds::FromMinMax({3, 3, 3}, {4, 4, 4}), points), 0u);
+}
+
+TEST(ShadowRegionFit, TheSquareKeepsItsSizeAndWholeTexelsAsTheVolumeDrifts) {
+    const Vector3 light = Vector3(0.3f, -1, 0.4f).Normalized();
+    constexpr int Resolution = 512;
+    std::vector<Vector3> volume = {{-10, 0, -8}, {12, 0, -8}, {-10, 3, 15}, {12, 3, 15}};
+    ShadowRegion first;
+    ASSERT_TRUE(first.Fit(volume, light, Resolution, 50));
+    EXPECT_GE(first.side, 22.0f);
+    for (Vector3& point : volume)
+        point += Vector3(0.013f, 0, 0.021f);
+    ShadowRegion drifted;
+    ASSERT_TRUE(drifted.Fit(volume, light, Resolution, 50));
+    EXPECT_EQ(drifted.side, first.side);
+    // A world point lands on the same place of a texel in both: the map moved by whole texels.
+    Vector3 probe{1.234f, 0, 2.345f};
+    float texels = static_cast<float>(Resolution) * 0.5f;
+    Vector3 a = first.viewProjection.MultiplyPoint(probe) * texels;
+    Vector3 b = drifted.viewProjection.MultiplyPoint(probe) * texels;
+    EXPECT_NEAR(a.x - std::round(a.x), b.x - std::round(b.x), 1e-2f);
+    EXPECT_NEAR(a.y - std::round(a.y), b.y - std::round(b.y), 1e-2f);
+    EXPECT_FALSE(ShadowRegion().Fit({}, light, Resolution, 50));
+}
+
+} // namespace
+} // namespace engine::testing

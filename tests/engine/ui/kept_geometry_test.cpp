@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/render/resources/sprite.h"
+#include "engine/render/resources/texture.h"
+#include "engine/ui/drawing/canvas_draw_list.h"
+#include "engine/ui/layout/canvas_group.h"
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/screen_text.h"
+#include "support/allocation_counter.h"
+
+namespace engine {
+namespace {
+
+bool SameVertices(const UIMesh& a, const UIMesh& b) {
+    if (a.indices != b.indices || a.vertices.size() != b.vertices.size()) return false;
+    for (size_t i = 0; i < a.vertices.size(); ++i) {
+        const UIVertex& x = a.vertices[i];
+        const UIVertex& y = b.vertices[i];
+        if (!(x.position == y.position) || !(x.color == y.color) || !(x.uv == y.uv)) return false;
+    }
+    return true;
+}
+
+/// What the graphic makes when asked afresh: what its kept geometry must match.
+UIMesh MadeAfresh(const Graphic& graphic) {
+    UIMesh mesh;
+    graphic.PopulateMesh(mesh);
+    return mesh;
+}
+
+class KeptGeometry : public testing::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        MakeCanvas();
+        RectTransform& panel = Element("Panel", {0.5f, 0.5f}, {0, 0}, {400, 300});
+        group = &panel.Object().AddComponent<CanvasGroup>();
+        badgeRect = &Element("Badge", {0.5f, 0.5f}, {0, 40}, {120, 60}, &panel);
+        badge = &badgeRect->Object().AddComponent<Image>();
+        badge->cornerRadius = 20;
+        gauge = &Element("Gauge", {0.5f, 0.5f}, {0, -40}, {100, 100}, &panel).Object().AddComponent<Image>();
+        gauge->type = ImageType::Filled;
+        gauge->fillAmount = 0.4f;
+        label = &Element("Label", {0.5f, 0.5f}, {0, -120}, {300, 60}, &panel).Object().AddComponent<ScreenText>();
+        label->SetText("12 m");
+        Step();
+    }
+
+    CanvasGroup* group = nullptr;
+    RectTransform* badgeRect = nullptr;
+    Image* badge = nullptr;
+    Image* gauge = nullptr;
+    ScreenText* label = nullptr;
+};
+
+TEST_F(KeptGeometry, AGraphicIsMadeAgainWhenAnythingThatShapesItChanges) {
+    Texture2D& picture = Texture2D::Create(8, 8);
+    Sprite& sprite = Sprite::Create(picture, Rect(0, 0, 4, 8));
+    struct Case {
+        const char* change;
+        std::function<Graphic&()> apply;
+    };
+    // Animations write fields in place, without a setter to say so: those changes must be seen too.
+    const Case cases[] = {
+        {"colour set", [this]() -> Graphic& { return badge->SetColor({1, 0, 0, 1}), *badge; }},
+        {"fill written in place", [this]() -> Graphic& { return gauge->fillAmount = 0.9f, *gauge; }},
+        {"corner written in place", [this]() -> Graphic& { return badge->cornerRadius = 5, *badge; }},
+        {"size", [this]() -> Graphic& { return badgeRect->SetSizeDelta({200, 80}), *badge; }},
+        {"group alpha", [this]() -> Graphic& { return group->alpha = 0.5f, *gauge; }},
+        {"text", [this]() -> Graphic& { return label->SetText("125 m"), *label; }},
+        {"text alpha", [this]() -> Graphic& { return label->SetAlpha(0.25f), *label; }},
+        {"sprite", [&]() -> Graphic& { return gauge->SetSprite(&sprite), *gauge; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        std::vector<UIMesh> before{badge->Geometry(), gauge->Geometry(), label->Geometry()};
+        Graphic& changed = c.apply();
+        const UIMesh& kept = changed.Geometry();
+        EXPECT_TRUE(SameVertices(kept, MadeAfresh(changed)));
+        EXPECT_FALSE(SameVertices(kept, before[&changed == badge   ? 0
+                                               : &changed == gauge ? 1
+                                                                   : 2]))
+            << "the change shows";
+    }
+}
+
+TEST_F(KeptGeometry, TheDrawOrderFollowsSortingOrdersAndCanvasesThatComeAndGo) {
+    auto makeCanvas = [](const char* name, int order) -> Canvas& {
+        Canvas& made = SceneObject::Create(name).AddComponent<Canvas>();
+        made.SetSortingOrder(order);
+        return made;
+    };
+    Canvas& front = makeCanvas("Front", 5);
+    Canvas& back = makeCanvas("Back", -5);
+    auto names = [] {
+        std::string joined;
+        for (const Canvas* each : Canvas::InDrawOrder())
+            joined += each->Object().Name() + " ";
+        return joined;
+    };
+    EXPECT_EQ(names(), "Back Canvas Front ") << "equal orders keep the order in which they were enabled";
+    back.SetSortingOrder(10);
+    EXPECT_EQ(names(), "Canvas Front Back ");
+    front.SetEnabled(false);
+    EXPECT_EQ(names(), "Canvas Back ");
+    front.SetEnabled(true);
+    EXPECT_EQ(names(), "Canvas Front Back ");
+    DestroyImmediate(back.Object());
+    EXPECT_EQ(names(), "Canvas Front ");
+}
+
+TEST_F(KeptGeometry, FramesOfAnUnchangedCanvasAllocateNothingWhileThePointerDrags) {
+    badge->Object().AddComponent<Button>();
+    // Two pictures and a sliced frame beside the rounded, filled and written graphics.
+    Image& sliced = Element("Frame", {0, 0}, {80, 80}, {120, 40}).Object().AddComponent<Image>();
+    sliced.type = ImageType::Sliced;
+    sliced.frame.border = {8, 8, 8, 8};
+    PointerDown({270, 520});
+    Step(3);
+    testing::CountedAllocations counted;
+    for (int frame = 0; frame < 30; ++frame) {
+        InputFeed::PointerMoved({270.0f + static_cast<float>(frame), 520});
+        Step();
+    }
+    EXPECT_EQ(counted.Count(), 0);
+}
+
+} // namespace
+} // namespace engine
