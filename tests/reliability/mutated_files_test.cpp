@@ -226,6 +226,7 @@ TEST_F(MutatedFiles, DamagedSavedFilesGiveErrorsAndTheNextSaveWorks) {
     std::sort(saved.begin(), saved.end());
     ASSERT_GE(saved.size(), 2u) << "the preferences and the device id are saved";
     std::vector<std::string> originals;
+    originals.reserve(saved.size());
     for (const fs::path& file : saved)
         originals.push_back(ReadFile(file));
 

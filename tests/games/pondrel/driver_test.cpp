@@ -34,8 +34,8 @@ protected:
     static constexpr float DodgeDistance = 10; ///< Units ahead within which a falling ball is steered round.
     static constexpr float DodgeWidth = 3;     ///< Units aside that clear the raft of a ball's splash.
     static constexpr float LaneHalfWidth = 5.5f;
-    static constexpr float MaxSlidePerFrame = 0.03f; ///< Viewport widths: how fast a thumb slides.
-    static constexpr int LookEveryFrames = 6;
+    static constexpr float MaxSlidePerSecond = 1.8f; ///< Viewport widths: how fast a thumb slides.
+    static constexpr double LooksPerSecond = 10;
 
     PDL_PlayerBoat& Boat() {
         if (!boat) boat = Find<PDL_PlayerBoat>();
@@ -87,16 +87,19 @@ protected:
         Vector2 thumb{0.5f, HoldHeight};
         Press(thumb);
         const int frames = static_cast<int>(seconds * FramesPerSecond);
+        // A thumb's speed and a player's glances are the same at every frame rate.
+        const int lookEveryFrames = std::max(1, static_cast<int>(std::lround(FramesPerSecond / LooksPerSecond)));
+        const float maxSlide = MaxSlidePerSecond / static_cast<float>(FramesPerSecond);
         Vector3 target;
         for (int frame = 0; frame < frames && State() == GameState::Playing; ++frame) {
             // A player looks around a few times a second, not at every frame.
-            if (frame % LookEveryFrames == 0) target = next();
+            if (frame % lookEveryFrames == 0) target = next();
             Vector3 to = target - BoatPosition();
             float wanted = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
             float turn = engine::Mathf::DeltaAngle(Helm().steeringDrag.targetAngle, wanted);
             float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
             float slide = turn / Helm().steeringDrag.anglePerViewportUnit / aspect;
-            thumb.x += std::clamp(slide, -MaxSlidePerFrame, MaxSlidePerFrame);
+            thumb.x += std::clamp(slide, -maxSlide, maxSlide);
             if (thumb.x < 0.05f || thumb.x > 0.95f) {
                 // Out of room for the thumb: lift it and put it back in the middle.
                 Release();
