@@ -33,11 +33,15 @@ constexpr int LongestRunMicroseconds = 30000; ///< The latest moment of a kill a
 /// shows.
 std::string PaddingFor(int count) { return std::string(4096 + count % 997, static_cast<char>('a' + count % 26)); }
 
-/// The saving program: it stores one count after another, each with its padding, and after each save that
-/// returned it writes the count to the pipe. It never ends by itself.
+/// What the saver writes to the pipe once it is about to save, before any count.
+constexpr int Ready = -2;
+
+/// The saving program: it says it is ready, then stores one count after another, each with its padding, and after
+/// each save that returned it writes the count to the pipe. It never ends by itself.
 [[noreturn]] void SaveForever(const std::filesystem::path& folder, int report, int count) {
     engine::DataFolder::Set(folder);
     engine::Run::Begin();
+    if (::write(report, &Ready, sizeof Ready) != sizeof Ready) ::_exit(1);
     for (;; ++count) {
         engine::PreferenceStore::SetInt(CountKey, count);
         engine::PreferenceStore::SetString(PaddingKey, PaddingFor(count));
@@ -78,6 +82,10 @@ TEST_F(KilledSave, EveryKilledSaveLeavesTheOldValueOrTheNewOne) {
             SaveForever(dataFolder, pipe[1], saved + 1);
         }
         ::close(pipe[1]);
+        // The kill's moment counts from the first save, so that a slow start on a busy machine does not use it up.
+        int ready = 0;
+        ASSERT_EQ(::read(pipe[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
+        ASSERT_EQ(ready, Ready);
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, LongestRunMicroseconds)(random)));
         ::kill(saver, SIGKILL);
