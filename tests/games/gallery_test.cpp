@@ -13,6 +13,8 @@ namespace {
 
 /// Seconds of play before the picture: long enough to be under way, short enough to be on the first level.
 constexpr double PlayedSeconds = 2.5;
+/// Pointer moves of the drag up, a frame apart: a press's first move only starts a drag.
+constexpr int DragSteps = 5;
 
 /// The pictures of the README's gallery: each game a moment into its first level, pressed and dragged up, which
 /// drives forward in every game. The picture is kept when OCTOLANE_SHOTS names a folder for it (tools/gallery).
@@ -24,7 +26,10 @@ TEST_P(Gallery, ShowsTheFirstLevelUnderWay) {
     StartLevel();
     Press({0.5f, 0.2f});
     Play(0.1);
-    MoveTo({0.5f, 0.3f});
+    for (int step = 1; step <= DragSteps; ++step) {
+        MoveTo({0.5f, 0.2f + 0.1f * step / DragSteps});
+        Play(0.02);
+    }
     Play(PlayedSeconds);
     Shoot("playing");
     Release();

@@ -347,6 +347,10 @@ Component* ObjectTreeBuilder::Replace(const ComponentEntry& entry, const TypeInf
     }
     const TypeInfo* base = ComponentClass(replaces.text, replaces.line);
     if (!base) return nullptr;
+    if (base->IsA<Transform>()) {
+        Error(replaces.line, "an object's transform cannot be replaced");
+        return nullptr;
+    }
     if (!type.IsA(*base)) {
         Error(entry.line, fmt::format("{} cannot replace {}: it is neither that class nor a subclass of it",
                                       entry.className, base->Name()));
@@ -359,6 +363,7 @@ Component* ObjectTreeBuilder::Replace(const ComponentEntry& entry, const TypeInf
     }
     if (&type == base) return original;
     Component* replacement = ReplaceDormantComponent(*original, type);
+    if (!replacement) return nullptr;
     for (ValueJob& job : jobs)
         if (job.component == original) job.component = replacement;
     return replacement;

@@ -29,12 +29,7 @@ public:
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool value);
     static int DefaultSolverIterations();
-    static void SetDefaultSolverIterations(int value);
     static int DefaultSolverVelocityIterations();
-    static void SetDefaultSolverVelocityIterations(int value);
-    /// Relative speed below which contacts do not bounce, in units a second.
-    static float BounceThreshold();
-    static void SetBounceThreshold(float value);
 
     /// The 32×32 matrix of which layers collide; every pair does at start.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -81,8 +76,6 @@ public:
                                   QueryTriggers triggers = QueryTriggers::Global);
     static bool CheckSphere(Vector3 center, float radius, int layerMask = AllLayers,
                             QueryTriggers triggers = QueryTriggers::Global);
-    static bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::Identity(),
-                         int layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::Global);
 
     /// Whether two colliders, each placed at the given pose (of its transform), overlap; if so, the direction and
     /// distance that move A out of B. Exact, with no margin.

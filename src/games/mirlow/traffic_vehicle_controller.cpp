@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "games/mirlow/crossroad.h"
+#include "games/mirlow/player_car.h"
 
 namespace octolane {
 
@@ -45,8 +46,9 @@ void MRW_TrafficVehicleController::OnControllerPreFixedUpdate() {
     if (GivesWay()) controller->WorldDirection = Vector3::Zero();
 }
 
-// Cars that never wait shoulder each other off their lanes in every crossroad and hang on the kerbs; walls and
-// kerbs have no body and are never waited for.
+// Cars that never wait shoulder each other off their lanes in every crossroad and hang on the kerbs; two that wait
+// for each other would wait for ever, so after a while they push on. Walls and kerbs have no body and are never
+// waited for.
 bool MRW_TrafficVehicleController::GivesWay() {
     engine::RaycastHit hit;
     Vector3 origin = controller->rigidbody->Position() + Vector3::Up() * LookoutHeight;
@@ -57,6 +59,8 @@ bool MRW_TrafficVehicleController::GivesWay() {
         _secondsGivingWay = 0;
         return false;
     }
+    // The taxi is always waited for: its driver can always move on, and a city car that shoves it is no fun.
+    if (hit.rigidbody->GetComponent<MRW_PlayerCar>()) return true;
     _secondsGivingWay += static_cast<float>(engine::Time::Delta());
     if (_secondsGivingWay >= Patience + PushingOn) _secondsGivingWay = 0;
     return _secondsGivingWay < Patience;

@@ -9,7 +9,8 @@ namespace octolane {
 class MRW_Crossroad;
 
 /// A city car that drives from crossroad to crossroad, taking a random way at each one and keeping to its lane,
-/// and that gives way to whatever moves in front of it, for a while.
+/// and that gives way to whatever moves in front of it: to the taxi for as long as it stands there, to anything else
+/// for a while.
 class MRW_TrafficVehicleController : public ArcadeVehicleControllerDriveToTarget {
 public:
     engine::Ref<MRW_Crossroad> targetCrossroad;

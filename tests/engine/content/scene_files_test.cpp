@@ -260,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Broken.yaml:4: BoxCollider cannot replace Gadget: it is neither that class nor a subclass of it"},
         BrokenCase{"replaced", "- use: props/cone\n  components:\n    - {FancyGadget: {}, replaces: FancyGadget}",
                    "Broken.yaml:4: the template has no FancyGadget at 'Cone' to replace"},
+        BrokenCase{"transform", "- use: props/cone\n  components:\n    - {RectTransform: {}, replaces: Transform}",
+                   "Broken.yaml:4: an object's transform cannot be replaced"},
         BrokenCase{"replacing", "- name: B\n  components:\n    - {FancyGadget: {}, replaces: Gadget}",
                    "Broken.yaml:4: replaces swaps a component of a template, and stands only under a use"},
         BrokenCase{"malformed", "- name: [B\n",

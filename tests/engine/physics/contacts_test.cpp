@@ -7,6 +7,8 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_fixture.h"
+#include "engine/scene/world.h"
+#include "support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -259,6 +261,63 @@ TEST_F(ContactsTest, ABodyMadeKinematicOrReparentedInsideACallbackIsSafe) {
     EXPECT_TRUE(a.GetComponent<Rigidbody>()->IsKinematic());
     EXPECT_EQ(b.GetComponent<BoxCollider>()->AttachedRigidbody(), a.GetComponent<Rigidbody>());
     EXPECT_TRUE(std::isfinite(b.GetTransform().Position().y));
+}
+
+TEST_F(ContactsTest, ATriggerRidingOnAMovingBodyGoesWithIt) {
+    SceneObject& cart = Make("cart", Kind::Dynamic, {0, 0, 0});
+    SceneObject& sensor = SceneObject::Create("sensor", &cart.GetTransform());
+    sensor.GetTransform().SetLocalPosition({0, 0, 2});
+    sensor.AddComponent<SphereCollider>().SetIsTrigger(true);
+    sensor.AddComponent<Recorder>();
+    Make("wall", Kind::Static, {0, 0, 10});
+    cart.GetComponent<Rigidbody>()->SetVelocity({0, 0, 5});
+    auto sensed = [] { return std::find(heard.begin(), heard.end(), "sensor trigger enter wall") != heard.end(); };
+    ASSERT_TRUE(StepUntil(sensed, 200));
+    // The sensor's ball, 0.5 across its middle, meets the wall's face at 9.5 when the cart is at 7.
+    EXPECT_NEAR(cart.GetTransform().Position().z, 7, 0.15f);
+}
+
+/// Counts the steps of contact that its object hears, and keeps nothing.
+class StayCounter : public Component {
+public:
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    int stays = 0;
+    int enters = 0;
+};
+REFLECT(StayCounter, Component) {}
+
+TEST_F(ContactsTest, StepsAmongTouchingBodiesAndPairsThatComeAndGoAllocateNothing) {
+    Ground();
+    BoxCollider& zone = Static("zone", {0, 0.5f, 0});
+    zone.SetIsTrigger(true);
+    StayCounter& counter = zone.Object().AddComponent<StayCounter>();
+    for (int i = 0; i < 10; ++i) {
+        Rigidbody& box = Body("box", {static_cast<float>(i) * 1.5f, 0.5f, 0});
+        box.SetSleepThreshold(0);
+        box.Object().AddComponent<StayCounter>();
+        if (i % 2) box.SetVelocity({0, 0, 3}); // some slide, some rest
+    }
+    BoxCollider& gate = Static("gate", {30, 0.5f, 0});
+    gate.SetIsTrigger(true);
+    StayCounter& passes = gate.Object().AddComponent<StayCounter>();
+    Rigidbody& shuttle = Body("shuttle", {30, 0.5f, 0}, false);
+    shuttle.SetIsKinematic(true);
+    auto steps = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            // In and out of the gate every other step: a pair forms and parts again and again.
+            shuttle.SetPosition({i % 2 ? 33.0f : 30.0f, 0.5f, 0});
+            World::PhysicsStep();
+        }
+    };
+    steps(10);
+    int stays = counter.stays, enters = passes.enters;
+    testing::CountedAllocations counted;
+    steps(10);
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_GT(counter.stays, stays) << "the zone still hears the box in it";
+    EXPECT_GE(passes.enters, enters + 4) << "the shuttle passes the gate again and again";
 }
 
 } // namespace

@@ -26,6 +26,7 @@ protected:
         }
         Steps(150);
         std::vector<Vector3> poses;
+        poses.reserve(bodies.size());
         for (Rigidbody* body : bodies)
             poses.push_back(body->GetTransform().Position());
         return poses;

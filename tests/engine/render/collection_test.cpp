@@ -10,7 +10,22 @@
 namespace engine::testing {
 namespace {
 
-class Collection : public RenderTest {};
+class Collection : public RenderTest {
+protected:
+    /// Boxes in a row along x, each of a mesh of its own (they grow taller one by one), with the colour given.
+    std::vector<MeshRenderer*> MakeRowOfMeshes(int count, Vector3 first, float step, Vector3 size, Color color) {
+        std::vector<MeshRenderer*> row;
+        row.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            Mesh& mesh = Mesh::Create("Block");
+            Primitives::Box(mesh, size + Vector3(0, static_cast<float>(i) * 0.1f, 0));
+            MeshRenderer& box = MakeBox(first + Vector3(static_cast<float>(i) * step, 0, 0), color);
+            box.GetComponent<MeshFilter>()->SetSharedMesh(&mesh);
+            row.push_back(&box);
+        }
+        return row;
+    }
+};
 
 TEST_F(Collection, AKeptItemFollowsItsRendererWhenItMovesOrChangesMaterialOrMesh) {
     Camera& camera = MakeCamera({0, 0, -10}, Vector3::Zero());
@@ -104,6 +119,62 @@ TEST_F(Collection, ACasterOutOfViewShadowsWhatIsInViewAndOneBesideTheReceiversDr
     EXPECT_LT(Brightness(PixelOf(camera, {0, 0.05f, 0})), 0.8f * Brightness(PixelOf(camera, {0, 0.05f, -4})))
         << "the plate out of view shadows the middle";
     EXPECT_EQ(Graphics::Stats().drawCalls, drawsWithoutCasters + 1) << "the plate's shadow, and not the tower's";
+}
+
+TEST_F(Collection, StillCastersOfManyMeshesCastInOneDrawAndOneThatMovesCastsWhereItWent) {
+    Camera& camera = MakeCamera({0, 16, 2}, {0, 0, 2});
+    MakeSun({60, 0, 0}); // down and toward +z
+    MakeBox({0, -0.05f, 0}, Color::White(), {24, 0.1f, 24}).SetCastShadows(false);
+    // Where the shadow of a caster at this height falls on the ground.
+    Vector3 along = Quaternion::Euler(60, 0, 0) * Vector3::Forward();
+    auto shadowOf = [&](Vector3 caster) { return caster + along * (caster.y / -along.y); };
+    std::vector<MeshRenderer*> posts = MakeRowOfMeshes(4, {-4.5f, 3, 2}, 3, {1.2f, 1, 1.2f}, Color::Red());
+    Step();
+    int separate = Graphics::Stats().drawCalls;
+    Step(static_cast<int>(StillItems::StillFrames) + 1);
+    EXPECT_EQ(FrameState::Get().stillItems.CasterCount(), 4);
+    EXPECT_EQ(Graphics::Stats().drawCalls, separate - 3) << "four shadow draws became one";
+    Vector3 before = shadowOf(posts[1]->GetTransform().Position());
+    float lit = Brightness(PixelOf(camera, {3, 0, -2}));
+    EXPECT_LT(Brightness(PixelOf(camera, before)), 0.9f * lit) << "the merged casters still shadow the ground";
+
+    Vector3 moved{-3, 3, -4};
+    posts[1]->GetTransform().SetPosition(moved);
+    DestroyImmediate(posts[2]->Object());
+    Step();
+    EXPECT_EQ(FrameState::Get().stillItems.CasterCount(), 2);
+    EXPECT_LT(Brightness(PixelOf(camera, shadowOf(moved))), 0.9f * lit) << "the one that moved casts where it went";
+    EXPECT_GT(Brightness(PixelOf(camera, before)), 0.95f * lit) << "and not where it was";
+    EXPECT_GT(Brightness(PixelOf(camera, shadowOf({1.5f, 3, 2}))), 0.95f * lit) << "nor does the one destroyed";
+}
+
+TEST_F(Collection, StillItemsOfManyMeshesAndOneMaterialDrawAtOnceAndLeaveAsTheyMove) {
+    Camera& camera = MakeCamera({0, 0, -12}, Vector3::Zero());
+    Material& shared = Material::Create("Standard");
+    shared.SetColor(Color::Red());
+    std::vector<MeshRenderer*> boxes = MakeRowOfMeshes(4, {-3, 0, 0}, 2, Vector3::One(), Color::White());
+    for (MeshRenderer* box : boxes)
+        box->SetSharedMaterial(&shared);
+    MaterialPropertyBlock green;
+    green.SetColor("_Color", Color::Green());
+    boxes[3]->SetPropertyBlock(green);
+    Step();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 4);
+    Step(static_cast<int>(StillItems::StillFrames) + 1);
+    EXPECT_EQ(FrameState::Get().stillItems.BatchedCount(), 3) << "the one with a block keeps its own draw";
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+    for (int i = 0; i < 3; ++i) {
+        Color32 seen = PixelOf(camera, boxes[static_cast<size_t>(i)]->GetTransform().Position());
+        EXPECT_GT(seen.r, seen.g + 30) << "box " << i << " is drawn, in the material's colour";
+    }
+    Color32 tinted = PixelOf(camera, boxes[3]->GetTransform().Position());
+    EXPECT_GT(tinted.g, tinted.r + 30);
+
+    boxes[0]->GetTransform().SetPosition({-3, 2.5f, 0});
+    Step();
+    EXPECT_EQ(FrameState::Get().stillItems.BatchedCount(), 2);
+    EXPECT_GT(PixelOf(camera, {-3, 2.5f, 0}).r, 60) << "drawn where it went";
+    EXPECT_LT(PixelOf(camera, {-3, 0, 0}).r, 20) << "and not where it was";
 }
 
 TEST(ShadowRegionFit, TheVolumeIsWhereTheViewAndTheReceiversMeet) {

@@ -10,6 +10,7 @@
 #include "engine/scene/transform.h"
 #include "games/mirlow/crossroad.h"
 #include "games/mirlow/pedestrian.h"
+#include "games/mirlow/player_car.h"
 #include "games/mirlow/traffic_vehicle_controller.h"
 #include "physics/vehicles/arcade_vehicle_controller.h"
 #include "support/engine_test.h"
@@ -219,6 +220,24 @@ TEST_F(CityTraffic, ACarGivesWayToABodyInItsLaneThenPushesOn) {
     EXPECT_LT(car.controller->rigidbody->Velocity().Magnitude(), 0.5f);
     EXPECT_TRUE(StepUntil([&] { return nose() > waitingAt + 1; }, 60 * 4))
         << "a car that never moves off does not hold the traffic for ever";
+}
+
+TEST_F(CityTraffic, ACarWaitsForTheTaxiForAsLongAsItStandsInTheLane) {
+    AddCrossroad({0, 0, 0});
+    AddCrossroad({0, 0, 40});
+    Wake();
+    SceneObject& taxi = SceneObject::Create("Taxi");
+    taxi.GetTransform().SetPosition({2.5f, 0.5f, 10});
+    taxi.AddComponent<engine::BoxCollider>().SetSize({1.6f, 1, 3.4f});
+    taxi.AddComponent<engine::Rigidbody>();
+    taxi.AddComponent<MRW_PlayerCar>();
+    MRW_TrafficVehicleController& car = AddCar({2.5f, 0, -12}, 0);
+
+    Step(60 * 12);
+    EXPECT_NEAR(taxi.GetTransform().Position().z, 10, 0.05f) << "the taxi is never shoved";
+    EXPECT_LT(car.GetTransform().Position().z, 10 - 3.4f);
+    taxi.SetActive(false);
+    EXPECT_TRUE(StepUntil([&] { return car.GetTransform().Position().z > 12; }, 60 * 2)) << "and it drives on";
 }
 
 TEST_F(CityTraffic, ACarWithNoCrossroadAheadStaysWhereItIsAndALoneCrossroadStopsTheCarWithAMessage) {

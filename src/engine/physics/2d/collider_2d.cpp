@@ -126,6 +126,7 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> value) {
 std::vector<std::vector<Vector2>> PolygonCollider2D::Polygons() const {
     if (points.size() < 3) return {};
     std::vector<Vector2> outline;
+    outline.reserve(points.size());
     for (Vector2 p : points)
         outline.push_back(p + offset);
     if (SignedArea(outline) < 0) std::reverse(outline.begin(), outline.end());

@@ -104,6 +104,11 @@ MeshProgram MakeMeshProgram(const char* defines) {
     return p;
 }
 
+/// GL takes offsets into the bound buffer as pointers.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
 } // namespace
@@ -255,7 +260,7 @@ void GlRenderer::DrawShadowBatch(std::span<const DrawItem* const> items) {
     glBindVertexArray(buffers.vertexArray);
     BindInstances(items, 4);
     glDrawElementsInstanced(GL_TRIANGLES, buffers.submeshCount[submesh], GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(static_cast<uintptr_t>(buffers.submeshStart[submesh]) * 4),
+                            BufferOffset(static_cast<size_t>(buffers.submeshStart[submesh]) * sizeof(uint32_t)),
                             static_cast<GLsizei>(items.size()));
 }
 
@@ -277,7 +282,17 @@ bool GlRenderer::Upload(Mesh& mesh) {
     buffers.version = mesh.Version();
     buffers.valid = mesh.IndicesInRange();
     if (!buffers.valid) return false;
+    GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(buffers.vertexArray);
+    if (buffers.vertexVersion != mesh.VertexVersion()) {
+        buffers.vertexVersion = mesh.VertexVersion();
+        UploadVertices(mesh, usage);
+    }
+    UploadIndices(mesh, usage);
+    return true;
+}
 
+void GlRenderer::UploadVertices(Mesh& mesh, uint32_t usage) {
     const auto& vertices = mesh.Vertices();
     const auto& normals = mesh.Normals();
     const auto& uvs = mesh.Uvs();
@@ -295,6 +310,23 @@ bool GlRenderer::Upload(Mesh& mesh) {
                                          uv.x,          uv.y,          c.r,           c.g, c.b, c.a};
         std::copy(values, values + FloatsPerVertex, v);
     }
+    Mesh::GpuBuffers& buffers = mesh.Gpu();
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexScratch.size() * sizeof(float)), vertexScratch.data(),
+                 usage);
+    GLsizei stride = FloatsPerVertex * sizeof(float);
+    const GLint sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint location = 0; location < 4; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, sizes[location], GL_FLOAT, GL_FALSE, stride,
+                              BufferOffset(offset * sizeof(float)));
+        offset += static_cast<size_t>(sizes[location]);
+    }
+}
+
+void GlRenderer::UploadIndices(Mesh& mesh, uint32_t usage) {
+    Mesh::GpuBuffers& buffers = mesh.Gpu();
     indexScratch.clear();
     buffers.submeshStart.clear();
     buffers.submeshCount.clear();
@@ -306,24 +338,9 @@ bool GlRenderer::Upload(Mesh& mesh) {
         for (size_t i = 0; i < whole; ++i)
             indexScratch.push_back(static_cast<uint32_t>(indices[i]));
     }
-    GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-    glBindVertexArray(buffers.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexScratch.size() * sizeof(float)), vertexScratch.data(),
-                 usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexScratch.size() * sizeof(uint32_t)),
                  indexScratch.data(), usage);
-    GLsizei stride = FloatsPerVertex * sizeof(float);
-    const GLint sizes[4] = {3, 3, 2, 4};
-    size_t offset = 0;
-    for (GLuint location = 0; location < 4; ++location) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, sizes[location], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<size_t>(sizes[location]);
-    }
-    return true;
 }
 
 void GlRenderer::BindInstances(std::span<const DrawItem* const> items, int firstLocation) {
@@ -339,7 +356,7 @@ void GlRenderer::BindInstances(std::span<const DrawItem* const> items, int first
         GLuint location = static_cast<GLuint>(firstLocation + column);
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, FloatsPerInstance * sizeof(float),
-                              reinterpret_cast<const void*>(static_cast<uintptr_t>(column) * 4 * sizeof(float)));
+                              BufferOffset(static_cast<size_t>(column) * 4 * sizeof(float)));
         glVertexAttribDivisor(location, 1);
     }
 }
@@ -435,7 +452,7 @@ void GlRenderer::DrawBatch(std::span<const DrawItem* const> items, bool blended)
     glBindVertexArray(buffers.vertexArray);
     BindInstances(items, 4);
     glDrawElementsInstanced(GL_TRIANGLES, buffers.submeshCount[submesh], GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(static_cast<uintptr_t>(buffers.submeshStart[submesh]) * 4),
+                            BufferOffset(static_cast<size_t>(buffers.submeshStart[submesh]) * sizeof(uint32_t)),
                             static_cast<GLsizei>(items.size()));
 }
 

@@ -75,6 +75,9 @@ public:
 private:
     struct Programs;
     bool Upload(Mesh& mesh);
+    /// Refills the mesh's vertex buffer, and binds its layout to the vertex array bound.
+    void UploadVertices(Mesh& mesh, uint32_t usage);
+    void UploadIndices(Mesh& mesh, uint32_t usage);
     void UseMaterial(Material& material, const MaterialProperties* block, bool receiveShadows, bool blended);
     void BindInstances(std::span<const DrawItem* const> items, int firstLocation);
 

@@ -30,6 +30,9 @@ struct DrawItem {
     bool castShadows = true;
     bool receiveShadows = true;
     bool hasVolume = true;    ///< False when the pose scales it to nothing: there is nothing to draw.
+    int stillCaster = -1;     ///< Its place among the still casters merged for depth; -1 for none.
+    int stillBatch = -1;      ///< The merged batch of its material that draws it when still; -1 for none.
+    int stillMember = -1;     ///< Its place in that batch.
     int queue = 0;            ///< The material's render queue, filled in by culling.
     bool transparent = false; ///< Blended and sorted back to front; filled in by culling.
 };

@@ -234,10 +234,15 @@ void FrameState::RenderCamera(Camera& camera) {
 
     opaque.clear();
     transparent.clear();
+    stillItems.BeginPass();
     for (const DrawItem* item : visible) {
-        (item->transparent ? transparent : opaque).push_back(item);
+        if (item->transparent)
+            transparent.push_back(item);
+        else if (!stillItems.Show(*item))
+            opaque.push_back(item);
         if (item->renderer) const_cast<Renderer*>(item->renderer)->MarkVisible();
     }
+    stillItems.FinishOpaque(opaque);
 
     GlRenderer* gl = Gpu();
     RenderTexture* target = camera.TargetTexture();

@@ -14,6 +14,7 @@
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/draw_order.h"
 #include "engine/render/pipeline/render_stats.h"
+#include "engine/render/pipeline/still_items.h"
 #include "engine/render/resources/bitmap.h"
 #include "engine/render/resources/material_properties.h"
 
@@ -86,6 +87,8 @@ public:
     size_t queuedCount = 0; ///< Entries of `queued` in use this frame; the rest are kept for reuse.
     std::vector<Overlay> overlays;
     int nextOverlayId = 1;
+
+    StillItems stillItems;
 
     RenderStats stats; ///< The last frame's.
     RenderStats frame; ///< The frame under way.

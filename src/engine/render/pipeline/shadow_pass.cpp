@@ -57,10 +57,13 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     std::vector<const DrawItem*>& casters = casterLists[depth];
     casters.clear();
     // Casters outside the camera's view still cast into it: take them from everything collected.
-    for (const DrawItem* item : lists[depth]->Items())
-        if (item->castShadows && item->hasVolume && item->material->TraitsForFrame(frameNumber).drawable &&
-            !item->transparent && lightFrustum.Sees(item->worldBounds))
-            casters.push_back(item);
+    for (const DrawItem* item : lists[depth]->Items()) {
+        if (!item->castShadows || !item->hasVolume || !item->material->TraitsForFrame(frameNumber).drawable ||
+            item->transparent || !lightFrustum.Sees(item->worldBounds))
+            continue;
+        if (!stillItems.ShowCaster(*item)) casters.push_back(item);
+    }
+    if (const DrawItem* merged = stillItems.FinishCasters()) casters.push_back(merged);
     if (casters.empty()) return;
     SortCasters(casters, sortScratch);
     GlRenderer* gl = Gpu();

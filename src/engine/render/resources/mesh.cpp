@@ -73,7 +73,7 @@ void Mesh::SetColors(std::span<const Color32> values) {
 
 void Mesh::SetSubMeshCount(int count) {
     submeshes.resize(static_cast<size_t>(count < 1 ? 1 : count));
-    Changed();
+    IndicesChanged();
 }
 
 std::vector<int> Mesh::Triangles() const {
@@ -88,7 +88,7 @@ void Mesh::SetTriangles(std::span<const int> indices, int submesh, bool calculat
     if (static_cast<size_t>(submesh) >= submeshes.size()) submeshes.resize(static_cast<size_t>(submesh) + 1);
     submeshes[static_cast<size_t>(submesh)].assign(indices.begin(), indices.end());
     if (calculateBounds) RecalculateBounds();
-    Changed();
+    IndicesChanged();
 }
 
 int Mesh::TriangleCount() const {

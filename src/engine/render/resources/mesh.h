@@ -61,6 +61,8 @@ public:
 
     /// Counts every change, so that the copy on the GPU knows when to refresh.
     uint64_t Version() const { return version; }
+    /// Counts the changes of the vertex arrays alone: indices refilled often leave the vertices where they are.
+    uint64_t VertexVersion() const { return vertexVersion; }
     /// Whether it is refilled often; its GPU buffers are then made for that.
     void MarkDynamic() { dynamic = true; }
     bool IsDynamic() const { return dynamic; }
@@ -74,7 +76,8 @@ public:
         uint32_t vertexArray = 0;
         uint32_t vertexBuffer = 0;
         uint32_t indexBuffer = 0;
-        uint64_t version = 0; ///< The mesh version it holds; 0 for none.
+        uint64_t version = 0;       ///< The mesh version it holds; 0 for none.
+        uint64_t vertexVersion = 0; ///< The vertex arrays' version it holds.
         size_t vertexCapacity = 0;
         size_t indexCapacity = 0;
         uint32_t context = 0;          ///< The GL context they belong to.
@@ -86,7 +89,8 @@ public:
     GpuBuffers& Gpu() { return gpu; }
 
 private:
-    void Changed() { ++version; }
+    void Changed() { ++version, ++vertexVersion; }
+    void IndicesChanged() { ++version; }
     std::optional<int> FindBadIndex() const;
 
     /// The last answer of IndicesInRange, for the version it was found for.
@@ -102,6 +106,7 @@ private:
     std::vector<std::vector<int>> submeshes{1};
     Bounds bounds;
     uint64_t version = 1;
+    uint64_t vertexVersion = 1;
     bool dynamic = false;
     GpuBuffers gpu;
     mutable IndexCheck indexCheck;

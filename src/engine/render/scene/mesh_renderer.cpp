@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/render/pipeline/frame_state.h"
 #include "engine/render/scene/mesh_filter.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -42,9 +43,18 @@ bool MeshRenderer::ItemsHold(const Mesh& mesh) const {
     return true;
 }
 
-void MeshRenderer::MakeItems(Mesh& mesh) {
+void MeshRenderer::ForgetItems() {
+    for (DrawItem& item : items)
+        FrameState::Get().stillItems.Leave(item);
     items.clear();
     itemMaterials.clear();
+    itemMesh = {};
+    offeredStill = false;
+}
+
+void MeshRenderer::MakeItems(Mesh& mesh) {
+    ForgetItems();
+    itemFrame = FrameState::Get().frameNumber;
     itemMesh = mesh.Handle();
     itemMeshVersion = mesh.Version();
     itemWorldVersion = GetTransform().WorldVersion();
@@ -83,10 +93,24 @@ void MeshRenderer::MakeItems(Mesh& mesh) {
 void MeshRenderer::Collect(DrawList& list) {
     MeshFilter* meshFilter = Filter();
     Mesh* mesh = meshFilter ? meshFilter->SharedMesh() : nullptr;
-    if (!mesh || mesh->VertexCount() == 0) return;
+    if (!mesh || mesh->VertexCount() == 0) {
+        if (!items.empty()) ForgetItems();
+        return;
+    }
     if (!ItemsHold(*mesh)) MakeItems(*mesh);
+    FrameState& frame = FrameState::Get();
+    if (!offeredStill && frame.frameNumber >= itemFrame + StillItems::StillFrames) {
+        offeredStill = true;
+        for (DrawItem& item : items)
+            frame.stillItems.Join(item);
+    }
     for (DrawItem& item : items)
         list.Refer(item);
+}
+
+void MeshRenderer::OnDisable() {
+    Renderer::OnDisable();
+    ForgetItems();
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@ class MeshRenderer : public Renderer {
 public:
     Bounds GetBounds() const override;
     void Collect(DrawList& list) override;
+    void OnDisable() override;
 
 private:
     /// The object's mesh filter, found once and again only when it is gone: every frame asks for it.
@@ -22,6 +23,8 @@ private:
     bool ItemsHold(const Mesh& mesh) const;
     /// Makes the items again, with the pose's bounds, and says once what cannot be drawn.
     void MakeItems(Mesh& mesh);
+    /// Drops the items, and their places among the still casters.
+    void ForgetItems();
 
     mutable Ref<MeshFilter> filter;
     bool reportedBadIndices = false;
@@ -35,6 +38,8 @@ private:
     uint64_t itemMeshVersion = 0;
     uint64_t itemWorldVersion = 0;
     int itemLayer = -1;
+    uint64_t itemFrame = 0;    ///< The frame in which the items were made.
+    bool offeredStill = false; ///< Whether the items have been offered to the still casters since they were made.
 };
 
 } // namespace engine

@@ -170,7 +170,7 @@ Mesh& OverlayState::Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMes
         colors.push_back(vertex.color);
         uvs.push_back(vertex.uv);
     }
-    // Every array is set anew, into the room the mesh already has: clearing it would give its triangles' back.
+    // Every array is set anew, into the room the mesh already has; clearing it first would let its triangles' room go.
     Mesh& mesh = MeshAt(pool, index);
     mesh.SetVertices(positions);
     mesh.SetColors(colors);

@@ -1,0 +1,170 @@
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/world/simulation.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine::detail {
+
+void RemoveOwn(ColliderNative& n) {
+    if (n.own && n.inWorld && !n.body) Sim().WakeAround(*n.own);
+    if (n.own && n.inWorld) Sim().Dismiss(*n.own);
+    n.inWorld = false;
+}
+
+/// Places a collider's own object where its transform is, and tells the broadphase.
+void PlaceOwn(ColliderNative& n) {
+    if (!n.own) return;
+    bool wakes = n.inWorld && !n.body;
+    if (wakes) Sim().WakeAround(*n.own);
+    btTransform pose = ShapePose(n);
+    n.own->setWorldTransform(pose);
+    n.own->setInterpolationWorldTransform(pose);
+    if (n.inWorld) Sim().world.updateSingleAabb(n.own.get());
+    if (wakes) Sim().WakeAround(*n.own);
+}
+
+/// Makes the own object match the collider's role: present when it has a shape and is not a body's part.
+void UpdateOwn(ColliderNative& n) {
+    bool isPart = n.body && !n.collider->IsTrigger() && n.shapeOf.kind != ColliderShape::Kind::Mesh;
+    bool wantsOwn = n.shape && !isPart;
+    RemoveOwn(n);
+    if (!wantsOwn) {
+        n.own.reset();
+        return;
+    }
+    if (!n.own) n.own = MakeOwned<btCollisionObject>();
+    btCollisionObject& object = *n.own;
+    object.setCollisionShape(n.shape.get());
+    object.setUserIndex(OwnObject);
+    object.setUserPointer(&n);
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    flags |= n.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (n.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    // A static object sleeps for good: the simulation neither moves nor re-measures it, so it costs nothing per step.
+    // Those that ride on a body stay awake.
+    object.forceActivationState(n.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    const PhysicMaterial* material = n.collider->GetMaterial();
+    object.setFriction(material ? material->friction : 0.6f);
+    object.setRestitution(material ? material->bounciness : 0.0f);
+    n.layer = n.collider->Object().Layer();
+    PlaceOwn(n);
+    Sim().Enlist(object);
+    n.inWorld = true;
+    Sim().world.updateSingleAabb(&object);
+}
+
+/// The nearest active body on the collider's object or above it.
+BodyNative* FindBody(const Collider& collider) {
+    for (const SceneObject* o = &collider.Object(); o; o = o->Parent()) {
+        for (const auto& component : o->Components()) {
+            auto* rb = dynamic_cast<Rigidbody*>(component.get());
+            if (rb && PhysicsWorld::NativeOf(*rb)) return PhysicsWorld::NativeOf(*rb);
+        }
+    }
+    return nullptr;
+}
+
+void DropPairsOf(const Collider& collider) {
+    Simulation& s = Sim();
+    for (auto it = s.pairs.begin(); it != s.pairs.end();) {
+        const PairState& p = it->second;
+        bool gone = p.a.Get() == &collider || p.b.Get() == &collider || !p.a || !p.b;
+        it = gone ? s.Part(it) : std::next(it);
+    }
+}
+
+/// Brings one collider up to date with its transform: body, scale, shape and pose.
+void SyncCollider(ColliderNative& n) {
+    Collider& c = *n.collider;
+    const Transform& t = c.GetTransform();
+    BodyNative* body = FindBody(c);
+    Vector3 scale = t.LossyScale();
+    bool rescaled = (scale - n.scale).SqrMagnitude() > 1e-12f;
+    bool roleChanged = body != n.body;
+    int layer = c.Object().Layer();
+    if (n.shapeDirty || rescaled) {
+        n.scale = scale;
+        n.shapeOf = c.Shape();
+        bool forceConvex = body != nullptr;
+        n.meshData.reset();
+        n.edgeInfo.reset();
+        // A body may still hold the old shape until it is rebuilt at the end of the sync.
+        if (n.shape) Sim().retiredShapes.push_back(std::move(n.shape));
+        n.shape = BuildShape(n, scale, forceConvex);
+        if (n.body) n.body->shapeDirty = true;
+        if (body) body->shapeDirty = true;
+        n.shapeDirty = false;
+        if (n.own) n.own->setCollisionShape(n.shape.get());
+        UpdateOwn(n);
+        if (n.body && n.body != body) RebuildBody(*n.body);
+    }
+    if (roleChanged) {
+        BodyNative* old = n.body;
+        n.body = body;
+        if (old) old->shapeDirty = true;
+        if (body) body->shapeDirty = true;
+        UpdateOwn(n);
+        if (old) RebuildBody(*old);
+    } else if (layer != n.layer && n.own) {
+        UpdateOwn(n);
+    } else if (n.own) {
+        PlaceOwn(n);
+    } else if (n.body && !n.body->shapeDirty) {
+        btTransform relative = PoseOf(n.body->rigidbody->GetTransform()).inverse() * ShapePose(n);
+        if (!(relative.getOrigin() - n.relative.getOrigin()).fuzzyZero() ||
+            std::fabs(std::fabs(relative.getRotation().dot(n.relative.getRotation())) - 1) > 1e-6f)
+            n.body->shapeDirty = true;
+    }
+    n.version = t.WorldVersion();
+}
+
+/// Has the next sync place the body's followers, whose own objects do not move with it by themselves.
+void QueueFollowers(const BodyNative& b) {
+    for (ColliderNative* follower : b.followers)
+        Queue(*follower);
+}
+
+/// Moves a body to where its transform now is, keeping its velocity.
+void TeleportBody(BodyNative& b) {
+    btTransform pose = PoseOf(b.rigidbody->GetTransform()) * b.principal;
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    b.body->activate(true);
+    if (b.inWorld) Sim().world.updateSingleAabb(b.body.get());
+    b.version = b.rigidbody->GetTransform().WorldVersion();
+    QueueFollowers(b);
+}
+
+void Sync() {
+    Simulation& s = Sim();
+    // Syncing may queue more: the list is read to its end as it grows.
+    for (size_t i = 0; i < s.changed.size(); ++i) {
+        ColliderNative& n = *s.changed[i];
+        n.queued = false;
+        if (n.version != n.transform->WorldVersion() || n.shapeDirty || n.layer != n.collider->Object().Layer())
+            SyncCollider(n);
+    }
+    s.changed.clear();
+    // Members of the bodies to rebuild are gathered in one pass, however many bodies there are.
+    bool anyDirty = false;
+    for (auto& b : s.bodies)
+        if (b->shapeDirty) {
+            b->parts.clear();
+            b->followers.clear();
+            b->shapeless.clear();
+            anyDirty = true;
+        }
+    if (anyDirty)
+        for (auto& n : s.colliders)
+            if (n->body && n->body->shapeDirty) AddMember(*n->body, *n);
+    for (auto& b : s.bodies) {
+        if (b->shapeDirty)
+            RebuildGatheredBody(*b);
+        else if (b->version != b->rigidbody->GetTransform().WorldVersion())
+            TeleportBody(*b);
+    }
+    s.retiredShapes.clear();
+}
+
+} // namespace engine::detail

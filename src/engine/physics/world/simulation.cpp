@@ -1,0 +1,157 @@
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/run.h"
+#include "engine/physics/world/simulation.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace engine::detail {
+
+namespace {
+RunLocal<Simulation> simulation;
+} // namespace
+
+Simulation::Simulation() {
+    filter.settings = &settings;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    world.setGravity(ToBt(settings.gravity));
+    // Static objects are moved only by the engine, which updates their boxes itself: a static collider costs
+    // nothing per step.
+    world.setForceUpdateAllAabbs(false);
+    world.getSolverInfo().m_numIterations = settings.solverIterations;
+    world.getSolverInfo().m_restitutionVelocityThreshold = settings.bounceThreshold;
+    gContactAddedCallback = &ContactAdded;
+    Transform::SetTrackerHandler(&TransformChanged);
+    World::AddStageHook(Stage::Simulate, [] { Step(); });
+    World::AddStageHook(Stage::AfterSimulate, [] { Deliver(); });
+}
+
+void Simulation::Enlist(btCollisionObject& object) {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    object.setBroadphaseHandle(broadphase.createProxy(lo, hi, object.getCollisionShape()->getShapeType(), &object,
+                                                      btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter,
+                                                      &dispatcher));
+    ++enlisted;
+}
+
+void Simulation::WakeAround(const btCollisionObject& object) {
+    struct Waker final : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            BodyNative* b = OwnerBody(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (b && !b->rigidbody->IsKinematic()) b->body->activate(true);
+            return true;
+        }
+    };
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    Waker waker;
+    broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
+}
+
+void Simulation::Dismiss(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+    broadphase.destroyProxy(proxy, &dispatcher);
+    object.setBroadphaseHandle(nullptr);
+    --enlisted;
+}
+
+Simulation::Pairs::iterator Simulation::Part(Pairs::iterator pair) {
+    auto next = std::next(pair);
+    Pairs::node_type entry = pairs.extract(pair);
+    PairState& state = entry.mapped();
+    state.a = nullptr;
+    state.b = nullptr;
+    state.trigger = state.touching = state.seen = state.heard = false;
+    partedPairs.push_back(std::move(entry));
+    return next;
+}
+
+Simulation::~Simulation() {
+    for (auto& n : colliders)
+        if (n->own && n->inWorld) Dismiss(*n->own);
+    for (auto& b : bodies)
+        if (b->inWorld) world.removeRigidBody(b->body.get());
+}
+
+Simulation& Sim() { return simulation.Get(); }
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    return Pairs(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                 static_cast<const btCollisionObject*>(p1->m_clientObject));
+}
+
+namespace {
+
+bool IsDynamic(const BodyNative* body) { return body && !body->rigidbody->IsKinematic(); }
+
+BodyNative* BodyOf(const btCollisionObject* object) {
+    if (BodyNative* body = OwnerBody(object)) return body;
+    ColliderNative* own = OwnerCollider(object);
+    return own ? own->body : nullptr;
+}
+
+int LayerOf(const btCollisionObject* object) {
+    if (ColliderNative* own = OwnerCollider(object)) return own->layer;
+    return OwnerBody(object)->rigidbody->Object().Layer();
+}
+
+} // namespace
+
+bool PairFilter::Pairs(const btCollisionObject* a, const btCollisionObject* b) const {
+    BodyNative* bodyA = BodyOf(a);
+    BodyNative* bodyB = BodyOf(b);
+    if (bodyA && bodyA == bodyB) return false;
+    if (!((settings->layerCollisions[static_cast<size_t>(LayerOf(a))] >> LayerOf(b)) & 1u)) return false;
+    bool trigger = IsTrigger(a) || IsTrigger(b);
+    if (trigger) return bodyA || bodyB;
+    return IsDynamic(bodyA) || IsDynamic(bodyB);
+}
+
+bool PairFilter::IsTrigger(const btCollisionObject* object) {
+    ColliderNative* own = OwnerCollider(object);
+    return own && own->collider->IsTrigger();
+}
+
+btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation) {
+    Vector3 offset = rotation * Vector3::Scale(n.shapeOf.center, n.collider->GetTransform().LossyScale());
+    return btTransform(ToBt(rotation), ToBt(position + offset));
+}
+
+btTransform ShapePose(const ColliderNative& n) {
+    const Transform& t = n.collider->GetTransform();
+    return ShapePose(n, t.Position(), t.Rotation());
+}
+
+ColliderNative* OwnerCollider(const btCollisionObject* object) {
+    return object->getUserIndex() == OwnObject ? static_cast<ColliderNative*>(object->getUserPointer()) : nullptr;
+}
+BodyNative* OwnerBody(const btCollisionObject* object) {
+    return object->getUserIndex() == BodyObject ? static_cast<BodyNative*>(object->getUserPointer()) : nullptr;
+}
+
+ColliderNative* PartOf(const btCollisionObject* object, int index) {
+    if (ColliderNative* own = OwnerCollider(object)) return own;
+    BodyNative* body = OwnerBody(object);
+    if (!body || body->parts.empty()) return nullptr;
+    if (body->parts.size() == 1) return body->parts[0];
+    if (index < 0 || index >= static_cast<int>(body->parts.size())) return nullptr;
+    return body->parts[static_cast<size_t>(index)];
+}
+
+void Queue(ColliderNative& n) {
+    if (n.queued) return;
+    n.queued = true;
+    Sim().changed.push_back(&n);
+}
+
+void TransformChanged(Transform& transform) {
+    if (Sim().writingPoses) return;
+    for (const auto& component : transform.Object().Components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && PhysicsWorld::NativeOf(*collider))
+            Queue(*PhysicsWorld::NativeOf(*collider));
+}
+
+} // namespace engine::detail

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "engine/platform/preference_store.h"
+#include "flow/levels/level_flow.h"
+#include "flow/project/game_project.h"
+#include "support/allocation_counter.h"
+#include "support/game_driver.h"
+
+namespace octolane::testing {
+namespace {
+
+/// Each game's busiest level, as a stored level index: its last, which has the most going on at once.
+const std::map<std::string, int> BusiestLevels = {
+    {"mirlow", 4}, {"halvoy", 4},  {"quorrel", 2}, {"fenwix", 2},
+    {"vornak", 4}, {"pondrel", 4}, {"sabrik", 4},  {"dribbet", 2},
+};
+
+constexpr engine::Vector2 Thumb{0.5f, 0.3f}; ///< Where the finger rests, in viewport points.
+constexpr float SweepWidth = 0.12f;          ///< Viewport widths to each side of the rest.
+constexpr double SweepSeconds = 4;           ///< Game seconds of one sweep there and back.
+constexpr double WarmUpSeconds = 1;          ///< Of play before counting: pools and lists find their size.
+constexpr int CountedFrames = 300;
+constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too little.
+
+/// Games whose frames still allocate in folders that their own engineers are to mend, with what allocates: their
+/// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
+/// and a listed game that reaches zero fails, so that the list stays true.
+const std::map<std::string, std::string> KnownToAllocate = {
+    {"dribbet", "physics: contact pairs and their contacts made as cars touch anew; the scene: reparenting"},
+    {"fenwix", "particles: lists of new systems; rotation motions: a tween a turn; the scene: starts"},
+    {"halvoy", "physics: queries rebuilding a body; particles: lists of new systems"},
+    {"mirlow", "the scene: components waiting to start are queued again every frame"},
+    {"pondrel", "physics: bodies rebuilt as they are synced; the scene: spawned objects"},
+    {"quorrel", "physics: contact pairs and their contacts made as cars touch anew"},
+    {"sabrik", "rotation motions: a tween a turn; physics: contact pairs; the scene: reparenting"},
+    {"vornak", "rotation motions: a tween a turn; physics: bodies rebuilt as they are synced"},
+};
+
+/// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.
+class FrameAllocations : public GameDriver, public ::testing::WithParamInterface<std::string> {
+protected:
+    void Steer() {
+        const double seconds = static_cast<double>(steered++) / FramesPerSecond;
+        const double sweep = std::sin(seconds * 2 * std::numbers::pi / SweepSeconds);
+        MoveTo({Thumb.x + SweepWidth * static_cast<float>(sweep), Thumb.y});
+    }
+
+    long long steered = 0;
+};
+
+TEST_P(FrameAllocations, FramesOfPlainDrivingAllocateNothing) {
+    Start(GetParam());
+    GiveConsent();
+    engine::PreferenceStore::SetInt(GameProject::GetPreferencePath(LevelFlowNames::LevelIndexKey),
+                                    BusiestLevels.at(game));
+    Reopen();
+    StartLevel();
+    Press(Thumb);
+    for (int frame = static_cast<int>(WarmUpSeconds * FramesPerSecond); frame > 0; --frame) {
+        Steer();
+        Step(1, FramesPerSecond);
+    }
+    int64_t allocations = 0;
+    int counted = 0;
+    for (; counted < CountedFrames && State() == GameState::Playing; ++counted) {
+        Steer();
+        engine::testing::CountedAllocations frame;
+        Step(1, FramesPerSecond);
+        allocations += frame.Count();
+    }
+    Release();
+    ASSERT_GE(counted, FewestCountedFrames) << LevelName() << " ended before enough frames were counted";
+    if (auto known = KnownToAllocate.find(game); known != KnownToAllocate.end()) {
+        EXPECT_GT(allocations, 0) << game << " allocates nothing now: take it off the list";
+        std::printf("%s: %lld allocations over %d frames of %s (%s)\n", game.c_str(),
+                    static_cast<long long>(allocations), counted, LevelName().c_str(), known->second.c_str());
+        return;
+    }
+    EXPECT_EQ(allocations, 0) << "over " << counted << " frames of " << LevelName();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FrameAllocations, ::testing::ValuesIn(PlayableGames()),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace octolane::testing
