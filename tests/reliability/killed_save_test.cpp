@@ -27,17 +27,21 @@ int KillCount() { return LongForm("OCTOLANE_KILLS", 20); }
 
 constexpr const char* CountKey = "count";
 constexpr const char* PaddingKey = "padding";
-constexpr int LongestRunMicroseconds = 30000; ///< The latest moment of a kill after the saver's first save.
+constexpr int LongestRunMicroseconds = 30000; ///< The latest moment of a kill after the saver starts.
 
 /// Text whose length follows the count, so that a file holding the count of one save and the padding of another
 /// shows.
 std::string PaddingFor(int count) { return std::string(4096 + count % 997, static_cast<char>('a' + count % 26)); }
 
-/// The saving program: it stores one count after another, each with its padding, and after each save that
-/// returned it writes the count to the pipe. It never ends by itself.
+/// What the saver writes to the pipe once it is about to save, before any count.
+constexpr int Ready = -2;
+
+/// The saving program: it says it is ready, then stores one count after another, each with its padding, and after
+/// each save that returned it writes the count to the pipe. It never ends by itself.
 [[noreturn]] void SaveForever(const std::filesystem::path& folder, int report, int count) {
     engine::DataFolder::Set(folder);
     engine::Run::Begin();
+    if (::write(report, &Ready, sizeof Ready) != sizeof Ready) ::_exit(1);
     for (;; ++count) {
         engine::PreferenceStore::SetInt(CountKey, count);
         engine::PreferenceStore::SetString(PaddingKey, PaddingFor(count));
@@ -45,20 +49,13 @@ std::string PaddingFor(int count) { return std::string(4096 + count % 997, stati
     }
 }
 
-/// Waits for the saver's first save, so that a kill lands among saves however slowly the saver got going; false if
-/// it died first.
-bool AwaitFirstReport(int pipe, std::vector<int>& counts) {
-    int count = 0;
-    if (::read(pipe, &count, sizeof count) != sizeof count) return false;
-    counts.push_back(count);
-    return true;
-}
-
 /// The counts that the saver reported before it died; it reports nothing more once the pipe is read to its end.
-void ReadReports(int pipe, std::vector<int>& counts) {
+std::vector<int> ReadReports(int pipe) {
+    std::vector<int> counts;
     int count = 0;
     while (::read(pipe, &count, sizeof count) == sizeof count)
         counts.push_back(count);
+    return counts;
 }
 
 class KilledSave : public engine::testing::EngineTest {
@@ -85,18 +82,20 @@ TEST_F(KilledSave, EveryKilledSaveLeavesTheOldValueOrTheNewOne) {
             SaveForever(dataFolder, pipe[1], saved + 1);
         }
         ::close(pipe[1]);
-        std::vector<int> reported;
-        ASSERT_TRUE(AwaitFirstReport(pipe[0], reported)) << "kill " << kill << ": the saver died before its first save";
+        // The kill's moment counts from the first save, so that a slow start on a busy machine does not use it up.
+        int ready = 0;
+        ASSERT_EQ(::read(pipe[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
+        ASSERT_EQ(ready, Ready);
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, LongestRunMicroseconds)(random)));
         ::kill(saver, SIGKILL);
         int status = 0;
         ::waitpid(saver, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself, status " << status;
-        ReadReports(pipe[0], reported);
+        const std::vector<int> reported = ReadReports(pipe[0]);
         ::close(pipe[0]);
 
-        const int old = reported.back();
+        const int old = reported.empty() ? saved : reported.back();
         int count = 0;
         std::string padding;
         ReadBack(count, padding);
@@ -105,6 +104,7 @@ TEST_F(KilledSave, EveryKilledSaveLeavesTheOldValueOrTheNewOne) {
         if (count >= 0) ASSERT_EQ(padding, PaddingFor(count)) << "kill " << kill << ": the file mixes two saves";
         saved = count;
     }
+    EXPECT_GT(saved, KillCount() / 2) << "the saver was mostly killed before it saved: the kills tested little";
     EXPECT_FALSE(log.Contains("unreadable")) << "a killed save left a file that does not parse";
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
         EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
