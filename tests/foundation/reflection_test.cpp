@@ -120,9 +120,23 @@ TEST_F(ReflectionHelpers, PathsStopAtNullAndMissingMembersAreLoggedUnlessTried) 
     EXPECT_EQ(label, "trailer");
     EXPECT_FLOAT_EQ(std::any_cast<float>(ReflectionExtensionMethods::GetFieldValueByPath(truck, "tuning.speed")), 2.5f);
 
-    std::any ignored;
+    // The Try forms answer for themselves: whatever they miss, they write nothing in the log.
+    std::any ignored = 1;
+    int laps = 7;
+    const engine::MethodInfo* method = nullptr;
+    const engine::TypeInfo* type = nullptr;
+    Assembly assembly;
     EXPECT_FALSE(ReflectionExtensionMethods::TryGetPropertyValue(truck, "Colour", ignored));
-    EXPECT_FALSE(log.Contains("Colour"));
+    EXPECT_FALSE(ReflectionExtensionMethods::TryGetFieldValue(truck, "paint", ignored));
+    EXPECT_FALSE(ignored.has_value());
+    EXPECT_FALSE(ReflectionExtensionMethods::TryGetFieldValue(truck, "laps", laps));
+    EXPECT_EQ(laps, 0);
+    EXPECT_FALSE(ReflectionExtensionMethods::TryGetFieldValueByPath(truck, "trailer.label", ignored));
+    EXPECT_FALSE(ReflectionUtil::TryGetMethodInfo("Octolane", "ReflectedTruck", "Fly", method));
+    EXPECT_FALSE(ReflectionUtil::TryGetType("Octolane", "Hovercraft", type));
+    EXPECT_FALSE(AssemblyUtility::TryFindAssembly("Elsewhere", assembly));
+    EXPECT_TRUE(log.Lines(engine::LogLevel::Warning).empty());
+    EXPECT_TRUE(log.Lines(engine::LogLevel::Error).empty());
     ExpectError("Property Colour was not found on object ReflectedTruck (ReflectedTruck)");
     ExpectError("Field paint was not found on object ReflectedTruck (ReflectedTruck)");
     ExpectError("Method Fly was not found on object ReflectedTruck (ReflectedTruck)");

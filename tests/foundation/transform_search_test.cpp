@@ -44,27 +44,43 @@ protected:
 };
 
 TEST_F(TransformSearch, PathsMatchWholeNamesBacktrackAndReportTheirBestMatch) {
-    Child(Root(), "Z Pivot");
+    Transform& pivot = Child(Root(), "Z Pivot");
+    Transform& avatar = Child(pivot, "Avatar");
     Transform& sync = Child(Root(), "Z Pivot (player sync)");
-    Transform& grandchild = Child(sync, "Z Pivot", false);
-    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "Z Pivot (player sync).Z Pivot", false), &grandchild);
-
+    Transform& syncPivot = Child(sync, "Z Pivot", false);
+    Transform& balloon = Child(Root(), "Balloon");
+    Transform& balloonGraphic = Child(Child(balloon, "Scale Pivot"), "Graphic");
     Transform& level1 = Child(Root(), "Level1");
     Transform& level10 = Child(Root(), "Level10");
-    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "Level10"), &level10);
-    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "Level1"), &level1);
     Transform& graphic = Child(Root(), "Graphic");
-    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "Graphic."), &graphic);
+    Transform& version = Child(graphic, "v1"); // entered for "v1.2", which it does not hold: the search backtracks
     Transform& dotted = Child(graphic, "v1.2");
-    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "Graphic.v1.2"), &dotted);
+    Transform& b = Child(Child(Root(), "A"), "B");
 
-    Transform* best = nullptr;
-    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "", best), &Root());
-    EXPECT_EQ(best, &Root());
-    Transform& a = Child(Root(), "A");
-    Transform& b = Child(a, "B");
-    EXPECT_EQ(TransformExtensions::FindByPath(Root(), "A.B.C", best), nullptr);
-    EXPECT_EQ(best, &b);
+    struct Row {
+        const char* path;
+        Transform* found;
+        Transform* best;
+    };
+    const Row rows[] = {
+        {"Z Pivot.Avatar", &avatar, &avatar},
+        {"Z Pivot (player sync)", &sync, &sync},
+        {"Z Pivot (player sync).Z Pivot", &syncPivot, &syncPivot}, // inactive, and found all the same
+        {"(player sync).Z Pivot", nullptr, &Root()},
+        {"Balloon.Scale Pivot.Graphic", &balloonGraphic, &balloonGraphic},
+        {"Level10", &level10, &level10},
+        {"Level1", &level1, &level1},
+        {"Graphic.", &graphic, &graphic},
+        {"Graphic.v1.2", &dotted, &dotted},
+        {"Graphic.v1.3", nullptr, &version},
+        {"", &Root(), &Root()},
+        {"A.B.C", nullptr, &b},
+    };
+    for (const Row& row : rows) {
+        Transform* best = nullptr;
+        EXPECT_EQ(TransformExtensions::FindByPath(Root(), row.path, best, false), row.found) << row.path;
+        EXPECT_EQ(best, row.best) << row.path;
+    }
 }
 
 TEST_F(TransformSearch, FindSkipsInactiveCandidatesButSearchesBelowThem) {

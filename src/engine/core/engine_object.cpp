@@ -11,20 +11,9 @@ namespace {
 // Generations count for the whole process, so that a handle of an earlier run never finds an object of a later one.
 uint32_t nextGeneration = 1;
 
-struct Slot {
-    EngineObject* object = nullptr;
-    uint32_t generation = nextGeneration++;
-};
-
-struct Table {
-    std::vector<Slot> slots = std::vector<Slot>(1); // slot 0 stays empty so that a zero handle finds nothing
-    std::vector<uint32_t> freeSlots;
-    size_t live = 0;
-};
-
-RunLocal<Table> table;
-
 } // namespace
+
+uint32_t ObjectTable::NextGeneration() { return nextGeneration++; }
 
 ObjectHandle ObjectTable::Register(EngineObject& object) {
     Table& t = table.Get();
@@ -47,19 +36,10 @@ void ObjectTable::Unregister(ObjectHandle handle) {
     Slot& slot = t.slots[handle.slot];
     if (slot.generation != handle.generation) return;
     slot.object = nullptr;
-    slot.generation = nextGeneration++;
+    slot.generation = NextGeneration();
     t.freeSlots.push_back(handle.slot);
     --t.live;
 }
-
-EngineObject* ObjectTable::Find(ObjectHandle handle) {
-    Table& t = table.Get();
-    if (handle.slot == 0 || handle.slot >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[handle.slot];
-    return slot.generation == handle.generation ? slot.object : nullptr;
-}
-
-size_t ObjectTable::LiveCount() { return table.Get().live; }
 
 EngineObject::EngineObject() : handle(ObjectTable::Register(*this)) {}
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/run.h"
 
 namespace engine {
 
@@ -44,6 +47,7 @@ protected:
     friend class ObjectTable;
     friend class Lifecycle;
     friend class Assets;
+    friend class SceneObject; // knows the class of what it makes, and spares Type() its lookup
     friend void Destroy(EngineObject& object);
     friend void DestroyImmediate(EngineObject& object);
 
@@ -57,18 +61,38 @@ private:
 /// The table that maps handles to live objects. Its state belongs to a run.
 class ObjectTable {
 public:
-    static EngineObject* Find(ObjectHandle handle);
+    /// Every Ref and every event's receiver goes through here, so it is kept inline and short.
+    static EngineObject* Find(ObjectHandle handle) {
+        const std::vector<Slot>& slots = table->slots;
+        if (handle.slot >= slots.size()) return nullptr;
+        const Slot& slot = slots[handle.slot];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
 
     /// Number of live engine objects, for leak checks.
-    static size_t LiveCount();
+    static size_t LiveCount() { return table->live; }
 
     /// Makes every handle of the object find nothing from now on, while its memory lives on until the frame's end.
     static void Retire(EngineObject& object);
 
 private:
     friend class EngineObject;
+
+    struct Slot {
+        EngineObject* object = nullptr; ///< Slot 0 never holds one, so that a zero handle finds nothing.
+        uint32_t generation = NextGeneration();
+    };
+    struct Table {
+        std::vector<Slot> slots = std::vector<Slot>(1);
+        std::vector<uint32_t> freeSlots;
+        size_t live = 0;
+    };
+
     static ObjectHandle Register(EngineObject& object);
     static void Unregister(ObjectHandle handle);
+    static uint32_t NextGeneration();
+
+    static inline RunLocal<Table> table;
 };
 
 } // namespace engine

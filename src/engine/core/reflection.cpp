@@ -239,6 +239,91 @@ double TypeInfo::ResolvePriority() const {
     return priority;
 }
 
+// What copying the fields of an object does, worked out once per class from a first object: runs of bytes for the
+// plain values, and the type's own copy for the others. Offsets count from the object's EngineObject part, which lies
+// at the same distance from each other part in every object of one class.
+struct TypeInfo::CopyPlan {
+    struct Bytes {
+        size_t offset = 0;
+        size_t size = 0;
+    };
+    struct Value {
+        size_t offset = 0;
+        const TypeInfo* type = nullptr;
+    };
+
+    void Add(const TypeInfo& type, size_t offset) {
+        if (type.Kind() == TypeKind::Class) return;
+        // A record of reflected fields copies those fields alone, and not what else it may hold.
+        if (type.Kind() == TypeKind::Struct && !type.OwnFields().empty() && !type.Base()) {
+            for (const FieldInfo* field : type.Fields())
+                Add(field->Type(), offset + field->offset);
+            return;
+        }
+        if (type.triviallyCopyable)
+            AddBytes(offset, type.Size());
+        else if (type.copy)
+            values.push_back({offset, &type});
+    }
+
+    void AddBytes(size_t offset, size_t size) {
+        if (!bytes.empty() && bytes.back().offset + bytes.back().size == offset)
+            bytes.back().size += size;
+        else
+            bytes.push_back({offset, size});
+    }
+
+    std::vector<Bytes> bytes;
+    std::vector<Value> values;
+};
+
+const TypeInfo::CopyPlan& TypeInfo::PlanCopies(const EngineObject& sample) const {
+    if (copyPlan) return *copyPlan;
+    auto plan = std::make_shared<CopyPlan>();
+    const auto* start = reinterpret_cast<const char*>(&sample);
+    const TypeInfo* owner = nullptr;
+    size_t part = 0;
+    for (const FieldInfo* field : Fields()) {
+        if (field->owner != owner) {
+            owner = field->owner;
+            part =
+                static_cast<size_t>(static_cast<const char*>(owner->PartOf(const_cast<EngineObject&>(sample))) - start);
+        }
+        plan->Add(*field->type, part + field->offset);
+    }
+    copyPlan = std::move(plan);
+    return *copyPlan;
+}
+
+void TypeInfo::CopyFieldValues(const EngineObject& source, EngineObject& destination) const {
+    const CopyPlan& plan = PlanCopies(source);
+    const auto* from = reinterpret_cast<const char*>(&source);
+    auto* to = reinterpret_cast<char*>(&destination);
+    for (const CopyPlan::Bytes& run : plan.bytes)
+        std::memcpy(to + run.offset, from + run.offset, run.size);
+    for (const CopyPlan::Value& value : plan.values)
+        value.type->Copy(to + value.offset, from + value.offset);
+}
+
+bool TypeInfo::HoldsReferences() const {
+    if (holdsReferences) return *holdsReferences;
+    holdsReferences = false; // a type that holds itself through a list asks again here, and is answered for now
+    bool holds = false;
+    switch (kind) {
+    case TypeKind::Reference: holds = true; break;
+    case TypeKind::Sequence: holds = HasElementAddresses() && Element()->HoldsReferences(); break;
+    case TypeKind::Struct:
+    case TypeKind::Class:
+        // An engine object held by value is no part of the copy.
+        for (const FieldInfo* field : Fields())
+            holds = holds || (field->Type().Kind() != TypeKind::Class && field->Type().HoldsReferences());
+        break;
+    default: break;
+    }
+    holdsReferences = holds;
+    return holds;
+}
+
 void* FieldInfo::Address(EngineObject& object) const { return Address(owner->PartOf(object)); }
 
 const void* FieldInfo::Address(const EngineObject& object) const {

@@ -182,8 +182,6 @@ public:
     /// Whether the object can be held by a reference of this type.
     bool Accepts(const EngineObject& object) const { return accepts(object); }
 
-    /// Markers that the class's reflection block attached, its own alone.
-    std::span<const std::any> OwnAttributes() const { return attributes; }
     /// The first marker of class A on this class, or, when inherited is asked, on the nearest base that has one.
     template <class A>
     const A* GetAttribute(bool inherited = true) const {
@@ -196,6 +194,16 @@ public:
     bool HasAttribute(bool inherited = true) const {
         return GetAttribute<A>(inherited) != nullptr;
     }
+
+    /// Copies the reflected fields of one object of this class, those of its bases included, onto another of the
+    /// same class. Fields that are engine objects themselves are left alone. Values that are plain bytes go as such,
+    /// in runs that are worked out once per class.
+    void CopyFieldValues(const EngineObject& source, EngineObject& destination) const;
+    /// Whether a value of this type can hold a reference to an engine object, directly or in a list or record.
+    bool HoldsReferences() const;
+
+    /// Markers that the class's reflection block attached, its own alone.
+    std::span<const std::any> OwnAttributes() const { return attributes; }
 
     // Engine object classes: the order of their callbacks.
     uint32_t Phases() const { return phases; }
@@ -214,6 +222,9 @@ private:
     friend class FieldInfo;
 
     double ResolvePriority() const;
+
+    struct CopyPlan;
+    const CopyPlan& PlanCopies(const EngineObject& sample) const;
 
 public:
     /// The part of the object that belongs to this class: where its fields' offsets count from.
@@ -239,6 +250,9 @@ private:
     std::vector<const TypeInfo& (*)()> runsAfter;
     mutable std::optional<std::vector<const FieldInfo*>> allFields;
     mutable std::optional<double> resolvedPriority;
+    mutable std::optional<bool> holdsReferences;
+    mutable std::shared_ptr<const CopyPlan> copyPlan;
+    bool triviallyCopyable = false;
 
     std::unique_ptr<EngineObject> (*create)() = nullptr;
     void (*copy)(void*, const void*) = nullptr;
@@ -539,6 +553,7 @@ TypeInfo TypeSlot<T>::Build() {
         } else if constexpr (std::is_class_v<T>) {
             info.kind = TypeKind::Struct;
         }
+        info.triviallyCopyable = std::is_trivially_copyable_v<T>;
         if constexpr (std::is_copy_assignable_v<T> && !std::is_abstract_v<T>) {
             info.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
             info.toAny = [](const void* v) { return std::any(*static_cast<const T*>(v)); };

@@ -142,5 +142,6 @@ private:
 
 } // namespace engine
 
-// The lookups above are defined with the scene object, which every user of a component can then see.
-#include "engine/scene/scene_object.h"
+// The lookups above are defined with the scene object, which every user of a component can then see. The transform
+// comes first, since the scene object holds one.
+#include "engine/scene/transform.h"

@@ -33,15 +33,6 @@ private:
     std::vector<Entry> entries;
 };
 
-void CopyValue(const TypeInfo& type, void* destination, const void* source) {
-    if (type.Kind() == TypeKind::Struct && !type.OwnFields().empty() && !type.Base()) {
-        for (const FieldInfo* field : type.Fields())
-            CopyValue(field->Type(), field->Address(destination), field->Address(source));
-        return;
-    }
-    type.Copy(destination, source);
-}
-
 // The part of an object that a class of its chain owns. The fields come grouped by owner, so the cast to a class is
 // made once for all of its fields and not once a field.
 class OwnerPart {
@@ -61,16 +52,6 @@ private:
     const TypeInfo* owner = nullptr;
     void* part = nullptr;
 };
-
-void CopyFields(const Component& source, Component& destination) {
-    OwnerPart from(const_cast<Component&>(source));
-    OwnerPart to(destination);
-    for (const FieldInfo* field : source.Type().Fields()) {
-        const TypeInfo& type = field->Type();
-        if (type.Kind() == TypeKind::Class) continue;
-        CopyValue(type, to.Of(*field), from.Of(*field));
-    }
-}
 
 // Points references that name something inside the original at the matching part of the copy.
 void Remap(const TypeInfo& type, void* value, const CopyMap& copies) {
@@ -97,6 +78,26 @@ void Remap(const TypeInfo& type, void* value, const CopyMap& copies) {
     }
 }
 
+void CopyValue(const TypeInfo& type, void* destination, const void* source) {
+    if (type.Kind() == TypeKind::Struct && !type.OwnFields().empty() && !type.Base()) {
+        for (const FieldInfo* field : type.Fields())
+            CopyValue(field->Type(), field->Address(destination), field->Address(source));
+        return;
+    }
+    type.Copy(destination, source);
+}
+
+// Field by field, for a copy between a class and its subclass, whose parts lie at different places.
+void CopyFields(const Component& source, Component& destination) {
+    OwnerPart from(const_cast<Component&>(source));
+    OwnerPart to(destination);
+    for (const FieldInfo* field : source.Type().Fields()) {
+        const TypeInfo& type = field->Type();
+        if (type.Kind() == TypeKind::Class) continue;
+        CopyValue(type, to.Of(*field), from.Of(*field));
+    }
+}
+
 void RemapFields(Component& component, const CopyMap& copies) {
     OwnerPart part(component);
     for (const FieldInfo* field : component.Type().Fields())
@@ -110,56 +111,72 @@ void RemapTree(SceneObject& object, const CopyMap& copies) {
         RemapTree(*child, copies);
 }
 
-std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyMap& copies,
-                                      std::vector<std::pair<const Component*, Component*>>& pairs) {
+// Copies the tree and the values of its components; true when some component holds references, which then need
+// remapping.
+std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, bool& holdsReferences) {
     std::unique_ptr<SceneObject> copy = SceneObject::CreateDormant(original.Name());
     copy->SetActive(original.ActiveSelf());
     copy->SetLayer(original.Layer());
-    copy->SetTag(original.Tag());
-    copies.Add(original.Handle(), copy.get());
+    if (original.Tag() != copy->Tag()) copy->SetTag(original.Tag()); // most keep the default, and copying costs
     auto components = original.Components();
     for (size_t i = 0; i < components.size(); ++i) {
         const Component& source = *components[i];
         Component* destination = i == 0 ? &copy->GetTransform() : copy->AddComponent(source.Type());
         if (!destination) continue;
         destination->SetEnabled(source.Enabled());
-        copies.Add(source.Handle(), destination);
-        pairs.emplace_back(&source, destination);
+        source.Type().CopyFieldValues(source, *destination);
+        holdsReferences = holdsReferences || source.Type().HoldsReferences();
     }
-    for (const auto& child : original.Children()) {
-        copy->AdoptDormantChild(CopyTree(*child, copies, pairs));
-    }
+    copy->ReserveChildren(original.Children().size());
+    for (const auto& child : original.Children())
+        copy->AdoptDormantChild(CopyTree(*child, holdsReferences));
     return copy;
 }
 
-struct TreeSize {
-    size_t objects = 0;
-    size_t components = 0;
-};
+// Calls visit(source, copy) for the objects and for the components of the two trees that match. A copy lacks only
+// the components whose class could not be made, and then lacks every one of that class.
+template <class F>
+void ForEachMatch(const SceneObject& original, SceneObject& copy, F&& visit) {
+    visit(static_cast<const EngineObject&>(original), static_cast<EngineObject&>(copy));
+    auto sources = original.Components();
+    auto copies = copy.Components();
+    for (size_t i = 0, j = 0; i < sources.size() && j < copies.size(); ++i) {
+        if (&copies[j]->Type() != &sources[i]->Type()) continue;
+        visit(static_cast<const EngineObject&>(*sources[i]), static_cast<EngineObject&>(*copies[j++]));
+    }
+    for (size_t i = 0; i < original.Children().size(); ++i)
+        ForEachMatch(*original.Children()[i], *copy.Children()[i], visit);
+}
 
-void Measure(const SceneObject& object, TreeSize& size) {
-    ++size.objects;
-    size.components += object.Components().size();
+size_t CountObjects(const SceneObject& object) {
+    size_t count = 1 + object.Components().size();
     for (const auto& child : object.Children())
-        Measure(*child, size);
+        count += CountObjects(*child);
+    return count;
+}
+
+void RemapReferences(const SceneObject& original, SceneObject& copy) {
+    CopyMap copies;
+    copies.Reserve(CountObjects(original));
+    ForEachMatch(original, copy,
+                 [&](const EngineObject& source, EngineObject& made) { copies.Add(source.Handle(), &made); });
+    copies.Seal();
+    ForEachMatch(original, copy, [&](const EngineObject&, EngineObject& made) {
+        auto* component = dynamic_cast<Component*>(&made);
+        if (!component || !component->Type().HoldsReferences()) return;
+        OwnerPart part(*component);
+        for (const FieldInfo* field : component->Type().Fields())
+            if (field->Type().Kind() != TypeKind::Class && field->Type().HoldsReferences())
+                Remap(field->Type(), part.Of(*field), copies);
+    });
 }
 
 } // namespace
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
-    // Sized up front: a copy is made often, in play, and its lists should not grow step by step.
-    TreeSize size;
-    Measure(original, size);
-    CopyMap copies;
-    copies.Reserve(size.objects + size.components);
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    pairs.reserve(size.components);
-    std::unique_ptr<SceneObject> copy = CopyTree(original, copies, pairs);
-    copies.Seal();
-    for (auto [source, destination] : pairs)
-        CopyFields(*source, *destination);
-    for (auto [source, destination] : pairs)
-        RemapFields(*destination, copies);
+    bool holdsReferences = false;
+    std::unique_ptr<SceneObject> copy = CopyTree(original, holdsReferences);
+    if (holdsReferences) RemapReferences(original, *copy);
     return World::Adopt(std::move(copy), parent, worldPositionStays ? &original.GetTransform() : nullptr);
 }
 

@@ -13,11 +13,17 @@ namespace {
 constexpr std::string_view DefaultName = "Object";
 }
 
+void ComponentDeleter::operator()(Component* component) const {
+    if (component != &component->Object().GetTransform()) delete component;
+}
+
+// The classes of what an object makes are known, which spares Type() its lookup by run-time type. An unregistered
+// class is left to that lookup, which reports it.
 SceneObject::SceneObject() {
-    auto owned = std::make_unique<Transform>();
-    transform = owned.get();
-    owned->object = this;
-    components.push_back(std::move(owned));
+    transform.object = this;
+    components.emplace_back(&transform);
+    if (TypeOf<SceneObject>().IsRegistered()) type = &TypeOf<SceneObject>();
+    if (TypeOf<Transform>().IsRegistered()) transform.type = &TypeOf<Transform>();
 }
 
 SceneObject::~SceneObject() = default;
@@ -27,7 +33,7 @@ SceneObject& SceneObject::Create(std::string_view name) { return Create(name, nu
 std::unique_ptr<SceneObject> SceneObject::CreateDormant(std::string_view name) {
     std::unique_ptr<SceneObject> object(new SceneObject());
     object->SetName(name.empty() ? DefaultName : name);
-    World::ComponentAttached(*object->transform);
+    World::ComponentAttached(object->transform);
     return object;
 }
 
@@ -43,7 +49,7 @@ SceneObject& SceneObject::Create(std::string_view name, Transform* parent) {
     std::unique_ptr<SceneObject> owned(new SceneObject());
     SceneObject& object = *owned;
     object.SetName(name.empty() ? DefaultName : name);
-    World::ComponentAttached(*object.transform);
+    World::ComponentAttached(object.transform);
     if (parent && !parent->Object().IsDormant()) {
         object.scene = parent->Object().scene;
         object.parent = &parent->Object();
@@ -56,15 +62,16 @@ SceneObject& SceneObject::Create(std::string_view name, Transform* parent) {
         object.scene = scene;
         scene->roots.push_back(std::move(owned));
     }
-    object.transform->Changed();
+    object.transform.Changed();
     World::ActivationChanged(object);
     return object;
 }
 
-Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     Component& attached = *component;
     attached.object = this;
-    components.push_back(std::move(component));
+    if (type.IsRegistered()) attached.type = &type;
+    components.emplace_back(component.release());
     World::ComponentAttached(attached);
     return attached;
 }
@@ -79,7 +86,7 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
         Log::Error(fmt::format("{} cannot be created: it is abstract", type.Name()), this);
         return nullptr;
     }
-    return &Attach(std::unique_ptr<Component>(static_cast<Component*>(created.release())));
+    return &Attach(std::unique_ptr<Component>(static_cast<Component*>(created.release())), type);
 }
 
 void SceneObject::SetActive(bool active) {
@@ -104,7 +111,7 @@ void SceneObject::SetLayer(int value) {
     int clamped = value < 0 || value > 31 ? 0 : value;
     if (clamped == layer) return;
     layer = clamped;
-    transform->NotifyTracker();
+    transform.NotifyTracker();
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/engine_object.h"
+#include "engine/core/inline_vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
@@ -14,7 +15,14 @@ namespace engine {
 
 class Scene;
 
-/// An object of a scene: a name, a transform, an ordered list of components and of children. It owns both.
+/// Frees a component of an object. The transform is part of its object's own memory, and goes with it.
+struct ComponentDeleter {
+    void operator()(Component* component) const;
+};
+using OwnedComponent = std::unique_ptr<Component, ComponentDeleter>;
+
+/// An object of a scene: a name, a transform, an ordered list of components and of children. It owns both. The
+/// object, its transform and a short component list are one allocation.
 class SceneObject final : public EngineObject {
 public:
     /// A new, active object at the root of the active scene.
@@ -31,7 +39,7 @@ public:
 
     ~SceneObject() override;
 
-    Transform& GetTransform() const { return *transform; }
+    Transform& GetTransform() const { return const_cast<Transform&>(transform); }
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -53,7 +61,7 @@ public:
     template <class T>
     T& AddComponent() {
         static_assert(std::is_base_of_v<Component, T>);
-        return static_cast<T&>(Attach(std::make_unique<T>()));
+        return static_cast<T&>(Attach(std::make_unique<T>(), TypeOf<T>()));
     }
     /// Adds a component of a reflected class; nullptr when the class is abstract or not a component.
     Component* AddComponent(const TypeInfo& type);
@@ -104,9 +112,11 @@ public:
         return nullptr;
     }
 
-    std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    std::span<const OwnedComponent> Components() const { return components; }
     std::span<const std::unique_ptr<SceneObject>> Children() const { return children; }
     SceneObject* Parent() const { return parent; }
+    /// Makes room for the children that a builder is about to add.
+    void ReserveChildren(size_t count) { children.reserve(count); }
 
     /// Names from the root to this object, joined by '/'.
     std::string Path() const;
@@ -120,12 +130,16 @@ private:
     friend Component* ReplaceDormantComponent(Component& original, const TypeInfo& subclass);
 
     SceneObject();
-    Component& Attach(std::unique_ptr<Component> component);
+    /// Adds a component of the given class, as the last of the object's.
+    Component& Attach(std::unique_ptr<Component> component, const TypeInfo& type);
 
+    /// Components that most objects stay within: the transform and a few more.
+    static constexpr size_t InlineComponents = 4;
+
+    Transform transform; ///< First, so that it outlives the components that use it as they go.
     Scene* scene = nullptr;
     SceneObject* parent = nullptr;
-    Transform* transform = nullptr;
-    std::vector<std::unique_ptr<Component>> components;
+    InlineVector<OwnedComponent, InlineComponents> components;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::string tag = "Untagged";
     int layer = 0;

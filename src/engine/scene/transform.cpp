@@ -11,19 +11,13 @@ namespace engine {
 REFLECT_ENUM(Space, World, Self)
 REFLECT(Transform, Component) { FIELDS(localPosition, localRotation, localScale); }
 
-void Transform::NotifyTracker() {
-    if (trackers > 0 && trackerHandler) trackerHandler(*this);
-}
-
 void Transform::Changed() {
     worldDirty = true;
     ++worldVersion;
-    hasChanged = true;
     NotifyTracker();
-    OnWorldChanged();
     SceneObject& owner = Object();
     for (size_t i = 0; i < owner.children.size(); ++i)
-        owner.children[i]->transform->Changed();
+        owner.children[i]->transform.Changed();
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {
@@ -162,7 +156,7 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 
 Transform* Transform::Parent() const {
     SceneObject* parent = Object().parent;
-    return parent ? parent->transform : nullptr;
+    return parent ? &parent->transform : nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -212,14 +206,14 @@ Transform& Transform::Root() const {
 
 int Transform::ChildCount() const { return static_cast<int>(Object().children.size()); }
 
-Transform& Transform::GetChild(int index) const { return *Object().children.at(static_cast<size_t>(index))->transform; }
+Transform& Transform::GetChild(int index) const { return Object().children.at(static_cast<size_t>(index))->transform; }
 
 Transform* Transform::Find(std::string_view path) const {
     std::string_view first = path.substr(0, path.find('/'));
     for (const auto& child : Object().children) {
         if (child->Name() != first) continue;
-        if (first.size() == path.size()) return child->transform;
-        if (Transform* found = child->transform->Find(path.substr(first.size() + 1))) return found;
+        if (first.size() == path.size()) return &child->transform;
+        if (Transform* found = child->transform.Find(path.substr(first.size() + 1))) return found;
     }
     return nullptr;
 }

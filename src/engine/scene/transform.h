@@ -85,23 +85,21 @@ public:
     void Track() { ++trackers; }
     void Untrack() { trackers = trackers > 0 ? trackers - 1 : 0; }
     bool IsTracked() const { return trackers > 0; }
-    /// Tells the tracker, when there is one, that this transform or its object changed.
-    void NotifyTracker();
+    /// Tells the tracker, when there is one, that this transform or its object changed: a test of a counter when
+    /// nothing tracks it.
+    void NotifyTracker() {
+        if (trackers > 0 && trackerHandler) trackerHandler(*this);
+    }
     /// The one function that hears tracked transforms change.
     static void SetTrackerHandler(void (*handler)(Transform&)) { trackerHandler = handler; }
-
-    /// Set whenever the pose changes; whoever watches it clears it.
-    bool HasChanged() const { return hasChanged; }
-    void SetHasChanged(bool value) { hasChanged = value; }
-
-protected:
-    /// Called when the world pose of this transform has changed, by a write to it or to an ancestor.
-    virtual void OnWorldChanged() {}
 
 private:
     REFLECT_FRIEND(Transform);
     friend class SceneObject;
     friend class World;
+
+    /// Only a scene object makes its transform.
+    Transform() = default;
 
     void Changed();
 
@@ -111,9 +109,10 @@ private:
     mutable Matrix4x4 localToWorld = Matrix4x4::Identity();
     mutable bool worldDirty = true;
     uint64_t worldVersion = 1;
-    bool hasChanged = true;
     int trackers = 0;
     static inline void (*trackerHandler)(Transform&) = nullptr; ///< The same function in every run: not run state.
 };
 
 } // namespace engine
+
+#include "engine/scene/scene_object.h"

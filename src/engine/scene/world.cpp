@@ -25,31 +25,55 @@ void ForEachInTree(SceneObject& root, F&& visit) {
         ForEachInTree(*root.Children()[i], visit);
 }
 
-std::vector<Component*> ComponentsInTree(SceneObject& root) {
-    // Counted first, so that a tree costs one allocation however large it is.
-    size_t count = 0;
-    ForEachInTree(root, [&](SceneObject& object) { count += object.Components().size(); });
-    std::vector<Component*> all;
-    all.reserve(count);
+// The list of a pass, lent by the world and given back when the pass ends, so that spawning in play reuses the same
+// memory. A pass that begins inside another's callbacks gets a list of its own.
+class PassList {
+public:
+    PassList() {
+        std::vector<std::vector<Visit>>& spare = world->spareLists;
+        if (spare.empty()) return;
+        visits = std::move(spare.back());
+        spare.pop_back();
+    }
+    ~PassList() {
+        visits.clear();
+        world->spareLists.push_back(std::move(visits));
+    }
+    PassList(const PassList&) = delete;
+    PassList& operator=(const PassList&) = delete;
+
+    std::vector<Visit>& operator*() { return visits; }
+    std::vector<Visit>* operator->() { return &visits; }
+
+private:
+    std::vector<Visit> visits;
+};
+
+void AppendComponentsInTree(SceneObject& root, std::vector<Visit>& visits) {
     ForEachInTree(root, [&](SceneObject& object) {
         for (const auto& component : object.Components())
-            all.push_back(component.get());
+            visits.push_back({component.get(), component->Handle()});
     });
-    return all;
+}
+
+bool RunsBefore(const Component& a, const Component& b) {
+    double pa = PriorityOf(a), pb = PriorityOf(b);
+    return pa != pb ? pa < pb : a.Sequence() < b.Sequence();
+}
+
+void SortByPriority(std::vector<Visit>& visits) {
+    std::sort(visits.begin(), visits.end(),
+              [](const Visit& a, const Visit& b) { return RunsBefore(*a.component, *b.component); });
 }
 
 void SortByPriority(std::vector<Component*>& components) {
-    std::sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
-        double pa = PriorityOf(*a), pb = PriorityOf(*b);
-        return pa != pb ? pa < pb : a->Sequence() < b->Sequence();
-    });
+    std::sort(components.begin(), components.end(),
+              [](const Component* a, const Component* b) { return RunsBefore(*a, *b); });
 }
 
 bool Alive(const Component& component) { return ObjectTable::Find(component.Handle()) == &component; }
 
 } // namespace
-
-WorldState& TheWorld() { return world.Get(); }
 
 void PhaseList::Insert(const Entry& entry) {
     entries.insert(std::upper_bound(entries.begin(), entries.end(), entry), entry);
@@ -103,6 +127,13 @@ void RegisterPhases(Component& component) {
     if (HasPhase(phases, Phase::Quit)) w.quit.Add(component);
 }
 
+// Only a class that starts, or that takes part in a phase that waits for the start, goes through the start queue.
+bool AwaitsStart(const Component& component) {
+    uint32_t phases = component.Type().Phases();
+    return HasPhase(phases, Phase::Start) || HasPhase(phases, Phase::Frame) || HasPhase(phases, Phase::LateFrame) ||
+           HasPhase(phases, Phase::PhysicsStep);
+}
+
 void UnregisterPhases(Component& component) {
     WorldState& w = *world;
     uint32_t phases = component.Type().Phases();
@@ -129,7 +160,7 @@ public:
         if (c.enableCalled || !c.enabled || !Alive(c) || c.IsDestroying() || !c.Object().ActiveInHierarchy()) return;
         c.enableCalled = true;
         RegisterPhases(c);
-        if (!c.started && !c.startQueued) {
+        if (!c.started && !c.startQueued && AwaitsStart(c)) {
             c.startQueued = true;
             world->startQueue.push_back(c.Handle());
         }
@@ -145,18 +176,14 @@ public:
 
     // Wakes and enables in the order of priority and file order. A component may deactivate or destroy its object
     // while it wakes; what is no longer live is passed over.
-    static void WakeAndEnable(std::vector<Component*> components) {
-        SortByPriority(components);
-        std::vector<ObjectHandle> handles;
-        handles.reserve(components.size());
-        for (Component* c : components)
-            handles.push_back(c->Handle());
-        for (size_t i = 0; i < components.size(); ++i) {
-            if (ObjectTable::Find(handles[i]) != components[i]) continue;
-            Component& c = *components[i];
+    static void WakeAndEnable(std::vector<Visit>& visits) {
+        SortByPriority(visits);
+        for (const Visit& visit : visits) {
+            if (!visit.StillThere()) continue;
+            Component& c = *visit.component;
             if (c.IsDestroying() || !c.Object().ActiveInHierarchy()) continue;
             Wake(c);
-            if (ObjectTable::Find(handles[i]) == components[i]) Enable(c);
+            if (visit.StillThere()) Enable(c);
         }
     }
 
@@ -166,20 +193,17 @@ public:
     }
 
     static void Created(SceneObject& root) {
-        std::vector<Component*> components = ComponentsInTree(root);
-        std::vector<ObjectHandle> handles;
-        handles.reserve(components.size());
-        for (Component* c : components)
-            handles.push_back(c->Handle());
-        for (size_t i = 0; i < components.size(); ++i)
-            if (ObjectTable::Find(handles[i]) == components[i])
-                World::Guard(*components[i], [&] { components[i]->OnCreated(); });
+        PassList visits;
+        AppendComponentsInTree(root, *visits);
+        for (const Visit& visit : *visits)
+            if (visit.StillThere()) World::Guard(*visit.component, [&] { visit.component->OnCreated(); });
     }
 
     static void AfterLoad(SceneObject& root) {
-        std::vector<Component*> components = ComponentsInTree(root);
-        for (Component* c : components)
-            World::Guard(*c, [&] { c->OnAfterLoad(); });
+        PassList visits;
+        AppendComponentsInTree(root, *visits);
+        for (const Visit& visit : *visits)
+            World::Guard(*visit.component, [&] { visit.component->OnAfterLoad(); });
     }
 
     // Sets the hierarchy flag of every object under the root from its parent's, and disables what went dark. True
@@ -204,7 +228,10 @@ public:
     static void Refresh(SceneObject& object) {
         bool parentActive = object.parent ? object.parent->activeInHierarchy : true;
         // What comes up lies under the object, since nothing else depends on its activity.
-        if (Propagate(object, parentActive)) WakeAndEnable(ComponentsInTree(object));
+        if (!Propagate(object, parentActive)) return;
+        PassList visits;
+        AppendComponentsInTree(object, *visits);
+        WakeAndEnable(*visits);
     }
 
     static void DestroyTree(SceneObject& root) {
@@ -248,11 +275,12 @@ public:
                 return;
             }
             Lifecycle::DestroyTree(*sceneObject);
-            auto found =
-                std::find_if(siblings->begin(), siblings->end(), [&](const auto& s) { return s.get() == sceneObject; });
-            if (found == siblings->end()) return;
+            // From the back: what is made in play and destroyed again is mostly among the last.
+            auto found = std::find_if(siblings->rbegin(), siblings->rend(),
+                                      [&](const auto& s) { return s.get() == sceneObject; });
+            if (found == siblings->rend()) return;
             w.graveyard.push_back(std::move(*found));
-            siblings->erase(found);
+            siblings->erase(std::next(found).base());
             return;
         }
         if (auto* component = dynamic_cast<Component*>(&object)) {
@@ -266,9 +294,9 @@ public:
             if (component->woke) World::Guard(*component, [&] { component->OnDestroy(); });
             ObjectTable::Retire(*component);
             auto& list = component->Object().components;
-            auto found = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+            auto* found = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
             if (found == list.end()) return;
-            w.graveyard.push_back(std::move(*found));
+            w.graveyard.emplace_back(found->release());
             list.erase(found);
             return;
         }
@@ -328,8 +356,8 @@ std::vector<Scene*> World::LoadedScenes() {
 }
 
 Scene& World::KeptScene() {
+    if (Scene* kept = FindScene(world->keptScene)) return *kept;
     WorldState& w = *world;
-    if (Scene* kept = FindScene(w.keptScene)) return *kept;
     auto scene = std::make_unique<Scene>();
     scene->name = "Kept Across Loads";
     scene->handle = w.nextSceneHandle++;
@@ -386,13 +414,12 @@ void World::BringUp(Scene& scene, std::vector<std::unique_ptr<SceneObject>> owne
     for (SceneObject* root : roots)
         Lifecycle::Created(*root);
     // Every root is flagged first, so that a component waking in one root finds the objects of the others live.
-    std::vector<Component*> components;
+    PassList visits;
     for (SceneObject* root : roots) {
         Lifecycle::Propagate(*root, true);
-        std::vector<Component*> some = ComponentsInTree(*root);
-        components.insert(components.end(), some.begin(), some.end());
+        AppendComponentsInTree(*root, *visits);
     }
-    Lifecycle::WakeAndEnable(std::move(components));
+    Lifecycle::WakeAndEnable(*visits);
 }
 
 SceneObject& World::Adopt(std::unique_ptr<SceneObject> owned, Transform* parent, const Transform* worldPose) {

@@ -50,6 +50,14 @@ private:
     bool hasRemovals = false;
 };
 
+/// A component that a pass is to visit, with the handle that tells whether it is still there when the pass gets to it.
+struct Visit {
+    Component* component = nullptr;
+    ObjectHandle handle;
+
+    bool StillThere() const { return ObjectTable::Find(handle) == component; }
+};
+
 struct WorldState {
     std::vector<std::unique_ptr<Scene>> scenes;
     int activeScene = 0;
@@ -61,10 +69,9 @@ struct WorldState {
     std::vector<ObjectHandle> startQueue;
     std::vector<ObjectHandle> destroyQueue;
     std::vector<std::unique_ptr<EngineObject>> graveyard;
+    std::vector<std::vector<Visit>> spareLists; ///< The lists of passes that have ended, for the next ones.
     std::map<Stage, std::vector<std::function<void()>>> hooks;
     bool tornDown = false;
 };
-
-WorldState& TheWorld();
 
 } // namespace engine

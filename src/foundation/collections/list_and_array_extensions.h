@@ -517,17 +517,22 @@ std::vector<T> Concatenate(const std::vector<T>& first, const More&... more) {
 /// Typed lookups in sequences of objects of mixed classes.
 namespace EnumerableExtensions {
 
+namespace detail {
+// Without a predicate, everything is accepted.
+template <class P, class T>
+bool Accepts(P& predicate, T& item) {
+    if constexpr (std::is_null_pointer_v<P>)
+        return true;
+    else
+        return predicate(item);
+}
+} // namespace detail
+
 /// The first item that is a T and that the predicate accepts (any T without one).
 template <class T, class Range, class P = std::nullptr_t>
 T* Find(const Range& enumerable, P predicate = nullptr) {
-    for (auto* item : enumerable) {
-        T* typed = dynamic_cast<T*>(item);
-        if (!typed) continue;
-        if constexpr (std::is_null_pointer_v<P>)
-            return typed;
-        else if (predicate(*typed))
-            return typed;
-    }
+    for (auto* item : enumerable)
+        if (T* typed = dynamic_cast<T*>(item); typed && detail::Accepts(predicate, *typed)) return typed;
     return nullptr;
 }
 
@@ -536,12 +541,7 @@ template <class T, class Range, class P = std::nullptr_t>
 T* FindBest(const Range& enumerable, P predicate = nullptr) {
     T* best = nullptr;
     for (auto* item : enumerable)
-        if (T* typed = dynamic_cast<T*>(item)) {
-            if constexpr (std::is_null_pointer_v<P>)
-                best = typed;
-            else if (predicate(*typed))
-                best = typed;
-        }
+        if (T* typed = dynamic_cast<T*>(item); typed && detail::Accepts(predicate, *typed)) best = typed;
     return best;
 }
 

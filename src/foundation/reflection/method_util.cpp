@@ -124,7 +124,7 @@ void MethodUtil::Execute(engine::EngineObject& target, const engine::MethodInfo&
     std::vector<std::any> arguments;
     for (size_t i = 0; i < parameters.size(); ++i) {
         if (i >= words.size()) {
-            if (i < firstDefault) throw NotEnoughParametersException();
+            if (i < firstDefault || !declaration) throw NotEnoughParametersException();
             arguments.push_back(declaration->trailingDefaults[i - firstDefault]);
             continue;
         }

@@ -35,7 +35,8 @@ const MethodInfo* GetMethodRecursive(const TypeInfo& type, std::string_view name
 
 const TypeInfo& SteppedType(const FieldInfo& field) {
     const TypeInfo& declared = field.Type();
-    return declared.Kind() == TypeKind::Reference ? *declared.Element() : declared;
+    const TypeInfo* target = declared.Kind() == TypeKind::Reference ? declared.Element() : nullptr;
+    return target ? *target : declared;
 }
 
 const FieldInfo* GetFieldByPathRecursive(const TypeInfo& type, std::string_view path, BindingFlags flags) {

@@ -29,6 +29,7 @@ Vector2 MapSizeLength(Vector2 size, MapSize map) {
 template <class Read>
 Bounds BoundsOfChildren(const Transform& transform, Read read) {
     std::vector<Vector3> points;
+    points.reserve(static_cast<size_t>(transform.ChildCount()));
     for (int i = 0; i < transform.ChildCount(); ++i)
         points.push_back(read(transform.GetChild(i)));
     return Vector3Extensions::ComputeBounds(points);
@@ -74,6 +75,7 @@ Bounds TransformExtensions::ComputeBoundsFromChildLocalPositions(const Transform
 
 std::vector<Vector3> TransformExtensions::GetChildsPositions(const Transform& transform) {
     std::vector<Vector3> positions;
+    positions.reserve(static_cast<size_t>(transform.ChildCount()));
     for (int i = 0; i < transform.ChildCount(); ++i)
         positions.push_back(transform.GetChild(i).Position());
     return positions;
@@ -81,6 +83,7 @@ std::vector<Vector3> TransformExtensions::GetChildsPositions(const Transform& tr
 
 std::vector<Vector3> TransformExtensions::GetChildsLocalPositions(const Transform& transform) {
     std::vector<Vector3> positions;
+    positions.reserve(static_cast<size_t>(transform.ChildCount()));
     for (int i = 0; i < transform.ChildCount(); ++i)
         positions.push_back(transform.GetChild(i).LocalPosition());
     return positions;

@@ -118,7 +118,12 @@ std::string GetHierarchyPathRelativeTo(const Transform& self, const Transform* p
     std::string path;
     for (const Transform* current = &self; current && current != parent; current = current->Parent()) {
         const std::string& name = current->Object().Name();
-        path = path.empty() ? name : name + PathSeparator + path;
+        if (path.empty()) {
+            path = name;
+        } else {
+            path.insert(path.begin(), PathSeparator);
+            path.insert(0, name);
+        }
     }
     return path;
 }

@@ -32,12 +32,6 @@ uint32_t BinaryReader::ReadUInt32() {
     return value;
 }
 
-int32_t BinaryReader::ReadInt32() {
-    int32_t value = 0;
-    ReadExactly(&value, sizeof(value));
-    return value;
-}
-
 float BinaryReader::ReadSingle() {
     float value = 0;
     ReadExactly(&value, sizeof(value));

@@ -37,7 +37,6 @@ public:
     explicit BinaryReader(std::istream& stream) : stream(stream) {}
 
     uint32_t ReadUInt32();
-    int32_t ReadInt32();
     float ReadSingle();
     /// Up to count bytes: fewer when the stream ends first.
     std::vector<uint8_t> ReadBytes(size_t count);

@@ -71,11 +71,4 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
-std::string ToUpper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 } // namespace octolane::Utf8

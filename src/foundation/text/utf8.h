@@ -17,6 +17,5 @@ std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view text);
 /// ASCII letters change case; other characters stay as they are.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 } // namespace octolane::Utf8

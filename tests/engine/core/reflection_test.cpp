@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 
@@ -92,6 +95,66 @@ TEST(Reflection, AClassCarriesTheMarkersOfItsBlockAndInheritsThem) {
     EXPECT_TRUE(TypeOf<MarkedChild>().HasAttribute<Highlighted>());
     EXPECT_FALSE(TypeOf<MarkedChild>().HasAttribute<Highlighted>(false));
     EXPECT_FALSE(TypeOf<Pickup>().HasAttribute<Highlighted>());
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+/// A record that reflects two of its three fields.
+struct Tuning {
+    float grip = 1;
+    int gears = 5;
+    int wear = 0; ///< Not reflected: no copy of the record's fields carries it.
+};
+REFLECT_STRUCT(Tuning) { FIELDS(grip, gears); }
+
+/// Plain values on both sides of values that own memory, so that a copy has runs of bytes and copies of its own.
+class Rig : public Component {
+public:
+    bool armed = false;
+    std::string label = "rig";
+    int count = 0;
+    float reach = 0;
+    std::vector<int> steps;
+    Tuning tuning;
+    Ref<SceneObject> target;
+    int unlisted = 0;
+};
+REFLECT(Rig, Component) { FIELDS(armed, label, count, reach, steps, tuning, target); }
+
+class ObjectCopies : public testing::EngineTest {};
+
+TEST_F(ObjectCopies, ACopyOfFieldsCarriesEveryReflectedValueAndNothingElse) {
+    SceneObject& object = SceneObject::Create("rig");
+    Rig& source = object.AddComponent<Rig>();
+    source.armed = true;
+    source.label = "a label too long to be kept inside the string itself";
+    source.count = 3;
+    source.reach = 2.5f;
+    source.steps = {1, 2, 3};
+    source.tuning = {0.5f, 6, 9};
+    source.target = object;
+    source.unlisted = 4;
+    for (int copy = 0; copy < 2; ++copy) { // the second copy goes by the plan that the first worked out
+        Rig& destination = object.AddComponent<Rig>();
+        TypeOf<Rig>().CopyFieldValues(source, destination);
+        EXPECT_TRUE(destination.armed);
+        EXPECT_EQ(destination.label, source.label);
+        EXPECT_EQ(destination.count, 3);
+        EXPECT_EQ(destination.reach, 2.5f);
+        EXPECT_EQ(destination.steps, source.steps);
+        EXPECT_EQ(destination.tuning.grip, 0.5f);
+        EXPECT_EQ(destination.tuning.gears, 6);
+        EXPECT_EQ(destination.tuning.wear, 0);
+        EXPECT_EQ(destination.target.Get(), &object);
+        EXPECT_EQ(destination.unlisted, 0);
+    }
+    EXPECT_TRUE(TypeOf<Rig>().HoldsReferences());
+    EXPECT_FALSE(TypeOf<Tuning>().HoldsReferences());
+    EXPECT_FALSE(TypeOf<Transform>().HoldsReferences());
 }
 
 } // namespace

@@ -124,6 +124,8 @@ TEST_F(Routines, AnExceptionInARoutineIsLoggedWithItsHostAndStopsOnlyThatRoutine
     Step(2);
     EXPECT_TRUE(log.Contains("host (Host)"));
     EXPECT_TRUE(other.IsRunning());
+    host->Object().SetActive(false);
+    EXPECT_FALSE(other.IsRunning()) << "the host still knows of the routine that is left after one has ended";
 }
 
 } // namespace
