@@ -293,7 +293,8 @@ const TypeInfo* ObjectTreeBuilder::ComponentClass(std::string_view className, in
               type ? fmt::format("'{}' is not a component", className) : fmt::format("unknown class '{}'", className));
         return nullptr;
     }
-    if (type->IsAbstract()) {
+    // Every object has its transform and none is made on its own, so the transform alone is named though abstract.
+    if (type->IsAbstract() && type != &TypeOf<Transform>()) {
         Error(line, fmt::format("the class '{}' is abstract", className));
         return nullptr;
     }

@@ -35,6 +35,8 @@ children:
 TEST_F(SceneFiles, ATemplateUseTakesOverridesOfItsObjectComponentsAndChildrenByPath) {
     Write("games/test/scenes/Level.yaml", R"(
 - name: Road
+  components:
+    - Transform: {localScale: [2, 2, 2]}
   children:
     - use: props/cone
       name: Left Cone
@@ -48,6 +50,7 @@ TEST_F(SceneFiles, ATemplateUseTakesOverridesOfItsObjectComponentsAndChildrenByP
         - {name: Flag}
 )");
     Scene& scene = LoadScene("Level");
+    EXPECT_EQ(scene.Find("Road")->GetTransform().LocalScale(), Vector3(2, 2, 2)) << "the transform is named as a class";
     SceneObject& cone = *scene.Find("Road/Left Cone");
     EXPECT_EQ(cone.GetTransform().LocalPosition(), Vector3(-1, 0, 2));
     EXPECT_EQ(cone.Layer(), 4);
