@@ -261,6 +261,31 @@ TEST(ShadowRegionFit, TheVolumeIsWhereTheViewAndTheReceiversMeet) {
     EXPECT_EQ(IntersectFrustumAndBox(corners, Bounds::FromMinMax({3, 3, 3}, {4, 4, 4}), points), 0u);
 }
 
+TEST(ShadowRegionFit, OnlyCastersWhoseShadowsComeDownIntoTheVolumeReachIt) {
+    Vector3 corners[8]; // as above: the volume is x and z in 0..1, over a slab of receivers 0.2 thick
+    for (int k = 0; k < 8; ++k)
+        corners[k] = {static_cast<float>((k >> 1) & 1), static_cast<float>(k & 1), static_cast<float>(k >> 2)};
+    ShadowedVolume volume(corners, Bounds::FromMinMax({-5, 0, -5}, {5, 0.2f, 5}));
+    const Vector3 down{0, -1, 0};
+    const Vector3 slanted = Vector3(1, -1, 0).Normalized(); // toward +x as it comes down
+    const struct {
+        const char* what;
+        Vector3 caster;
+        Vector3 light;
+        bool reaches;
+    } cases[] = {
+        {"high above it", {0.5f, 3, 0.5f}, down, true},
+        {"above the receivers beside it", {3, 3, 0.5f}, down, false},
+        {"beside it, its shadow carried in", {-2.5f, 3, 0.5f}, slanted, true},
+        {"so far beside it that its shadow lands first", {-6, 3, 0.5f}, slanted, false},
+        {"beside it, its shadow carried away", {2.5f, 3, 0.5f}, slanted, false},
+        {"below every receiver", {0.5f, -1, 0.5f}, down, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(volume.ReachedBy(Bounds::FromCenterSize(c.caster, Vector3::One() * 0.2f), c.light), c.reaches)
+            << c.what;
+}
+
 TEST(ShadowRegionFit, TheSquareKeepsItsSizeAndWholeTexelsAsTheVolumeDrifts) {
     const Vector3 light = Vector3(0.3f, -1, 0.4f).Normalized();
     constexpr int Resolution = 512;
