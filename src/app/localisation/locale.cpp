@@ -6,22 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "foundation/text/string_extensions.h"
 
 namespace octolane {
 namespace {
-
-std::vector<std::string> SplitByLines(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    lines.emplace_back(text.substr(start));
-    return lines;
-}
 
 std::string_view Trim(std::string_view text, std::string_view characters) {
     size_t first = text.find_first_not_of(characters);
@@ -41,7 +29,7 @@ std::string Locale::KeyOf(std::string_view text) {
 
 void Locale::PopulateFromText(std::string_view localeName, std::string_view text) {
     name = localeName;
-    LoadFromTextLines(SplitByLines(text));
+    LoadFromTextLines(StringExtensions::SplitByLines(text));
 }
 
 void Locale::LoadFromTextLines(const std::vector<std::string>& lines) {

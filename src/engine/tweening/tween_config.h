@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "engine/core/inline_vector.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "engine/math/quaternion.h"
@@ -67,7 +67,9 @@ public:
 private:
     friend class TweenEngine;
 
-    std::vector<std::unique_ptr<TweenProperty>> properties;
+    static constexpr size_t InlineProperties = 2; ///< Most tweens animate one or two values.
+
+    InlineVector<std::unique_ptr<TweenProperty>, InlineProperties> properties;
     float delay = 0.0f; ///< Seconds.
     int loops = 1;
     TweenLoopType loopType = TweenLoopType::Loop;

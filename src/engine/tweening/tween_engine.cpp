@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr size_t ExpectedTweens = 256; ///< Room reserved up front, so that the first frames do not grow the lists.
+constexpr size_t RoomInARecord = 2;    ///< Properties and items a new record has room for, whatever it becomes.
 
 /// The tween engine's foothold in the frame: it advances each clock in its phase.
 class TweenHost : public Component {
@@ -44,7 +45,13 @@ struct TweenEngineState {
     }
 
     TweenRecord& Acquire() {
-        if (free.empty()) return records.emplace_back();
+        if (free.empty()) {
+            // Recycled records swap roles, a chain's becoming a single tween's: each is ready for both.
+            TweenRecord& made = records.emplace_back();
+            made.properties.reserve(RoomInARecord);
+            made.items.reserve(RoomInARecord);
+            return made;
+        }
         TweenRecord* record = free.back();
         free.pop_back();
         return *record;
@@ -84,6 +91,11 @@ void Enlist(const TweenHandle& handle) {
     TweenEngineState& current = State();
     current.EnsureHost();
     current.pending.push_back(handle);
+}
+
+void Delist(TweenHandle& handle) {
+    if (TweenRecord* record = TweenAccess::Live(handle)) record->enlisted = false;
+    handle = TweenHandle();
 }
 
 } // namespace
@@ -188,10 +200,12 @@ void TweenEngine::RunPass(TweenUpdateType clock, double seconds) {
             Log::Error(fmt::format("A tween failed and was destroyed: {}", error.what()), record->target.Get());
             record->Destroy();
         }
+        // Let go at once, so that the tweens that its handlers make next in this pass can reuse its record.
+        if (IsFinished(current.running[i])) Delist(current.running[i]);
     }
-    std::erase_if(current.running, [](const TweenHandle& handle) {
+    std::erase_if(current.running, [](TweenHandle& handle) {
         if (!IsFinished(handle)) return false;
-        if (TweenRecord* record = TweenAccess::Live(handle)) record->enlisted = false;
+        Delist(handle);
         return true;
     });
 }
