@@ -28,7 +28,6 @@ public:
     void Invoke(const MessageArguments* parameters) const;
     bool IsValid() const { return callbackNoArgs || callbackWithArgs; }
     engine::EngineObject* Target() const { return target.Get(); }
-    const std::string& MethodName() const { return methodName; }
 
 private:
     engine::Ref<engine::EngineObject> target;

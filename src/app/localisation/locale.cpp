@@ -6,31 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "foundation/text/string_extensions.h"
 
 namespace octolane {
-namespace {
-
-std::vector<std::string> SplitByLines(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    lines.emplace_back(text.substr(start));
-    return lines;
-}
-
-std::string_view Trim(std::string_view text, std::string_view characters) {
-    size_t first = text.find_first_not_of(characters);
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(characters);
-    return text.substr(first, last - first + 1);
-}
-
-} // namespace
 
 std::string Locale::KeyOf(std::string_view text) {
     std::string lowered(text);
@@ -41,7 +19,7 @@ std::string Locale::KeyOf(std::string_view text) {
 
 void Locale::PopulateFromText(std::string_view localeName, std::string_view text) {
     name = localeName;
-    LoadFromTextLines(SplitByLines(text));
+    LoadFromTextLines(StringExtensions::SplitByLines(text));
 }
 
 void Locale::LoadFromTextLines(const std::vector<std::string>& lines) {
@@ -61,9 +39,9 @@ void Locale::LoadFromTextLines(const std::vector<std::string>& lines) {
         block.clear();
     };
     for (const std::string& line : lines) {
-        std::string_view spaced = Trim(line, " ");
+        std::string_view spaced = StringExtensions::TrimCharacters(line, " ");
         if (spaced.size() != line.size()) engine::Log::Warning(fmt::format("Trimmed spaces on line '{}'", line));
-        std::string_view content = Trim(spaced, "\t");
+        std::string_view content = StringExtensions::TrimCharacters(spaced, "\t");
         if (content.empty() || content.front() != '@') {
             if (!block.empty()) block += '\n';
             block += content;
@@ -71,7 +49,7 @@ void Locale::LoadFromTextLines(const std::vector<std::string>& lines) {
         }
         if (!block.empty()) closeBlock();
         size_t depth = spaced.find_first_not_of('\t');
-        std::string label(Trim(content, "@ "));
+        std::string label(StringExtensions::TrimCharacters(content, "@ "));
         if (depth > static_cast<size_t>(MaximumDepth) || (depth > 0 && labels[depth - 1].empty())) {
             engine::Log::Error(fmt::format("The label line '{}' of {} has no place among the labels above it; its "
                                            "text is skipped",
@@ -97,7 +75,7 @@ void Locale::Store(const std::vector<std::string>& labels, std::string& block) {
         engine::Log::Error(fmt::format("Text '{}' found twice.", key));
         return;
     }
-    texts.emplace(key, std::string(Trim(block, "\r\n ")));
+    texts.emplace(key, std::string(StringExtensions::TrimCharacters(block, "\r\n ")));
     keys.push_back(key);
 }
 

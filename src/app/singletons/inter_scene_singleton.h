@@ -40,6 +40,10 @@ public:
         this->GetTransform().SetParent(nullptr);
         engine::World::KeepAcrossLoads(this->Object());
     }
+
+private:
+    friend T;
+    InterSceneSingleton() = default;
 };
 
 } // namespace octolane

@@ -27,11 +27,12 @@ private:
     static inline engine::RunLocal<engine::Ref<T>> slot;
 };
 
-/// A component that keeps its class's one instance in the slot named by Tag: claimed when it comes into a live scene
-/// (also on an inactive object), taken over when it wakes, cleared when the stored one is destroyed. Subclasses that
-/// wake or are destroyed with steps of their own call these first.
-template <class T, class Tag>
-class SelfClaimingSingleton : public engine::Component {
+/// A scene component whose class has one instance at a time, set by the component itself: claimed when it comes into
+/// a live scene (also on an inactive object), taken over when it wakes, cleared when the stored one is destroyed;
+/// never searched for and never made. Tag names the slot, so that a class can be a singleton of two kinds. Subclasses
+/// that wake or are destroyed with steps of their own call these first.
+template <class T, class Tag = void>
+class SceneSingleton : public engine::Component {
 public:
     /// The stored instance, or nullptr; valid for one call.
     static T* Instance() { return Slot::Instance(); }
@@ -42,20 +43,30 @@ public:
     void OnDestroy() override { Slot::Release(Self()); }
 
 private:
+    // Only the class itself may derive from it: directly, or through one of the bases built on this one, here and
+    // in the flow layer, which each let their own class alone derive from them in turn.
+    friend T;
+    template <class>
+    friend class InterSceneSingleton;
+    template <class>
+    friend class LevelSceneSingleton;
+    template <class>
+    friend class LandscapeSceneSingleton;
+    template <class>
+    friend class LevelFlowOf;
+    template <class>
+    friend class PlusLabels;
+    SceneSingleton() = default;
+
     using Slot = SceneSingletonSlot<T, Tag>;
     T& Self() { return static_cast<T&>(*this); }
 };
-
-/// A scene component whose class has one instance at a time, set by the component itself; never searched for and
-/// never made.
-template <class T>
-class SceneSingleton : public SelfClaimingSingleton<T, void> {};
 
 struct DebugSingletonSlot;
 
 /// A scene singleton of diagnostics, stored apart from the ordinary scene singleton of the same class.
 template <class T>
-class DebugSceneSingleton : public SelfClaimingSingleton<T, DebugSingletonSlot> {};
+using DebugSceneSingleton = SceneSingleton<T, DebugSingletonSlot>;
 
 /// What a component offers when callers need the scene object behind an interface.
 class IAsGameObject {
@@ -69,6 +80,10 @@ template <class TLevel>
 class LevelSceneSingleton : public SceneSingleton<TLevel>, public IAsGameObject {
 public:
     engine::SceneObject& AsGameObject() override { return this->Object(); }
+
+private:
+    friend TLevel;
+    LevelSceneSingleton() = default;
 };
 
 /// The scene singleton of a level's landscape, reachable as a scene object.
@@ -76,6 +91,10 @@ template <class TLevel>
 class LandscapeSceneSingleton : public SceneSingleton<TLevel>, public IAsGameObject {
 public:
     engine::SceneObject& AsGameObject() override { return this->Object(); }
+
+private:
+    friend TLevel;
+    LandscapeSceneSingleton() = default;
 };
 
 } // namespace octolane

@@ -58,6 +58,9 @@ public:
     }
 
 private:
+    friend T;
+    Singleton() = default;
+
     static engine::Ref<T> FindActive() {
         for (T* candidate : SingletonUtil::FindAllInScenes<T>())
             if (candidate->Object().ActiveInHierarchy()) return engine::Ref<T>(*candidate);

@@ -29,6 +29,9 @@ public:
     }
 
 private:
+    friend T;
+    UpdateableBehaviourSceneSingleton() = default;
+
     using Slot = SceneSingletonSlot<T, UpdateableBehaviourSceneSingleton>;
     T& Self() { return static_cast<T&>(*this); }
 };

@@ -92,6 +92,7 @@ public:
     void Draw(const DebugDrawContext& context, engine::Vector3 offset) const override;
 };
 
+/// A straight segment between two world points.
 class DebugDrawLine : public DebugDrawShape<DebugDrawLine> {
 public:
     engine::Vector3 from;

@@ -43,6 +43,7 @@ protected:
     void OnUpdate() override {}
 };
 
+/// Marks a body whose state the debug tools would show.
 class DebugRigidbody : public engine::Component {};
 
 /// A key, with its modifiers, that would call a method by name on a component.
@@ -56,6 +57,7 @@ public:
     std::string methodName;
 };
 
+/// Marks where the debug tools would list the analytics events sent.
 class AnalyticsLogViewer : public engine::Component {};
 
 /// Records nothing while the game runs: it removes itself, leaving its object, when it wakes.

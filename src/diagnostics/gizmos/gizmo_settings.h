@@ -56,6 +56,7 @@ public:
     engine::Color color = Colors::Green;
 };
 
+/// A cross at the object's position.
 class GizmoPoint : public engine::Component {
 public:
     float scale = 1;
@@ -63,6 +64,7 @@ public:
     bool depthTest = false;
 };
 
+/// A sphere, a circle, or both, around the object.
 class GizmoSphere : public engine::Component {
 public:
     enum class DrawMode { SphereAndCircle = 0, Sphere = 1, Circle = 2 };

@@ -20,9 +20,9 @@ constexpr double MaximumQueued = 0.1;
 
 struct OutputState {
     std::vector<Ref<AudioSource>> sources;
-    SDL_AudioDeviceID device = 0;
-    bool tried = false;
-    std::vector<float> mix;
+    SDL_AudioDeviceID device = 0; ///< 0 with no sound hardware or driver.
+    bool tried = false;           ///< Whether opening the device was tried; it is tried once a run.
+    std::vector<float> mix;       ///< This frame's interleaved stereo samples, kept for their room.
 
     OutputState() {
         World::AddStageHook(Stage::Animation, [] { Advance(); });
@@ -68,7 +68,8 @@ void OutputState::Close() {
 
 void OutputState::Advance() {
     OutputState& state = *output;
-    std::vector<Ref<AudioSource>> sources = state.sources;
+    // Mixing and moving on call nothing back, so the list stays as it is during the pass.
+    const std::vector<Ref<AudioSource>>& sources = state.sources;
     double seconds = Time::UnscaledDelta();
     bool anyPlaying =
         std::any_of(sources.begin(), sources.end(), [](const Ref<AudioSource>& s) { return s && s->IsPlaying(); });
@@ -97,7 +98,5 @@ void AudioOutput::Add(AudioSource& source) {
 }
 
 void AudioOutput::Remove(AudioSource& source) { std::erase(output->sources, Ref<AudioSource>(source)); }
-
-bool AudioOutput::HasDevice() { return output->device != 0; }
 
 } // namespace engine

@@ -10,8 +10,6 @@ class AudioOutput {
 public:
     static void Add(AudioSource& source);
     static void Remove(AudioSource& source);
-    /// Whether a device was opened; false with no sound hardware or driver.
-    static bool HasDevice();
 };
 
 } // namespace engine

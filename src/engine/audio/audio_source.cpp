@@ -89,15 +89,15 @@ void AudioSource::MixInto(std::span<float> stereo, int frequency) const {
     double frame = 1.0 / frequency;
     auto add = [&](const AudioClip& played, double start, float gain, bool looping, double wait) {
         float length = played.Length();
-        for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
-            double elapsed = static_cast<double>(i / 2) * frame - wait;
+        for (size_t frameIndex = 0; 2 * frameIndex + 1 < stereo.size(); ++frameIndex) {
+            double elapsed = static_cast<double>(frameIndex) * frame - wait;
             if (elapsed < 0) continue;
             double at = start + elapsed * pitch;
             if (looping && length > 0) at = std::fmod(at, static_cast<double>(length));
             float left = played.SampleAt(at, 0);
             float right = played.Channels() > 1 ? played.SampleAt(at, 1) : left;
-            stereo[i] += left * gain;
-            stereo[i + 1] += right * gain;
+            stereo[2 * frameIndex] += left * gain;
+            stereo[2 * frameIndex + 1] += right * gain;
         }
     };
     if (playing && clip) add(*clip, position, volume, loop, delay);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/content/content_scenes.h"
+#include "engine/content/yaml_node.h"
 #include "engine/core/log.h"
 #include "engine/core/run.h"
 
@@ -77,6 +78,20 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
     std::ostringstream text;
     text << stream.rdbuf();
     return std::move(text).str();
+}
+
+std::shared_ptr<const YamlDocument> ReadYaml(const std::filesystem::path& file, std::string_view displayName) {
+    std::optional<std::string> text = ReadText(file);
+    if (!text) {
+        ReportError(displayName, 0, "the file cannot be read");
+        return nullptr;
+    }
+    std::shared_ptr<const YamlDocument> document = ParseYaml(*text, displayName);
+    if (!document->error.empty()) {
+        ReportError(displayName, document->errorLine, "malformed YAML: " + document->error);
+        return nullptr;
+    }
+    return document;
 }
 
 void ReportError(std::string_view file, int line, std::string_view what) {

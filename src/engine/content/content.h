@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+struct YamlDocument;
 
 /// Where content files live and how a name finds its file. A name ("props/cone", "scenes/Level Base.yaml") is looked
 /// up in the game's folder, `content/games/<game>/`, first and then in `content/common/`. The state belongs to a run.
@@ -35,6 +38,9 @@ std::string DisplayName(const std::filesystem::path& file);
 
 /// The file's whole text, or nothing when it cannot be read.
 std::optional<std::string> ReadText(const std::filesystem::path& file);
+
+/// The file parsed as YAML, or nullptr once it has been reported that the file cannot be read or is malformed.
+std::shared_ptr<const YamlDocument> ReadYaml(const std::filesystem::path& file, std::string_view displayName);
 
 /// Logs a fault of a content file as one line, "file:line: what", once a run.
 void ReportError(std::string_view file, int line, std::string_view what);

@@ -18,17 +18,8 @@ public:
     std::optional<std::vector<std::unique_ptr<SceneObject>>> Build(std::string_view name) const override {
         std::optional<std::filesystem::path> file = Content::Find(FileOf(name));
         if (!file) return std::nullopt;
-        std::string displayName = Content::DisplayName(*file);
-        std::optional<std::string> text = Content::ReadText(*file);
-        if (!text) {
-            Content::ReportError(displayName, 0, "the file cannot be read");
-            return std::nullopt;
-        }
-        std::shared_ptr<const YamlDocument> document = ParseYaml(*text, displayName);
-        if (!document->error.empty()) {
-            Content::ReportError(displayName, document->errorLine, "malformed YAML: " + document->error);
-            return std::nullopt;
-        }
+        std::shared_ptr<const YamlDocument> document = Content::ReadYaml(*file, Content::DisplayName(*file));
+        if (!document) return std::nullopt;
         if (!document->root) return std::vector<std::unique_ptr<SceneObject>>();
         return ObjectTreeBuilder(*document, {}).BuildScene();
     }

@@ -26,10 +26,6 @@ REFLECT_STRUCT(Vector2Int) {
     FIELDS(x, y);
     type.Inline();
 }
-REFLECT_STRUCT(Vector3Int) {
-    FIELDS(x, y, z);
-    type.Inline();
-}
 REFLECT_STRUCT(Quaternion) {
     FIELDS(x, y, z, w);
     type.Inline();

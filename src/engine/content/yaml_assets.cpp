@@ -32,16 +32,8 @@ std::unique_ptr<Asset> LoadDataAsset(const AssetFile& file, const YamlDocument& 
 }
 
 std::unique_ptr<Asset> LoadYaml(const AssetFile& file) {
-    std::optional<std::string> text = Content::ReadText(file.file);
-    if (!text) {
-        Content::ReportError(file.displayName, 0, "the file cannot be read");
-        return nullptr;
-    }
-    std::shared_ptr<const YamlDocument> document = ParseYaml(*text, file.displayName);
-    if (!document->error.empty()) {
-        Content::ReportError(file.displayName, document->errorLine, "malformed YAML: " + document->error);
-        return nullptr;
-    }
+    std::shared_ptr<const YamlDocument> document = Content::ReadYaml(file.file, file.displayName);
+    if (!document) return nullptr;
     const TypeInfo& requested = *file.requested;
     const std::optional<YamlNode>& parsed = document->root;
     const YamlNode* root = parsed.has_value() ? &parsed.value() : nullptr;

@@ -38,13 +38,19 @@ struct TouchState {
 };
 
 struct InputState {
-    std::bitset<KeyCodeCount> held, down, up;
-    Vector2 pointer, lastPointer, scroll;
+    std::bitset<KeyCodeCount> held;
+    std::bitset<KeyCodeCount> down; ///< Went down this frame.
+    std::bitset<KeyCodeCount> up;   ///< Went up this frame.
+    Vector2 pointer;                ///< Pixels, origin bottom left.
+    Vector2 lastPointer;            ///< The pointer at the start of the last frame.
+    Vector2 scroll;                 ///< Scrolled this frame.
     std::vector<TouchState> touches;
-    std::vector<InputEvent> queue, deferred;
+    std::vector<InputEvent> queue;    ///< Arrived since the last frame.
+    std::vector<InputEvent> deferred; ///< Held back to the next frame, so that no press or release is lost.
     std::vector<InputEvent> applying; ///< A frame's events as they are applied, kept for its room.
-    float horizontal = 0, vertical = 0;
-    uint64_t axisFrame = 0;
+    float horizontal = 0;             ///< The smoothed "Horizontal" axis, -1..1.
+    float vertical = 0;               ///< The smoothed "Vertical" axis, -1..1.
+    uint64_t axisFrame = 0;           ///< The frame whose time the axes have moved on by.
 };
 
 RunLocal<InputState> state;
@@ -117,6 +123,9 @@ float KeyAxis(KeyCode negative, KeyCode negative2, KeyCode positive, KeyCode pos
     return value;
 }
 
+float HorizontalKeys() { return KeyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow); }
+float VerticalKeys() { return KeyAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow); }
+
 void UpdateAxes() {
     InputState& s = *state;
     if (s.axisFrame == Time::FrameCount()) return;
@@ -125,8 +134,8 @@ void UpdateAxes() {
     auto approach = [&](float& value, float target) {
         value = value < target ? std::min(value + step, target) : std::max(value - step, target);
     };
-    approach(s.horizontal, KeyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow));
-    approach(s.vertical, KeyAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow));
+    approach(s.horizontal, HorizontalKeys());
+    approach(s.vertical, VerticalKeys());
 }
 
 struct ButtonKeys {
@@ -142,32 +151,20 @@ constexpr std::array<ButtonKeys, 5> Buttons{{
     {"Cancel", {KeyCode::Escape, KeyCode::None}},
 }};
 
-template <class F>
-bool AnyButtonKey(std::string_view name, F test) {
-    for (const ButtonKeys& button : Buttons)
-        if (button.name == name)
-            for (KeyCode key : button.keys)
-                if (key != KeyCode::None && test(key)) return true;
-    return false;
-}
-
 } // namespace
 
 bool Input::GetKey(KeyCode key) { return state->held[Index(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return state->down[Index(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return state->up[Index(key)]; }
 bool Input::AnyKey() { return state->held.any(); }
-bool Input::AnyKeyDown() { return state->down.any(); }
 
 bool Input::GetMouseButton(int button) { return Valid(button) && GetKey(MouseKey(button)); }
 bool Input::GetMouseButtonDown(int button) { return Valid(button) && GetKeyDown(MouseKey(button)); }
 bool Input::GetMouseButtonUp(int button) { return Valid(button) && GetKeyUp(MouseKey(button)); }
 Vector3 Input::MousePosition() { return {state->pointer.x, state->pointer.y, 0}; }
-Vector2 Input::MouseScrollDelta() { return state->scroll; }
 
 int Input::TouchCount() { return static_cast<int>(state->touches.size()); }
 Touch Input::GetTouch(int index) { return state->touches.at(static_cast<size_t>(index)).touch; }
-bool Input::TouchSupported() { return true; }
 
 float Input::GetAxis(std::string_view name) {
     UpdateAxes();
@@ -179,17 +176,21 @@ float Input::GetAxis(std::string_view name) {
 
 float Input::GetAxisRaw(std::string_view name) {
     InputState& s = *state;
-    if (name == "Horizontal") return KeyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);
-    if (name == "Vertical") return KeyAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow);
+    if (name == "Horizontal") return HorizontalKeys();
+    if (name == "Vertical") return VerticalKeys();
     if (name == "Mouse X") return s.pointer.x - s.lastPointer.x;
     if (name == "Mouse Y") return s.pointer.y - s.lastPointer.y;
     if (name == "Mouse ScrollWheel") return s.scroll.y;
     return 0;
 }
 
-bool Input::GetButton(std::string_view name) { return AnyButtonKey(name, GetKey); }
-bool Input::GetButtonDown(std::string_view name) { return AnyButtonKey(name, GetKeyDown); }
-bool Input::GetButtonUp(std::string_view name) { return AnyButtonKey(name, GetKeyUp); }
+bool Input::GetButton(std::string_view name) {
+    for (const ButtonKeys& button : Buttons)
+        if (button.name == name)
+            for (KeyCode key : button.keys)
+                if (key != KeyCode::None && GetKey(key)) return true;
+    return false;
+}
 
 void InputFeed::KeyDown(KeyCode key) { state->queue.push_back({EventKind::KeyDown, Index(key)}); }
 void InputFeed::KeyUp(KeyCode key) { state->queue.push_back({EventKind::KeyUp, Index(key)}); }

@@ -26,26 +26,22 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool AnyKey();
-    static bool AnyKeyDown();
 
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     /// Pixels, origin bottom left; z is 0.
     static Vector3 MousePosition();
-    static Vector2 MouseScrollDelta();
 
     static int TouchCount();
     static Touch GetTouch(int index);
-    static bool TouchSupported();
 
-    /// Named axes: "Horizontal", "Vertical" (keys, smoothed toward -1..1), "Mouse X", "Mouse Y" (pointer motion).
+    /// Named axes: "Horizontal", "Vertical" (keys, smoothed toward -1..1), "Mouse X", "Mouse Y" (pointer motion),
+    /// "Mouse ScrollWheel" (this frame's scrolling).
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
     /// Named buttons: "Fire1", "Fire2", "Jump", "Submit", "Cancel".
     static bool GetButton(std::string_view name);
-    static bool GetButtonDown(std::string_view name);
-    static bool GetButtonUp(std::string_view name);
 };
 
 /// Where the host (or a test) feeds input in, as it arrives. Events queue up and take effect at the start of the

@@ -44,8 +44,6 @@ struct Color {
     /// Opaque colour from hue (wrapped into 0..1), saturation and value; with hdr false the result is clamped to 0..1.
     static Color HSVToRGB(float h, float s, float v, bool hdr = true);
 
-    /// Perceived brightness (Rec. 601 weights).
-    constexpr float Grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     constexpr float MaxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
     /// From sRGB to linear, exact curve; alpha unchanged.
     Color Linear() const {
@@ -92,11 +90,6 @@ struct Color32 {
     constexpr explicit Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     constexpr explicit operator Color() const { return ToColor(); }
-
-    static constexpr Color32 LerpUnclamped(Color32 x, Color32 y, float t) {
-        return Color32(Color::LerpUnclamped(x.ToColor(), y.ToColor(), t));
-    }
-    static constexpr Color32 Lerp(Color32 x, Color32 y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
 
     constexpr bool operator==(const Color32&) const = default;
 

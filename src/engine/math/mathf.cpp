@@ -28,34 +28,6 @@ float Max(std::span<const float> values) { return MaxOf(values); }
 int Min(std::span<const int> values) { return MinOf(values); }
 int Max(std::span<const int> values) { return MaxOf(values); }
 
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                 float deltaTime) {
-    if (deltaTime <= 0.0f) return current;
-    smoothTime = Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float originalTo = target;
-    float maxChange = maxSpeed * smoothTime;
-    change = Clamp(change, -maxChange, maxChange);
-    target = current - change;
-    float temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((originalTo - current > 0.0f) == (output > originalTo)) { // overshot
-        output = originalTo;
-        currentVelocity = (output - originalTo) / deltaTime;
-    }
-    return output;
-}
-
-float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                      float deltaTime) {
-    target = current + DeltaAngle(current, target);
-    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
-}
-
 namespace {
 
 // A fixed permutation of 0..255, shuffled once from a constant seed with splitmix64.

@@ -18,8 +18,6 @@ inline constexpr float Epsilon = 1.17549435e-38f;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
-inline float Abs(float f) { return std::fabs(f); }
-inline int Abs(int i) { return i < 0 ? -i : i; }
 constexpr float Min(float a, float b) { return a < b ? a : b; }
 constexpr float Max(float a, float b) { return a > b ? a : b; }
 constexpr int Min(int a, int b) { return a < b ? a : b; }
@@ -31,21 +29,9 @@ int Min(std::span<const int> values);
 int Max(std::span<const int> values);
 
 inline float Sqrt(float f) { return std::sqrt(f); }
-inline float Pow(float f, float p) { return std::pow(f, p); }
-inline float Exp(float f) { return std::exp(f); }
-inline float Log(float f) { return std::log(f); }
-inline float Log(float f, float base) { return std::log(f) / std::log(base); }
-inline float Log10(float f) { return std::log10(f); }
 /// Trigonometry in radians, as in the C library.
 inline float Sin(float r) { return std::sin(r); }
 inline float Cos(float r) { return std::cos(r); }
-inline float Tan(float r) { return std::tan(r); }
-inline float Asin(float f) { return std::asin(f); }
-inline float Acos(float f) { return std::acos(f); }
-inline float Atan(float f) { return std::atan(f); }
-inline float Atan2(float y, float x) { return std::atan2(y, x); }
-inline float Floor(float f) { return std::floor(f); }
-inline float Ceil(float f) { return std::ceil(f); }
 inline int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
 inline int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
 /// Halves go to the even number: Round(2.5) == 2, Round(-1.5) == -2.
@@ -97,16 +83,6 @@ constexpr float SmoothStep(float from, float to, float t) {
     t = -2.0f * t * t * t + 3.0f * t * t;
     return to * t + from * (1.0f - t);
 }
-/// Critically damped spring towards target. The velocity is kept by the caller; no time is read from anywhere.
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                 float deltaTime);
-float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                      float deltaTime);
-
-/// Equal within a relative 1e-6 or a few smallest normals.
-inline bool Approximately(float a, float b) {
-    return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
-}
 
 /// Smooth 2D noise in 0..1, the same for the same input on every machine and run.
 float PerlinNoise(float x, float y);
@@ -115,7 +91,6 @@ float PerlinNoise(float x, float y);
 int NextPowerOfTwo(int value);
 /// The power of two nearest to value (0 for value <= 0).
 int ClosestPowerOfTwo(int value);
-constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
 
 /// The exact sRGB transfer curve, for values in 0..1.
 float GammaToLinearSpace(float value);

@@ -31,7 +31,6 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
 }
 
 Matrix4x4 Matrix4x4::Translate(Vector3 offset) { return TRS(offset, Quaternion::Identity(), Vector3::One()); }
-Matrix4x4 Matrix4x4::Rotate(Quaternion rotation) { return TRS(Vector3::Zero(), rotation, Vector3::One()); }
 Matrix4x4 Matrix4x4::Scale(Vector3 scale) { return TRS(Vector3::Zero(), Quaternion::Identity(), scale); }
 
 Matrix4x4 Matrix4x4::Perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane) {
@@ -106,14 +105,6 @@ Matrix4x4 Matrix4x4::Inverse() const {
         r.m[i] = static_cast<float>(inv[i] / det);
         if (!std::isfinite(r.m[i])) return Matrix4x4{};
     }
-    return r;
-}
-
-Matrix4x4 Matrix4x4::Transpose() const {
-    Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            r(column, row) = (*this)(row, column);
     return r;
 }
 

@@ -21,7 +21,6 @@ struct Matrix4x4 {
     /// Translation * rotation * scale. A zero scale is fine: the matrix is singular but finite.
     static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
     static Matrix4x4 Translate(Vector3 offset);
-    static Matrix4x4 Rotate(Quaternion rotation);
     static Matrix4x4 Scale(Vector3 scale);
     /// Perspective projection for a camera looking down +z: fovY in degrees, near and far > 0. The result has
     /// (0,0) = f / aspect, (1,1) = f, (2,2) = (far + near) / (far - near), (2,3) = -2 far near / (far - near),
@@ -38,23 +37,10 @@ struct Matrix4x4 {
     Vector4 GetColumn(int column) const {
         return {m[column * 4], m[column * 4 + 1], m[column * 4 + 2], m[column * 4 + 3]};
     }
-    void SetColumn(int column, Vector4 v) {
-        m[column * 4] = v.x;
-        m[column * 4 + 1] = v.y;
-        m[column * 4 + 2] = v.z;
-        m[column * 4 + 3] = v.w;
-    }
     Vector4 GetRow(int row) const { return {m[row], m[4 + row], m[8 + row], m[12 + row]}; }
-    void SetRow(int row, Vector4 v) {
-        m[row] = v.x;
-        m[4 + row] = v.y;
-        m[8 + row] = v.z;
-        m[12 + row] = v.w;
-    }
 
     /// The inverse; the zero matrix when this one is singular (a zero scale), so nothing downstream sees NaN.
     Matrix4x4 Inverse() const;
-    Matrix4x4 Transpose() const;
     float Determinant() const;
     /// A point through the full matrix, divided by the resulting w (no divide when w is 0).
     Vector3 MultiplyPoint(Vector3 p) const;

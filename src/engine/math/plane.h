@@ -20,8 +20,6 @@ struct Plane {
 
     /// Signed: positive on the side the normal points to.
     constexpr float GetDistanceToPoint(Vector3 p) const { return Vector3::Dot(normal, p) + distance; }
-    constexpr bool GetSide(Vector3 p) const { return GetDistanceToPoint(p) > 0.0f; }
-    constexpr Vector3 ClosestPointOnPlane(Vector3 p) const { return p - normal * GetDistanceToPoint(p); }
     /// True when the ray meets the plane ahead of its origin. enter is the distance along the ray (negative when the
     /// plane is behind; 0 when the ray is parallel).
     bool Raycast(const Ray& ray, float& enter) const {

@@ -34,8 +34,6 @@ struct Quaternion {
     /// Spherical interpolation the short way round; t clamped to 0..1.
     static Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
-    /// Normalised linear interpolation the short way round; t clamped to 0..1.
-    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     /// Turns from towards to by at most maxDegreesDelta.
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
     /// The angle in degrees (0..180) of the turn from a to b.

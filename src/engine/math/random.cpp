@@ -74,18 +74,4 @@ Vector3 Random::OnUnitSphere() {
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
 
-Quaternion Random::RotationUniform() { // Shoemake
-    float u1 = Value(), u2 = Range(0.0f, 2.0f * Mathf::Pi), u3 = Range(0.0f, 2.0f * Mathf::Pi);
-    float a = std::sqrt(1.0f - u1), b = std::sqrt(u1);
-    return Quaternion(a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)).Normalized();
-}
-
-Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
-                       float valueMax) {
-    float h = Mathf::Lerp(hueMin, hueMax, Value());
-    float s = Mathf::Lerp(saturationMin, saturationMax, Value());
-    float v = Mathf::Lerp(valueMin, valueMax, Value());
-    return Color::HSVToRGB(h, s, v, true);
-}
-
 } // namespace engine

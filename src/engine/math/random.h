@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/math/color.h"
-#include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
@@ -28,10 +26,6 @@ public:
     static Vector3 InsideUnitSphere();
     static Vector2 InsideUnitCircle();
     static Vector3 OnUnitSphere();
-    static Quaternion RotationUniform();
-    /// An opaque colour from hue, saturation and value each drawn in its range (0..1 by default).
-    static Color ColorHSV(float hueMin = 0, float hueMax = 1, float saturationMin = 0, float saturationMax = 1,
-                          float valueMin = 0, float valueMax = 1);
 };
 
 } // namespace engine

@@ -41,10 +41,6 @@ struct Rect {
     constexpr bool Overlaps(const Rect& o) const {
         return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax();
     }
-    /// The point at normalised coordinates (clamped to 0..1) inside the rectangle.
-    static constexpr Vector2 NormalizedToPoint(const Rect& r, Vector2 normalized) {
-        return {Mathf::Lerp(r.x, r.XMax(), normalized.x), Mathf::Lerp(r.y, r.YMax(), normalized.y)};
-    }
     /// Normalised coordinates (clamped to 0..1) of a point; 0 along an empty side.
     static constexpr Vector2 PointToNormalized(const Rect& r, Vector2 point) {
         return {Mathf::InverseLerp(r.x, r.XMax(), point.x), Mathf::InverseLerp(r.y, r.YMax(), point.y)};

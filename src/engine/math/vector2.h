@@ -64,25 +64,16 @@ struct Vector2 {
     }
     /// Degrees, positive counter-clockwise.
     static float SignedAngle(Vector2 from, Vector2 to) { return Angle(from, to) * Mathf::Sign(Cross(from, to)); }
-    static constexpr Vector2 Reflect(Vector2 direction, Vector2 normal) {
-        return direction - normal * (2.0f * Dot(normal, direction));
-    }
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
         Vector2 delta = target - current;
         float sqr = delta.SqrMagnitude();
         if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta)) return target;
         return current + delta * (maxDistanceDelta / std::sqrt(sqr));
     }
-    static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return a * b; }
-    static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
-    static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
     static Vector2 ClampMagnitude(Vector2 v, float maxLength) {
         float sqr = v.SqrMagnitude();
         return sqr <= maxLength * maxLength ? v : v * (maxLength / std::sqrt(sqr));
     }
-    /// Critically damped spring, per component pair; the caller keeps the velocity and passes the delta time.
-    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                              float maxSpeed, float deltaTime);
 };
 
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }

@@ -36,19 +36,6 @@ Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
     return Turn(da, axis.Normalized(), angle * t) * Mathf::LerpUnclamped(la, lb, t);
 }
 
-Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxDegreesDelta, float maxMagnitudeDelta) {
-    float lc = current.Magnitude(), lt = target.Magnitude();
-    if (lc < 1e-5f || lt < 1e-5f) return MoveTowards(current, target, maxMagnitudeDelta);
-    Vector3 dc = current / lc, dt = target / lt;
-    float angle = std::acos(Mathf::Clamp(Dot(dc, dt), -1.0f, 1.0f));
-    float step = Mathf::Min(angle, maxDegreesDelta * Mathf::Deg2Rad);
-    Vector3 axis = Cross(dc, dt);
-    if (axis.SqrMagnitude() < 1e-12f) axis = Dot(dc, dt) > 0.0f ? Vector3::Zero() : AnyPerpendicular(dc);
-    Vector3 direction = axis == Vector3::Zero() ? dc : Turn(dc, axis.Normalized(), step);
-    if (step >= angle) direction = dt;
-    return direction * Mathf::MoveTowards(lc, lt, maxMagnitudeDelta);
-}
-
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
                             float deltaTime) {
     if (deltaTime <= 0.0f) return current;

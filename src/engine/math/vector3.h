@@ -79,19 +79,12 @@ struct Vector3 {
         float sqr = Dot(planeNormal, planeNormal);
         return sqr < 1e-15f ? v : v - planeNormal * (Dot(v, planeNormal) / sqr);
     }
-    /// Mirrors direction off the plane of a unit normal.
-    static constexpr Vector3 Reflect(Vector3 direction, Vector3 normal) {
-        return direction - normal * (2.0f * Dot(normal, direction));
-    }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
         Vector3 delta = target - current;
         float sqr = delta.SqrMagnitude();
         if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta)) return target;
         return current + delta * (maxDistanceDelta / std::sqrt(sqr));
     }
-    /// Turns current towards target by at most maxDegreesDelta (degrees, unlike some engines' radians) and changes its
-    /// length by at most maxMagnitudeDelta.
-    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegreesDelta, float maxMagnitudeDelta);
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static constexpr Vector3 Min(Vector3 a, Vector3 b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};

@@ -19,7 +19,6 @@ struct Vector4 {
     constexpr explicit Vector4(Vector3 v, float w = 0.0f) : x(v.x), y(v.y), z(v.z), w(w) {}
 
     static constexpr Vector4 Zero() { return {0, 0, 0, 0}; }
-    static constexpr Vector4 One() { return {1, 1, 1, 1}; }
 
     constexpr Vector3 XYZ() const { return {x, y, z}; }
 
@@ -46,28 +45,6 @@ struct Vector4 {
     constexpr Vector4& operator/=(float s) { return *this = *this / s; }
     /// True when the squared distance is below 1e-10.
     constexpr bool operator==(Vector4 o) const { return (*this - o).SqrMagnitude() < 1e-10f; }
-
-    static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    static constexpr Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) { return a + (b - a) * t; }
-    static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-    static float Distance(Vector4 a, Vector4 b) { return (a - b).Magnitude(); }
-    static Vector4 Project(Vector4 a, Vector4 b) {
-        float sqr = Dot(b, b);
-        return sqr < 1e-15f ? Zero() : b * (Dot(a, b) / sqr);
-    }
-    static Vector4 MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta) {
-        Vector4 delta = target - current;
-        float sqr = delta.SqrMagnitude();
-        if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta)) return target;
-        return current + delta * (maxDistanceDelta / std::sqrt(sqr));
-    }
-    static constexpr Vector4 Scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
-    static constexpr Vector4 Min(Vector4 a, Vector4 b) {
-        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z), Mathf::Min(a.w, b.w)};
-    }
-    static constexpr Vector4 Max(Vector4 a, Vector4 b) {
-        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z), Mathf::Max(a.w, b.w)};
-    }
 };
 
 constexpr Vector4 operator*(float s, Vector4 v) { return v * s; }

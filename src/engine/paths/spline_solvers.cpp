@@ -28,12 +28,12 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
 
 Vector3 FirstOrZero(const std::vector<Vector3>& nodes) { return nodes.empty() ? Vector3::Zero() : nodes.front(); }
 
-} // namespace
-
 Vector3 QuadraticBezierPoint(Vector3 start, Vector3 control, Vector3 end, float t) {
     float u = 1.0f - t;
     return start * (u * u) + control * (2.0f * u * t) + end * (t * t);
 }
+
+} // namespace
 
 Vector3 CubicBezierPoint(Vector3 start, Vector3 control1, Vector3 control2, Vector3 end, float t) {
     float u = 1.0f - t;

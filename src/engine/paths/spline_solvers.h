@@ -98,7 +98,7 @@ protected:
     int SegmentCount() const override;
 };
 
-Vector3 QuadraticBezierPoint(Vector3 start, Vector3 control, Vector3 end, float t);
+/// The point at t in [0, 1] of the cubic Bezier curve from start to end shaped by the two controls.
 Vector3 CubicBezierPoint(Vector3 start, Vector3 control1, Vector3 control2, Vector3 end, float t);
 
 } // namespace engine

@@ -5,7 +5,9 @@
 #include <limits>
 
 namespace engine {
+namespace {
 
+/// Time in [0, 1] for any time, as the end-of-path instruction says.
 float WrapPathTime(float time, EndOfPathInstruction end) {
     switch (end) {
     case EndOfPathInstruction::Loop:
@@ -19,6 +21,8 @@ float WrapPathTime(float time, EndOfPathInstruction end) {
     }
     return std::clamp(time, 0.0f, 1.0f);
 }
+
+} // namespace
 
 VertexPath::VertexPath(std::vector<Vector3> points, bool closed) : vertices(std::move(points)), isClosed(closed) {
     if (isClosed && vertices.size() >= 2 && !(vertices.back() == vertices.front()))
@@ -74,10 +78,6 @@ Vector3 VertexPath::DirectionAtTime(float time, EndOfPathInstruction end) const 
     Between at = Locate(time, end);
     Vector3 direction = Vector3::LerpUnclamped(directions[at.index], directions[at.index + 1], at.share).Normalized();
     return direction.SqrMagnitude() > 0.0f ? direction : directions[at.index];
-}
-
-Vector3 VertexPath::DirectionAtDistance(float distance, EndOfPathInstruction end) const {
-    return DirectionAtTime(length > 0.0f ? distance / length : 0.0f, end);
 }
 
 PathPlace VertexPath::ClosestPlace(Vector3 point) const {

@@ -42,13 +42,10 @@ public:
     Vector3 PointAtDistance(float distance, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
     /// The unit direction of travel.
     Vector3 DirectionAtTime(float time, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
-    Vector3 DirectionAtDistance(float distance, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
 
     /// The place on the path nearest to a world point.
     PathPlace ClosestPlace(Vector3 point) const;
-    Vector3 ClosestPointOnPath(Vector3 point) const { return ClosestPlace(point).point; }
     float ClosestTimeOnPath(Vector3 point) const { return ClosestPlace(point).time; }
-    float ClosestDistanceAlongPath(Vector3 point) const { return ClosestPlace(point).distance; }
 
 private:
     /// The segment that holds a time in [0, 1], and the share of the way along it.
@@ -64,8 +61,5 @@ private:
     float length = 0.0f;
     bool isClosed = false;
 };
-
-/// Time in [0, 1] for any time, as the end-of-path instruction says.
-float WrapPathTime(float time, EndOfPathInstruction end);
 
 } // namespace engine

@@ -15,8 +15,8 @@ struct ApplicationState {
     Event<> quitting;
     bool focused = true;
     bool paused = false;
-    bool quitting_ = false;
-    bool quitRequested = false;
+    bool quitDelivered = false; ///< Components and listeners have heard the quit; they hear it once.
+    bool quitRequested = false; ///< Quit was asked for; the loop ends after the frame.
     std::string gameName;
 };
 
@@ -38,7 +38,7 @@ constexpr std::string_view VersionText = "0.1.0";
 } // namespace
 
 Event<>& Application::Quitting() { return state->quitting; }
-bool Application::IsQuitting() { return state->quitting_ || state->quitRequested; }
+bool Application::IsQuitting() { return state->quitDelivered || state->quitRequested; }
 void Application::Quit() { state->quitRequested = true; }
 
 const std::string& Application::GameName() { return state->gameName; }
@@ -81,8 +81,8 @@ void Application::NotifyPause(bool paused) {
 
 void Application::NotifyQuit() {
     ApplicationState& s = *state;
-    if (s.quitting_) return;
-    s.quitting_ = true;
+    if (s.quitDelivered) return;
+    s.quitDelivered = true;
     World::BroadcastQuit();
     s.quitting.Raise();
     PreferenceStore::OnQuit();

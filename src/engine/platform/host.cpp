@@ -25,8 +25,6 @@ std::atomic<bool> signalled{false};
 
 void OnSignal(int) { signalled = true; }
 
-std::filesystem::path ContentRoot() { return Content::Root(); }
-
 uint32_t SeedFromClock() {
     auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
@@ -52,12 +50,36 @@ WindowOptions WindowFor(const HostOptions& options) {
     return window;
 }
 
+/// Steps frames until the game quits, the window closes, a signal arrives or the frames are done.
+void RunFrames(const HostOptions& options, Clock& clock, VirtualClock& virtualClock) {
+    HostWindowEvents windowEvents;
+    double last = clock.Now();
+    for (int64_t frame = 0; !FramesDone(options, frame); ++frame) {
+        Window::PollEvents(windowEvents);
+        if (signalled || Application::IsQuitting()) break;
+        if (!options.screenshot.empty() && options.frames && frame + 1 == *options.frames)
+            Screenshot::SaveNextFrame(options.screenshot);
+        if (options.headless) virtualClock.Advance(virtualClock.FrameSeconds());
+        double now = clock.Now();
+        FrameLoop::Step(now - last);
+        last = now;
+        int target = Time::TargetFrameRate();
+        // No wait after the last frame: nothing follows it but the quit.
+        if (!options.headless && target > 0 && !FramesDone(options, frame + 1)) clock.SleepUntil(now + 1.0 / target);
+    }
+    if (!options.screenshot.empty() && !options.frames) {
+        // The loop ended by a quit: draw the picture with one more frame.
+        Screenshot::SaveNextFrame(options.screenshot);
+        FrameLoop::Step(0);
+    }
+}
+
 } // namespace
 
 std::vector<std::string> Host::GameNames() {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(ContentRoot() / "games", error))
+    for (const auto& entry : std::filesystem::directory_iterator(Content::Root() / "games", error))
         if (entry.is_directory()) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -92,30 +114,9 @@ int Host::Run(const HostOptions& options) {
         Run::Begin();
         return 1;
     }
-    HostWindowEvents windowEvents;
-
     StartFirstScene();
+    RunFrames(options, clock, virtualClock);
 
-    double last = clock.Now();
-    for (int64_t frame = 0; !FramesDone(options, frame); ++frame) {
-        Window::PollEvents(windowEvents);
-        if (signalled || Application::IsQuitting()) break;
-        if (!options.screenshot.empty() && options.frames && frame + 1 == *options.frames)
-            Screenshot::SaveNextFrame(options.screenshot);
-        if (options.headless) virtualClock.Advance(virtualClock.FrameSeconds());
-        double now = clock.Now();
-        FrameLoop::Step(now - last);
-        last = now;
-        int target = Time::TargetFrameRate();
-        // No wait after the last frame: nothing follows it but the quit.
-        if (!options.headless && target > 0 && !FramesDone(options, frame + 1)) clock.SleepUntil(now + 1.0 / target);
-    }
-
-    if (!options.screenshot.empty() && !options.frames) {
-        // The loop ended by a quit: draw the picture with one more frame.
-        Screenshot::SaveNextFrame(options.screenshot);
-        FrameLoop::Step(0);
-    }
     Application::NotifyQuit();
     World::Teardown();
     Window::Close();

@@ -16,7 +16,6 @@
 #include "engine/text/utf8.h"
 
 namespace engine {
-
 namespace {
 
 constexpr int InitialAtlasSize = 256;
@@ -57,6 +56,10 @@ std::string FindFontFile(std::string_view name) {
     }
     return {};
 }
+
+void SetPixelSize(FT_Face face, int size) { FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)); }
+
+float FromFixed(FT_Pos value) { return static_cast<float>(value) / 64.0f; }
 
 } // namespace
 
@@ -190,29 +193,14 @@ uint64_t Font::GlyphKey(char32_t character, int size, FontStyle style) {
            (style == FontStyle::Bold ? 1u : 0u);
 }
 
-namespace {
-
-void SetPixelSize(FT_Face face, int size) { FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)); }
-
-float FromFixed(FT_Pos value) { return static_cast<float>(value) / 64.0f; }
-
-} // namespace
-
-float Font::LineHeight(int size) const {
-    int pixels = SizeOrDefault(size);
-    return static_cast<float>(face->handle->height) * static_cast<float>(pixels) /
+float Font::Scaled(int units, int size) const {
+    return static_cast<float>(units) * static_cast<float>(SizeOrDefault(size)) /
            static_cast<float>(face->handle->units_per_EM);
 }
 
-float Font::Ascender(int size) const {
-    return static_cast<float>(face->handle->ascender) * static_cast<float>(SizeOrDefault(size)) /
-           static_cast<float>(face->handle->units_per_EM);
-}
+float Font::LineHeight(int size) const { return Scaled(face->handle->height, size); }
 
-float Font::Descender(int size) const {
-    return static_cast<float>(face->handle->descender) * static_cast<float>(SizeOrDefault(size)) /
-           static_cast<float>(face->handle->units_per_EM);
-}
+float Font::Ascender(int size) const { return Scaled(face->handle->ascender, size); }
 
 bool Font::Rasterise(char32_t character, int size, FontStyle style) {
     FT_Face handle = face->handle;

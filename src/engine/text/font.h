@@ -72,7 +72,6 @@ public:
     /// Distance between baselines and height above the baseline, in glyph pixels of that size.
     float LineHeight(int size = 0) const;
     float Ascender(int size = 0) const;
-    float Descender(int size = 0) const;
 
     const GlyphAtlas& Atlas() const { return atlas; }
     /// Glyph rasterisations so far, for tests of what does not rasterise.
@@ -86,6 +85,8 @@ private:
     Font();
     bool Open(const std::string& path);
     int SizeOrDefault(int size) const { return size > 0 ? size : defaultSize; }
+    /// A length in font units as glyph pixels of that size.
+    float Scaled(int units, int size) const;
     static uint64_t GlyphKey(char32_t character, int size, FontStyle style);
     const Glyph* Find(char32_t character, int size, FontStyle style) const;
     bool Rasterise(char32_t character, int size, FontStyle style);
@@ -97,10 +98,10 @@ private:
     std::map<uint64_t, size_t> index; ///< Glyph key to its place in `glyphs`.
     GlyphAtlas atlas;
     std::string file;
-    int defaultSize = 32;
-    int shelfX = 0;
-    int shelfY = 0;
-    int shelfHeight = 0;
+    int defaultSize = 32; ///< Glyph pixels of the em.
+    int shelfX = 0;       ///< Atlas pixels of the current shelf already taken, from the left.
+    int shelfY = 0;       ///< Atlas row of the current shelf's bottom.
+    int shelfHeight = 0;  ///< Atlas pixels of the tallest cell on the current shelf.
     uint64_t rasterised = 0;
 };
 

@@ -19,8 +19,14 @@ REFLECT_STRUCT(TextSettings) {
     FIELDS(font, fontSize, bold, alignment, wrap, verticalOverflow, lineSpacing, richText, edgeColor, edgeSize);
 }
 
-namespace TextLayout {
+Vector2 AnchorFraction(TextAnchor anchor) {
+    // The anchors run in reading order, three a row.
+    const int column = static_cast<int>(anchor) % 3;
+    const int row = static_cast<int>(anchor) / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
+}
 
+namespace TextLayout {
 namespace {
 
 constexpr int LargestPixelSize = 512;
@@ -38,6 +44,13 @@ struct Placed {
 };
 
 FontStyle StyleOf(const StyledCharacter& c) { return c.bold ? FontStyle::Bold : FontStyle::Normal; }
+
+/// The glyph pixel size at which a font size of that many units is drawn.
+int PixelSize(float size, float pixelsPerUnit) {
+    float pixels = size * pixelsPerUnit;
+    if (!(pixels >= 1)) return 1;
+    return std::min(LargestPixelSize, static_cast<int>(std::lround(pixels)));
+}
 
 void Measure(const std::vector<StyledCharacter>& styled, Font& font, float pixelsPerUnit, std::vector<Placed>& placed) {
     placed.assign(styled.size(), {});
@@ -128,20 +141,81 @@ private:
     Scratch* lists = nullptr;
 };
 
-float HorizontalFactor(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
-float VerticalFactor(TextAnchor anchor) {
-    // The anchors run in reading order, three a row.
-    const int row = static_cast<int>(anchor) / 3;
-    return static_cast<float>(row) * 0.5f;
+/// The lines of the ranges, with their widths and heights; each baseline is measured from the line's top, for now.
+float MeasureLines(const std::vector<Placed>& placed, const std::vector<std::pair<int, int>>& ranges,
+                   const TextSettings& settings, Font& font, float pixelsPerUnit, std::vector<TextLine>& lines) {
+    float totalHeight = 0;
+    for (const auto& [first, end] : ranges) {
+        // A line is as tall as the largest size on it.
+        float size = settings.fontSize;
+        for (int i = first; i < end; ++i)
+            size = std::max(size, placed[static_cast<size_t>(i)].styled.size);
+        int pixels = PixelSize(size, pixelsPerUnit);
+        float unitsPerPixel = size / static_cast<float>(pixels);
+        TextLine line;
+        line.firstCharacter = first;
+        line.characterCount = end - first;
+        line.height = font.LineHeight(pixels) * unitsPerPixel * settings.lineSpacing;
+        line.baseline = font.Ascender(pixels) * unitsPerPixel;
+        float pen = 0;
+        for (int i = first; i < end; ++i) {
+            const Placed& p = placed[static_cast<size_t>(i)];
+            pen += p.Advance();
+            if (!IsSpace(p.styled.character) && !IsBreak(p.styled.character)) line.width = pen;
+        }
+        totalHeight += line.height;
+        lines.push_back(line);
+    }
+    return totalHeight;
+}
+
+/// Sets one character and its quad, with its pen on the line's baseline.
+void PlaceCharacter(const Placed& p, int index, int line, float pen, float baseline, bool cutOff,
+                    TextGeometry& geometry) {
+    TextCharacter& character = geometry.characters[static_cast<size_t>(index)];
+    character.character = p.styled.character;
+    character.line = line;
+    character.vertexIndex = index * 4;
+    character.size = p.styled.size;
+    character.color = Color32(p.styled.color);
+    bool drawn = p.hasGlyph && p.glyph.maxX > p.glyph.minX && p.glyph.maxY > p.glyph.minY;
+    character.isVisible = drawn && !cutOff;
+    Vector2 min{pen, baseline};
+    Vector2 max = min;
+    if (drawn) {
+        min = {pen + static_cast<float>(p.glyph.minX) * p.scale, baseline + static_cast<float>(p.glyph.minY) * p.scale};
+        max = {pen + static_cast<float>(p.glyph.maxX) * p.scale, baseline + static_cast<float>(p.glyph.maxY) * p.scale};
+    }
+    TextVertex* quad = &geometry.vertices[static_cast<size_t>(index) * 4];
+    quad[0] = {{min.x, min.y, 0}, p.glyph.uvBottomLeft, character.color};
+    quad[1] = {{min.x, max.y, 0}, p.glyph.uvTopLeft, character.color};
+    quad[2] = {{max.x, max.y, 0}, p.glyph.uvTopRight, character.color};
+    quad[3] = {{max.x, min.y, 0}, p.glyph.uvBottomRight, character.color};
+}
+
+/// Places the measured lines in the rectangle by the alignment, and every character along its line.
+void PlaceLines(const std::vector<Placed>& placed, const TextSettings& settings, const Rect& rect, float totalHeight,
+                TextGeometry& geometry) {
+    Vector2 alignment = AnchorFraction(settings.alignment);
+    float top = rect.YMax() - (rect.height - totalHeight) * alignment.y;
+    geometry.characters.resize(placed.size());
+    geometry.vertices.resize(placed.size() * 4);
+    for (size_t l = 0; l < geometry.lines.size(); ++l) {
+        TextLine& line = geometry.lines[l];
+        line.baseline = top - line.baseline;
+        bool cutOff =
+            settings.verticalOverflow == VerticalOverflow::Truncate && l > 0 && top - line.height < rect.y - 1e-3f;
+        top -= line.height;
+        float pen = rect.x + (rect.width - line.width) * alignment.x;
+        for (int i = line.firstCharacter; i < line.firstCharacter + line.characterCount; ++i) {
+            const Placed& p = placed[static_cast<size_t>(i)];
+            PlaceCharacter(p, i, static_cast<int>(l), pen, line.baseline, cutOff, geometry);
+            pen += p.Advance();
+        }
+    }
 }
 
 } // namespace
-
-int PixelSize(float size, float pixelsPerUnit) {
-    float pixels = size * pixelsPerUnit;
-    if (!(pixels >= 1)) return 1;
-    return std::min(LargestPixelSize, static_cast<int>(std::lround(pixels)));
-}
 
 TextGeometry Build(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,
                    float pixelsPerUnit) {
@@ -158,76 +232,11 @@ void BuildInto(std::string_view text, const TextSettings& settings, Color color,
     RichText::ParseInto(text, color, settings.fontSize, settings.bold, settings.richText, lists.styled);
     Measure(lists.styled, font, pixelsPerUnit, lists.placed);
     BreakLines(lists.placed, settings.wrap, rect.width, lists.ranges);
-    const std::vector<Placed>& placed = lists.placed;
-    const std::vector<std::pair<int, int>>& ranges = lists.ranges;
     geometry.lines.clear();
     geometry.characters.clear();
     geometry.vertices.clear();
-
-    // Line heights come from the largest size on each line.
-    float totalHeight = 0;
-    for (const auto& [first, end] : ranges) {
-        float size = settings.fontSize;
-        for (int i = first; i < end; ++i)
-            size = std::max(size, placed[static_cast<size_t>(i)].styled.size);
-        int pixels = PixelSize(size, pixelsPerUnit);
-        float unitsPerPixel = size / static_cast<float>(pixels);
-        TextLine line;
-        line.firstCharacter = first;
-        line.characterCount = end - first;
-        line.height = font.LineHeight(pixels) * unitsPerPixel * settings.lineSpacing;
-        line.baseline = font.Ascender(pixels) * unitsPerPixel; // below the line's top, for now
-        float width = 0;
-        float pen = 0;
-        for (int i = first; i < end; ++i) {
-            const Placed& p = placed[static_cast<size_t>(i)];
-            pen += p.Advance();
-            if (!IsSpace(p.styled.character) && !IsBreak(p.styled.character)) width = pen;
-        }
-        line.width = width;
-        totalHeight += line.height;
-        geometry.lines.push_back(line);
-    }
-
-    float vertical = VerticalFactor(settings.alignment);
-    float top = rect.YMax() - (rect.height - totalHeight) * vertical;
-    float horizontal = HorizontalFactor(settings.alignment);
-    geometry.characters.resize(placed.size());
-    geometry.vertices.resize(placed.size() * 4);
-    for (size_t l = 0; l < geometry.lines.size(); ++l) {
-        TextLine& line = geometry.lines[l];
-        float ascent = line.baseline;
-        line.baseline = top - ascent;
-        bool cutOff =
-            settings.verticalOverflow == VerticalOverflow::Truncate && l > 0 && top - line.height < rect.y - 1e-3f;
-        top -= line.height;
-        float pen = rect.x + (rect.width - line.width) * horizontal;
-        for (int i = line.firstCharacter; i < line.firstCharacter + line.characterCount; ++i) {
-            const Placed& p = placed[static_cast<size_t>(i)];
-            TextCharacter& character = geometry.characters[static_cast<size_t>(i)];
-            character.character = p.styled.character;
-            character.line = static_cast<int>(l);
-            character.vertexIndex = i * 4;
-            character.size = p.styled.size;
-            character.color = Color32(p.styled.color);
-            bool drawn = p.hasGlyph && p.glyph.maxX > p.glyph.minX && p.glyph.maxY > p.glyph.minY;
-            character.isVisible = drawn && !cutOff;
-            Vector2 min{pen, line.baseline};
-            Vector2 max = min;
-            if (drawn) {
-                min = {pen + static_cast<float>(p.glyph.minX) * p.scale,
-                       line.baseline + static_cast<float>(p.glyph.minY) * p.scale};
-                max = {pen + static_cast<float>(p.glyph.maxX) * p.scale,
-                       line.baseline + static_cast<float>(p.glyph.maxY) * p.scale};
-            }
-            TextVertex* quad = &geometry.vertices[static_cast<size_t>(i) * 4];
-            quad[0] = {{min.x, min.y, 0}, p.glyph.uvBottomLeft, character.color};
-            quad[1] = {{min.x, max.y, 0}, p.glyph.uvTopLeft, character.color};
-            quad[2] = {{max.x, max.y, 0}, p.glyph.uvTopRight, character.color};
-            quad[3] = {{max.x, min.y, 0}, p.glyph.uvBottomRight, character.color};
-            pen += p.Advance();
-        }
-    }
+    float totalHeight = MeasureLines(lists.placed, lists.ranges, settings, font, pixelsPerUnit, geometry.lines);
+    PlaceLines(lists.placed, settings, rect, totalHeight, geometry);
     float widest = 0;
     for (const TextLine& line : geometry.lines)
         widest = std::max(widest, line.width);

@@ -26,6 +26,10 @@ enum class TextAnchor {
     LowerRight,
 };
 
+/// Where the anchor lies in a block, as fractions of its size from the upper left: (0, 0) for UpperLeft, (1, 1) for
+/// LowerRight.
+Vector2 AnchorFraction(TextAnchor anchor);
+
 /// What happens to lines below the bottom of the rectangle.
 enum class VerticalOverflow { Overflow, Truncate };
 
@@ -62,12 +66,13 @@ struct TextCharacter {
     Color32 color;
 };
 
+/// One line of a laid-out text: which characters it holds and where it stands.
 struct TextLine {
     int firstCharacter = 0;
     int characterCount = 0;
-    float width = 0;    ///< Without trailing spaces.
+    float width = 0;    ///< Units, without trailing spaces.
     float baseline = 0; ///< y of the baseline, in units.
-    float height = 0;
+    float height = 0;   ///< Units from this line's top to the next line's.
 };
 
 /// The characters of a text as they are placed: positions in the text's own units, with the rectangle it was laid out
@@ -91,9 +96,6 @@ TextGeometry Build(std::string_view text, const TextSettings& settings, Color co
 /// Build into a geometry that is laid out anew, reusing the room of its lists.
 void BuildInto(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,
                float pixelsPerUnit, TextGeometry& geometry);
-
-/// The glyph pixel size at which a font size of that many units is drawn.
-int PixelSize(float size, float pixelsPerUnit);
 
 } // namespace TextLayout
 } // namespace engine

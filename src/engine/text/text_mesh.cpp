@@ -14,7 +14,7 @@ Event<Component&>& TextMesh::AnyTextChanged() { return *anyTextChanged; }
 bool TextMesh::Update(std::string_view text, const TextSettings& settings, Color color, const Rect& rect,
                       float pixelsPerUnit, bool force) {
     Font& font = Font::Load(settings.font);
-    bool same = !dirty && text == builtText && settings == builtSettings && color == builtColor && rect == builtRect &&
+    bool same = text == builtText && settings == builtSettings && color == builtColor && rect == builtRect &&
                 pixelsPerUnit == builtPixelsPerUnit && &font == builtFont;
     // Glyphs move when the atlas grows; other changes to it only add glyphs.
     uint64_t atlas = static_cast<uint64_t>(font.Atlas().width) * 4096 + static_cast<uint64_t>(font.Atlas().height);
@@ -28,7 +28,6 @@ bool TextMesh::Update(std::string_view text, const TextSettings& settings, Color
     builtPixelsPerUnit = pixelsPerUnit;
     builtFont = &font;
     builtAtlas = atlas;
-    dirty = false;
     ++version;
     return true;
 }

@@ -22,7 +22,6 @@ public:
     /// Lays the text out again when something it depends on has changed, or always with `force`; true when it did.
     bool Update(std::string_view text, const TextSettings& settings, Color color, const Rect& rect, float pixelsPerUnit,
                 bool force = false);
-    void MarkDirty() { dirty = true; }
 
     const TextGeometry& Geometry() const { return geometry; }
     /// The vertices to write displaced positions or colours into.
@@ -39,9 +38,8 @@ private:
     Rect builtRect;
     float builtPixelsPerUnit = 0;
     uint64_t builtAtlas = 0;
-    const void* builtFont = nullptr;
+    const void* builtFont = nullptr; ///< Null until the first build.
     uint64_t version = 0;
-    bool dirty = true;
 };
 
 } // namespace engine

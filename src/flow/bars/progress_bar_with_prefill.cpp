@@ -39,7 +39,7 @@ void ProgressBarWithPrefill::SetProgress(float progress) {
         *fillingBar, [bar](float w) { SetWidth(bar.Get(), w); }, [bar] { return bar->Size().x; }, fillDuration, width);
     tween.SetOwner(*this);
     TweenExtensions::eases(TweenExtensions::delays(tween, fillDelay), fillEase);
-    tween.SetOnComplete([this](engine::TweenHandle) { tween = {}; });
+    tween.SetOnComplete([this](const engine::TweenHandle&) { tween = {}; });
 }
 
 engine::Vector3 ProgressBarWithPrefill::GetFillPosition() const {

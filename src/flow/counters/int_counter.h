@@ -3,7 +3,7 @@
 #include <string>
 
 #include "flow/counters/counter.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 
 namespace octolane {
 
@@ -21,13 +21,9 @@ protected:
 };
 
 /// The counter of one run: back to 0 each time a level starts.
-class GameRunIntCounter : public IntCounter {
-public:
-    void OnWake() override;
-    void OnDestroy() override;
-
+class GameRunIntCounter : public GameStateListener<IntCounter> {
 private:
-    void GameStateChanged(GameState state);
+    void GameStateChanged(GameState state) override;
 };
 
 } // namespace octolane

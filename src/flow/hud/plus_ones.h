@@ -68,6 +68,9 @@ public:
     }
 
 private:
+    friend T;
+    PlusLabels() = default;
+
     engine::Ref<PlusOnesPool> pool;
 };
 

@@ -12,7 +12,6 @@ public:
     void ApplyInsets();
 
     void OnStart() override { ApplyInsets(); }
-    void OnReset() { ApplyInsets(); }
 };
 
 /// Switches for the graphic raycaster of the nearest canvas above a transform; with no canvas they do nothing.

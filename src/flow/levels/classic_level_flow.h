@@ -89,6 +89,9 @@ protected:
     }
 
 private:
+    friend TLevelFlow;
+    ClassicLevelFlow() = default;
+
     static IndexCyclingOption CyclingOf(LevelCyclingOption option) {
         return option == LevelCyclingOption::Ordered ? IndexCyclingOption::CycleOnLastSet
                                                      : IndexCyclingOption::CycleRandomlyOnLastSet;

@@ -114,6 +114,11 @@ protected:
     std::string sceneNameToSetActive;           ///< Made active once they are loaded.
 
 private:
+    friend TLevelFlow;
+    template <class, class>
+    friend class ClassicLevelFlow;
+    LevelFlowOf() = default;
+
     static constexpr int UnreadIndex = -1;
     static constexpr float UnloadedProgress = 0.25f;
     static constexpr float LoadingProgress = 0.66f;

@@ -6,15 +6,6 @@
 
 namespace octolane {
 
-void StartLevelOverlay::OnWake() {
-    Overlay::OnWake();
-    GameStateMachine::OnStateChanged().Add(this, &StartLevelOverlay::GameStateChanged);
-}
-
-void StartLevelOverlay::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &StartLevelOverlay::GameStateChanged);
-}
-
 // Pausing hides the panel without touching its fade, so that unpausing shows it as it was.
 void StartLevelOverlay::GameStateChanged(GameState state) {
     if (state == GameState::StartWaiting) StartRoutine(WaitForTouchToStartPlaying());
@@ -29,15 +20,6 @@ engine::Routine StartLevelOverlay::WaitForTouchToStartPlaying() {
     co_await self->startTouchZone->WaitForTouchDown();
     GameStateMachine::Instance()->SetStartPlaying();
     self->Hide(false);
-}
-
-void LevelCompleteOverlay::OnWake() {
-    Overlay::OnWake();
-    GameStateMachine::OnStateChanged().Add(this, &LevelCompleteOverlay::GameStateChanged);
-}
-
-void LevelCompleteOverlay::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &LevelCompleteOverlay::GameStateChanged);
 }
 
 void LevelCompleteOverlay::GameStateChanged(GameState state) {
@@ -56,15 +38,6 @@ engine::Routine LevelCompleteOverlay::ShowAndAnimateSequenceCoroutine() {
     ILevelFlow& flow = *LevelFlow::Instance();
     flow.NextLevel();
     flow.LoadAndStart();
-}
-
-void LevelLostOverlay::OnWake() {
-    Overlay::OnWake();
-    GameStateMachine::OnStateChanged().Add(this, &LevelLostOverlay::GameStateChanged);
-}
-
-void LevelLostOverlay::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &LevelLostOverlay::GameStateChanged);
 }
 
 void LevelLostOverlay::GameStateChanged(GameState state) {

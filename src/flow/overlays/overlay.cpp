@@ -49,7 +49,7 @@ void Overlay::SetDisplayed(bool displayed, bool isImmediate) {
     }
     StartFade(fadeOut);
     engine::Ref<Overlay> self(*this);
-    fadeOut.tween.SetOnComplete([self](engine::TweenHandle) {
+    fadeOut.tween.SetOnComplete([self](const engine::TweenHandle&) {
         if (self) self->SetPanelActive(false);
     });
 }

@@ -66,7 +66,9 @@ struct FieldNameAttribute {
     explicit FieldNameAttribute(std::string label) : label(std::move(label)) {}
 };
 
+/// Shows the field as a check box.
 struct CheckBoxAttribute {};
+/// Shows a list flat.
 struct FlatListAttribute {};
 
 /// Names the component's method to call when the field changes in an editor.

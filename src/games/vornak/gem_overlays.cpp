@@ -1,7 +1,6 @@
 #include "games/vornak/gem_overlays.h"
 
 #include "flow/levels/level_flow.h"
-#include "flow/state/game_state_machine.h"
 #include "games/vornak/game_run_state_machine.h"
 
 namespace octolane {
@@ -18,17 +17,16 @@ bool IsOnboardingLevel() {
 } // namespace
 
 void VNK_GameRunGemCounterOverlay::OnWake() {
-    Overlay::OnWake();
+    GameStateListener::OnWake();
     VNK_GameRunStateMachine::OnStateChanged().Add(this, &VNK_GameRunGemCounterOverlay::RunStateChanged);
-    GameStateMachine::OnStateChanged().Add(this, &VNK_GameRunGemCounterOverlay::GameStateChanged);
     claimRewardStateMachine->StateChanged.Add(this, &VNK_GameRunGemCounterOverlay::ClaimStateChanged);
 }
 
 void VNK_GameRunGemCounterOverlay::OnDestroy() {
     VNK_GameRunStateMachine::OnStateChanged().Remove(this, &VNK_GameRunGemCounterOverlay::RunStateChanged);
-    GameStateMachine::OnStateChanged().Remove(this, &VNK_GameRunGemCounterOverlay::GameStateChanged);
     if (claimRewardStateMachine)
         claimRewardStateMachine->StateChanged.Remove(this, &VNK_GameRunGemCounterOverlay::ClaimStateChanged);
+    GameStateListener::OnDestroy();
 }
 
 void VNK_GameRunGemCounterOverlay::RunStateChanged(VNK_GameRunState state) {
@@ -67,15 +65,6 @@ engine::Routine VNK_StartGemCollectPhaseOverlay::WaitForTouchToStartGemCollect()
     co_await self->startTouchZone->WaitForTouchDown();
     VNK_GameRunStateMachine::Instance()->StartGemCollect();
     self->Hide(false);
-}
-
-void VNK_TotalGemCounterOverlay::OnWake() {
-    Overlay::OnWake();
-    GameStateMachine::OnStateChanged().Add(this, &VNK_TotalGemCounterOverlay::GameStateChanged);
-}
-
-void VNK_TotalGemCounterOverlay::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &VNK_TotalGemCounterOverlay::GameStateChanged);
 }
 
 void VNK_TotalGemCounterOverlay::GameStateChanged(GameState state) {

@@ -4,7 +4,7 @@
 #include "engine/core/routine.h"
 #include "flow/overlays/overlay.h"
 #include "flow/sequences/claim_reward_sequence.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 #include "input/touch/touchable.h"
 
 namespace octolane {
@@ -12,7 +12,7 @@ namespace octolane {
 enum class VNK_GameRunState : int32_t;
 
 /// Shows the run's gem count through the gem phase, until the reward is claimed.
-class VNK_GameRunGemCounterOverlay : public Overlay {
+class VNK_GameRunGemCounterOverlay : public GameStateListener<Overlay> {
 public:
     void OnWake() override;
     void OnDestroy() override;
@@ -21,7 +21,7 @@ public:
 
 private:
     void RunStateChanged(VNK_GameRunState state);
-    void GameStateChanged(GameState state);
+    void GameStateChanged(GameState state) override;
     void ClaimStateChanged(ClaimState state);
 };
 
@@ -39,13 +39,9 @@ private:
 };
 
 /// Shows the total gem count outside play.
-class VNK_TotalGemCounterOverlay : public Overlay {
-public:
-    void OnWake() override;
-    void OnDestroy() override;
-
+class VNK_TotalGemCounterOverlay : public GameStateListener<Overlay> {
 private:
-    void GameStateChanged(GameState state);
+    void GameStateChanged(GameState state) override;
 };
 
 } // namespace octolane

@@ -76,7 +76,7 @@ void ShakeVertexTextEffect::ApplyEffect(const std::vector<engine::TextVertex>& i
     for (const engine::TextCharacter& character : layout.characters) {
         if (!character.isVisible) continue;
         for (int k = 0; k < CharacterCorners; ++k) {
-            auto v = static_cast<size_t>(character.vertexIndex + k);
+            auto v = static_cast<size_t>(character.vertexIndex) + k;
             output.at(v).position = input.at(v).position + Vector3Util::GetRandomVector(strength);
         }
     }

@@ -11,7 +11,7 @@ constexpr int RecordsPerQuad = 6;
 int GetQuadCount(const std::vector<engine::UIVertex>& list) { return static_cast<int>(list.size()) / RecordsPerQuad; }
 
 void GetQuadAtIndex(const std::vector<engine::UIVertex>& list, int quadIndex, UIVertexQuad& quad) {
-    auto b = static_cast<size_t>(RecordsPerQuad * quadIndex);
+    auto b = static_cast<size_t>(quadIndex) * RecordsPerQuad;
     quad.bl = list.at(b);
     quad.tl = list.at(b + 1);
     quad.tr = list.at(b + 2);
@@ -19,7 +19,7 @@ void GetQuadAtIndex(const std::vector<engine::UIVertex>& list, int quadIndex, UI
 }
 
 void SetQuadAtIndex(std::vector<engine::UIVertex>& list, int quadIndex, const UIVertexQuad& quad) {
-    auto b = static_cast<size_t>(RecordsPerQuad * quadIndex);
+    auto b = static_cast<size_t>(quadIndex) * RecordsPerQuad;
     list.at(b) = quad.bl;
     list.at(b + 1) = quad.tl;
     list.at(b + 2) = quad.tr;

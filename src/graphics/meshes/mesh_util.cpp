@@ -60,7 +60,7 @@ void FillNinePatch(std::vector<Point>& points, const std::array<float, 4>& colum
                    Make make) {
     for (int row = 0; row < NinePatchSide; ++row)
         for (int column = 0; column < NinePatchSide; ++column)
-            points.at(static_cast<size_t>(NinePatchSide * row + column)) =
+            points.at(static_cast<size_t>(row) * NinePatchSide + column) =
                 make(columns[static_cast<size_t>(column)], rows[static_cast<size_t>(row)]);
 }
 

@@ -44,7 +44,7 @@ void QuadBatch::setQuad(int index, Vector3 position, Vector2 dimension, Vector2 
 }
 
 void QuadBatch::flipUvs(int index) {
-    auto v = static_cast<size_t>(QuadCorners * index);
+    auto v = static_cast<size_t>(index) * QuadCorners;
     std::swap(vertexBatch->uvs.at(v + 1), vertexBatch->uvs.at(v + 3));
 }
 
@@ -54,7 +54,7 @@ engine::Rect QuadBatch::getBounds(int index, int count) const {
     Vector2 max = -min;
     for (int q = index; q < index + count; ++q) {
         for (int corner : {0, 2}) {
-            const Vector3& p = vertexBatch->vertices.at(static_cast<size_t>(QuadCorners * q + corner));
+            const Vector3& p = vertexBatch->vertices.at(static_cast<size_t>(q) * QuadCorners + corner);
             min = {std::min(min.x, p.x), std::min(min.y, p.y)};
             max = {std::max(max.x, p.x), std::max(max.y, p.y)};
         }
@@ -80,7 +80,7 @@ void QuadBatch::scale(int index, int count, float scale) {
     if (s == 0 || count < 1) return;
     std::vector<Vector3>& p = vertexBatch->vertices;
     for (int q = index; q < index + count; ++q) {
-        auto v = static_cast<size_t>(QuadCorners * q);
+        auto v = static_cast<size_t>(q) * QuadCorners;
         float ox = (p.at(v + 2).x - p.at(v + 1).x) * s;
         float oy = (p.at(v).y - p.at(v + 1).y) * s;
         p.at(v) += {-ox, oy, 0};
@@ -107,7 +107,7 @@ engine::Mesh* QuadBatch::CreateMesh(engine::Mesh* reuse) const {
     mesh.SetUvs(vertexBatch->uvs);
     mesh.SetColors(vertexBatch->colors);
     std::vector<int> indices;
-    indices.reserve(static_cast<size_t>(QuadIndices * quads));
+    indices.reserve(static_cast<size_t>(quads) * QuadIndices);
     for (int q = 0; q < quads; ++q) {
         int v = QuadCorners * q;
         for (int corner : {0, 1, 2, 0, 2, 3})

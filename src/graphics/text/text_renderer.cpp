@@ -281,13 +281,13 @@ void TextRenderer::AlignLines(const std::u32string& characters) {
 void TextRenderer::Justify(const std::u32string& characters, const LineDescriptor& line, float spare) {
     int runs = 1;
     for (int j = 0; j < line.quadCount; ++j)
-        if (IsSpace(characters[static_cast<size_t>(line.charStartIndexInText + j)])) ++runs;
+        if (IsSpace(characters[static_cast<size_t>(line.charStartIndexInText) + j])) ++runs;
     if (runs < 2) return;
     float gap = spare / static_cast<float>(runs - 1);
     if (gap <= 0) return;
     int run = 0;
     for (int j = 0; j < line.quadCount; ++j) {
-        if (IsSpace(characters[static_cast<size_t>(line.charStartIndexInText + j)])) {
+        if (IsSpace(characters[static_cast<size_t>(line.charStartIndexInText) + j])) {
             ++run;
             continue;
         }

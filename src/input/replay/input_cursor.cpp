@@ -124,7 +124,7 @@ void InputCursor::Animate(const AnimateParameters& animation, float alpha, engin
         .SetDelay(animation.delay)
         .SetEase(animation.ease)
         .SetUpdateType(engine::TweenUpdateType::TimeScaleIndependentUpdate)
-        .SetOnComplete([self, hidesAfter](engine::TweenHandle) {
+        .SetOnComplete([self, hidesAfter](const engine::TweenHandle&) {
             InputCursor* cursor = self.Get();
             if (!cursor) return;
             cursor->tween = {};

@@ -51,9 +51,6 @@ public:
 
     engine::Vector3 TargetPosition() const;
     engine::Vector3 PrimaryPosition() const { return GetPosition(*primary, primarySettings); }
-    engine::Vector3 SecondaryPosition() const { return GetPosition(*secondary, secondarySettings); }
-    engine::Vector3 ThirdPosition() const { return GetPosition(*third, thirdSettings); }
-    engine::Vector3 FourthPosition() const { return GetPosition(*fourth, fourthSettings); }
     engine::Vector3 GetPosition(const engine::Transform& followed, const FollowedSettings& settings) const;
 
     /// Puts the object on its target at once, on the axes that follow or copy.

@@ -24,6 +24,15 @@ using engine::SceneObject;
 class Referee : public SceneSingleton<Referee> {};
 REFLECT(Referee, engine::Component) {}
 
+class Inspector : public DebugSceneSingleton<Inspector> {};
+REFLECT(Inspector, engine::Component) {}
+
+class Rules : public LevelSceneSingleton<Rules> {};
+REFLECT(Rules, engine::Component) {}
+
+class Scenery : public LandscapeSceneSingleton<Scenery> {};
+REFLECT(Scenery, engine::Component) {}
+
 class Depot : public Singleton<Depot> {};
 REFLECT(Depot, engine::Component) {}
 
@@ -68,6 +77,24 @@ TEST_F(Singletons, ASceneSingletonOnAnInactiveObjectIsFoundBeforeItWakes) {
     object.SetActive(false);
     Referee& referee = object.AddComponent<Referee>();
     EXPECT_EQ(Referee::Instance(), &referee);
+}
+
+TEST_F(Singletons, DebugAndLevelKindsKeepTheirOwnSlotAndShowTheirObject) {
+    EXPECT_EQ(Inspector::Instance(), nullptr);
+    Inspector& inspector = SceneObject::Create("inspector").AddComponent<Inspector>();
+    EXPECT_EQ(Inspector::Instance(), &inspector);
+    EXPECT_FALSE(SceneSingleton<Inspector>::InstanceCreated()) << "the debug slot is apart from the ordinary one";
+
+    Rules& rules = SceneObject::Create("rules").AddComponent<Rules>();
+    Scenery& scenery = SceneObject::Create("scenery").AddComponent<Scenery>();
+    EXPECT_EQ(Rules::Instance(), &rules);
+    EXPECT_EQ(Scenery::Instance(), &scenery);
+    IAsGameObject& level = rules;
+    IAsGameObject& landscape = scenery;
+    EXPECT_EQ(&level.AsGameObject(), &rules.Object());
+    EXPECT_EQ(&landscape.AsGameObject(), &scenery.Object());
+    engine::DestroyImmediate(rules.Object());
+    EXPECT_EQ(Rules::Instance(), nullptr);
 }
 
 TEST_F(Singletons, OnDemandSingletonsShareOneHolderObject) {

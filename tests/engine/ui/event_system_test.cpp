@@ -197,6 +197,7 @@ TEST_F(UIControls, ButtonsClickAndTintTheirStatesTogglesFlip) {
     toggle.ValueChanged.Add(&listener, &Listener::Changed);
     Tap(Pixel({100, 400})); // on the mark, which bubbles to the toggle
     Step(3);
+    EXPECT_TRUE(toggle.IsOn());
     Tap(Pixel({100, 400}));
     Step(3);
     EXPECT_EQ(values, (std::vector<bool>{true, false}));

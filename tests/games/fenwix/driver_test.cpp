@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "games/fenwix/acceleration_controller.h"
 #include "games/fenwix/player_collision_handler.h"
 #include "games/fenwix/reactor.h"
+#include "physics/modules/vehicle_activate_on_start_playing.h"
 #include "support/game_driver.h"
 
 namespace octolane::testing {
@@ -24,6 +27,7 @@ protected:
     static constexpr float FingerSpeed = 0.6f;                               ///< Viewport units a second.
     static constexpr float MissBy = 4.5f;                                    ///< World units beside a booster.
     static constexpr double RunSeconds = 60;
+    static constexpr double ShortestRun = 20; ///< Game seconds from the tap to the landing, at the least.
 
     Vector3 CarPosition() const { return Find<FNX_PlayerCollisionHandler>()->GetTransform().Position(); }
 
@@ -74,6 +78,10 @@ TEST_F(FenwixDriver, FallsShortWithoutBoostersThenClearsEveryCanyonWithThem) {
     Start("fenwix");
     GiveConsent();
     StartLevel();
+    const engine::SceneObject& car = Find<FNX_PlayerCollisionHandler>()->Object();
+    ASSERT_EQ(car.GetComponents<VehicleAccelerationICM>().size(), 1u) << "one module drives the car";
+    EXPECT_EQ(car.GetComponent<VehicleActivateOnStartPlaying>()->accelerationController.Get(),
+              car.GetComponent<FNX_AccelerationController>());
     Shoot("level-1-start");
     EXPECT_EQ(Run(false), GameState::Lost) << "a car that misses the boosters falls short";
     EXPECT_EQ(Collected(), 0);
@@ -86,7 +94,9 @@ TEST_F(FenwixDriver, FallsShortWithoutBoostersThenClearsEveryCanyonWithThem) {
         StartLevel();
         Shoot("start");
         int boosters = static_cast<int>(engine::World::FindObjectsOfType<FNX_Reactor>().size());
+        const double started = engine::Time::Elapsed();
         ASSERT_EQ(Run(true), GameState::Won) << "the boosted car did not land";
+        EXPECT_GT(engine::Time::Elapsed() - started, ShortestRun) << "a level is a run-up, not a dash";
         EXPECT_EQ(Collected(), boosters);
         Shoot("landed");
         ClaimAndContinue();

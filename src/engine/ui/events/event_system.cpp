@@ -71,9 +71,4 @@ void EventSystem::RaycastInto(Vector2 screen, std::vector<RaycastResult>& result
     }
 }
 
-bool EventSystem::IsPointerOverElement() const {
-    const InputModule* module = GetComponent<InputModule>();
-    return module && module->Pointer().pointerCurrentRaycast.IsValid();
-}
-
 } // namespace engine

@@ -22,8 +22,6 @@ public:
     /// Every element under the screen point, topmost first, over all canvases that have a raycaster.
     std::vector<RaycastResult> RaycastAll(Vector2 screen) const;
     RaycastResult RaycastFirst(Vector2 screen) const;
-    /// Whether the pointer is over a UI element now.
-    bool IsPointerOverElement() const;
 
     void OnWake() override;
     void OnEnable() override;

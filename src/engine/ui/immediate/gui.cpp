@@ -21,7 +21,7 @@ namespace {
 
 /// One item of a row, placed when the row ends.
 struct RowItem {
-    enum class Kind { Button, Label, Space, Flexible } kind;
+    enum class Kind { Button, Space, Flexible } kind;
     std::string text;
     GuiStyle style;
     float width = 0;
@@ -163,13 +163,6 @@ void Box(const Rect& rect, Color color) {
     Batch(nullptr).AddRect(screen, Rect(0, 0, 1, 1), Color32(color * state->color));
 }
 
-void Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) {
-    Color32 tinted(color * state->color);
-    const UIVertex corners[] = {Corner(a, tinted, {0, 0}), Corner(b, tinted, {0, 0}), Corner(c, tinted, {0, 0}),
-                                Corner(d, tinted, {0, 0})};
-    Batch(nullptr).AddFan(corners);
-}
-
 void TexturedQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Texture2D& texture, const Rect& source, Color tint,
                   Material& material) {
     Color32 tinted(tint * state->color);
@@ -224,11 +217,6 @@ bool RowButton(std::string_view text, const GuiStyle& style) {
     return index < state->previousRowButtons.size() && Clicked(state->previousRowButtons[index]);
 }
 
-void RowLabel(std::string_view text, const GuiStyle& style) {
-    Vector2 size = CalcSize(text, style);
-    state->row.push_back({RowItem::Kind::Label, std::string(text), style, size.x, size.y});
-}
-
 void Space(float pixels) { state->row.push_back({RowItem::Kind::Space, {}, {}, pixels, 0}); }
 
 void FlexibleSpace() { state->row.push_back({RowItem::Kind::Flexible, {}, {}, 0, 0}); }
@@ -251,9 +239,10 @@ void EndHorizontal() {
     for (const RowItem& item : state->row) {
         float width = item.kind == RowItem::Kind::Flexible ? spare : item.width;
         Rect placed{x, y, width, height};
-        if (item.kind == RowItem::Kind::Button) state->rowButtons.push_back(placed);
-        if (item.kind == RowItem::Kind::Button || item.kind == RowItem::Kind::Label)
+        if (item.kind == RowItem::Kind::Button) {
+            state->rowButtons.push_back(placed);
             DrawContent(placed, item.text, item.style);
+        }
         x += width;
     }
     if (!state->layoutYs.empty()) state->layoutYs.back() += height;

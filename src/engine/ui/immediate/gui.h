@@ -39,8 +39,6 @@ void Label(const Rect& rect, std::string_view text, const GuiStyle& style = GuiS
 /// True in the frame in which a press that began on the button is released on it.
 bool Button(const Rect& rect, std::string_view text, const GuiStyle& style = GuiStyle::Button());
 void Box(const Rect& rect, Color color);
-/// A filled quad through four points, in order around it.
-void Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color);
 /// A texture over a quad through four points, in order around it from the top left, showing the source rectangle
 /// of the texture in UV units (0, 0, 1, 1 is all of it), tinted, and drawn with the material.
 void TexturedQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Texture2D& texture, const Rect& source, Color tint,
@@ -59,7 +57,6 @@ void EndArea();
 void BeginHorizontal();
 /// Its buttons answer for where they were placed in the last frame, since the row is placed at its end.
 bool RowButton(std::string_view text, const GuiStyle& style = GuiStyle::Button());
-void RowLabel(std::string_view text, const GuiStyle& style = GuiStyle::Label());
 void Space(float pixels);
 void FlexibleSpace();
 void EndHorizontal();

@@ -41,12 +41,7 @@ void LayoutGroup::Rebuild() {
         length += size[axis];
     }
 
-    // The anchors run in reading order, three a row.
-    const int column = static_cast<int>(childAlignment) % 3;
-    const int row = static_cast<int>(childAlignment) / 3;
-    float horizontal = static_cast<float>(column) * 0.5f;
-    float vertical = static_cast<float>(row) * 0.5f;
-    Vector2 alignment{horizontal, vertical};
+    Vector2 alignment = AnchorFraction(childAlignment);
     float along = (inner[axis] - length) * alignment[axis];
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform& child = *children[i];

@@ -141,11 +141,6 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     corners[3] = transform.TransformPoint({rect.XMax(), rect.YMin(), 0});
 }
 
-bool RectTransform::ContainsWorldPoint(Vector3 point) const {
-    // Into the rectangle's plane along the world's z, so that a tilted element is hit where it is seen.
-    return Raycast(Ray({point.x, point.y, GetTransform().Position().z - 1}, Vector3::Forward())).has_value();
-}
-
 std::optional<Vector3> RectTransform::Raycast(const Ray& ray) const {
     const Transform& transform = GetTransform();
     Vector3 origin = transform.InverseTransformPoint(ray.origin);

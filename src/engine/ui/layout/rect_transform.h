@@ -46,8 +46,6 @@ public:
 
     /// The four corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 (&corners)[4]) const;
-    /// Whether the world point, seen along the world z axis, falls inside the rectangle (edges included).
-    bool ContainsWorldPoint(Vector3 point) const;
     /// Where a ray meets the rectangle's plane inside the rectangle, in world space; nothing when it misses.
     std::optional<Vector3> Raycast(const Ray& ray) const;
 

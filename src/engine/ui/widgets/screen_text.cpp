@@ -22,11 +22,6 @@ void ScreenText::SetSettings(const TextSettings& value) {
     SetVerticesDirty();
 }
 
-void ScreenText::SetFontSize(float value) {
-    settings.fontSize = value;
-    SetVerticesDirty();
-}
-
 void ScreenText::SetAlpha(float value) {
     Color color = GetColor();
     color.a = value;
@@ -68,14 +63,6 @@ std::vector<TextVertex>& ScreenText::MutableVertices() {
 void ScreenText::UpdateVertexData() {
     mesh.VerticesChanged();
     SetVerticesDirty();
-}
-
-Vector2 ScreenText::PreferredSize() {
-    TextSettings unwrapped = settings;
-    unwrapped.wrap = false;
-    TextMesh measure;
-    measure.Update(text, unwrapped, GetColor(), GetRectTransform().GetRect(), PixelsPerUnit());
-    return measure.Geometry().preferredSize;
 }
 
 bool ScreenText::NoteShape() const {

@@ -19,8 +19,6 @@ public:
     void SetText(std::string_view value);
     const TextSettings& Settings() const { return settings; }
     void SetSettings(const TextSettings& value);
-    float FontSize() const { return settings.fontSize; }
-    void SetFontSize(float value);
     float Alpha() const { return GetColor().a; }
     void SetAlpha(float value);
     /// Characters shown, tags left out.
@@ -33,8 +31,6 @@ public:
     /// Vertices for an effect to write into; UpdateVertexData then shows them.
     std::vector<TextVertex>& MutableVertices();
     void UpdateVertexData();
-    /// The size that the whole text needs, in canvas units.
-    Vector2 PreferredSize();
 
     void PopulateMesh(UIMesh& mesh) const override;
     const GlyphAtlas* Atlas() const override;

@@ -28,13 +28,6 @@ void Selectable::SetInteractable(bool value) {
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(Object()); }
 
-Graphic* Selectable::TargetGraphic() const { return targetGraphic.Get(); }
-
-void Selectable::SetTargetGraphic(Graphic* graphic) {
-    targetGraphic = graphic;
-    ApplyState();
-}
-
 void Selectable::SetColors(const ColorBlock& value) {
     colors = value;
     ApplyState();

@@ -33,8 +33,6 @@ public:
     void SetInteractable(bool value);
     /// Interactable itself, and in groups that allow interaction.
     bool IsInteractable() const;
-    Graphic* TargetGraphic() const;
-    void SetTargetGraphic(Graphic* graphic);
     const ColorBlock& Colors() const { return colors; }
     void SetColors(const ColorBlock& value);
     SelectionState CurrentState() const;
