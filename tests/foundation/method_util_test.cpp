@@ -50,6 +50,9 @@ TEST(MethodUtil, SplitsQuotedAndPlainWords) {
     } catch (const InvalidParameterSyntaxException& error) {
         EXPECT_EQ(error.IncompleteParameter(), "abc");
     }
+    InvalidParameterSyntaxException rewritten("abc");
+    rewritten.SetIncompleteParameter("de");
+    EXPECT_EQ(rewritten.IncompleteParameter(), "de");
 }
 
 TEST(MethodUtil, ConvertsEachWordToItsParameter) {

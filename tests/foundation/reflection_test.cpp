@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "foundation/reflection/assembly_utility.h"
 #include "foundation/reflection/reflection_extensions.h"
+#include "foundation/reflection/reflection_util.h"
 #include "foundation/reflection/system_util.h"
 #include "support/engine_test.h"
 

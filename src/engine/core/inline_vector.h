@@ -11,13 +11,24 @@
 namespace engine {
 
 /// A vector that keeps its first N elements inside itself, so that the short lists of which a scene is made (an
-/// object's components) cost no allocation of their own. It neither copies nor moves: it lives inside its owner.
+/// object's components, a tween's properties) cost no allocation of their own. It does not copy; a move takes over
+/// the other's heap block, or moves its elements out of its inside.
 template <class T, size_t N>
 class InlineVector {
 public:
     InlineVector() = default;
     InlineVector(const InlineVector&) = delete;
     InlineVector& operator=(const InlineVector&) = delete;
+    InlineVector(InlineVector&& other) noexcept { TakeFrom(other); }
+    InlineVector& operator=(InlineVector&& other) noexcept {
+        if (this == &other) return *this;
+        clear();
+        Release();
+        items = reinterpret_cast<T*>(storage);
+        capacity = N;
+        TakeFrom(other);
+        return *this;
+    }
     ~InlineVector() {
         clear();
         Release();
@@ -63,6 +74,19 @@ public:
 private:
     static_assert(std::is_nothrow_move_constructible_v<T>);
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+    // Expects this one empty and inline.
+    void TakeFrom(InlineVector& other) noexcept {
+        if (other.IsInline()) {
+            std::uninitialized_move(other.begin(), other.end(), items);
+            count = other.count;
+            other.clear();
+            return;
+        }
+        items = std::exchange(other.items, reinterpret_cast<T*>(other.storage));
+        count = std::exchange(other.count, 0);
+        capacity = std::exchange(other.capacity, N);
+    }
 
     bool IsInline() const { return static_cast<const void*>(items) == static_cast<const void*>(storage); }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/engine_object.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ struct RoutineRecord;
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        // Frames are recycled: a routine started again and again in play costs no allocation once warm.
+        static void* operator new(size_t bytes) { return BlockRecycler::Allocate(bytes); }
+        static void operator delete(void* frame, size_t bytes) noexcept { BlockRecycler::Release(frame, bytes); }
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {

@@ -179,12 +179,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         newParent->Object().children.push_back(std::move(owned));
     else
         scene->roots.push_back(std::move(owned));
-    std::vector<SceneObject*> tree{&self};
-    for (size_t i = 0; i < tree.size(); ++i) {
-        tree[i]->scene = scene;
-        for (const auto& child : tree[i]->children)
-            tree.push_back(child.get());
-    }
+    // Walked in place: a list of the tree would cost every reparenting in play an allocation.
+    auto moveTree = [scene](auto& moveSubtree, SceneObject& object) -> void {
+        object.scene = scene;
+        for (const auto& child : object.children)
+            moveSubtree(moveSubtree, *child);
+    };
+    moveTree(moveTree, self);
 
     if (worldPositionStays) {
         localPosition = newParent ? newParent->InverseTransformPoint(position) : position;

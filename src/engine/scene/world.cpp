@@ -505,17 +505,33 @@ void World::RunStage(Stage stage) {
 
 namespace {
 
+// Takes the queue's entries for a pass and leaves it the spare room; a pass inside another's callbacks finds no spare
+// and allocates.
+std::vector<ObjectHandle> TakeQueue(std::vector<ObjectHandle>& queue) {
+    WorldState& w = *world;
+    std::vector<ObjectHandle> taken = std::move(w.spareQueue);
+    taken.clear();
+    taken.swap(queue);
+    return taken;
+}
+
+void GiveBack(std::vector<ObjectHandle>& taken) {
+    taken.clear();
+    world->spareQueue = std::move(taken);
+}
+
 void FlushStarts() {
     WorldState& w = *world;
     if (w.startQueue.empty()) return;
-    std::vector<ObjectHandle> queue;
-    queue.swap(w.startQueue);
-    std::vector<Component*> due;
+    std::vector<ObjectHandle> queue = TakeQueue(w.startQueue);
+    std::vector<Component*> due = std::move(w.spareDue);
+    due.clear();
     for (ObjectHandle handle : queue) {
         auto* c = static_cast<Component*>(ObjectTable::Find(handle));
         if (!c || c->HasStarted()) continue;
         due.push_back(c);
     }
+    GiveBack(queue);
     SortByPriority(due);
     for (Component* c : due) {
         if (!Alive(*c)) continue;
@@ -526,6 +542,8 @@ void FlushStarts() {
         Lifecycle::MarkStarted(*c);
         World::Guard(*c, [&] { c->OnStart(); });
     }
+    due.clear();
+    w.spareDue = std::move(due);
 }
 
 } // namespace
@@ -558,10 +576,10 @@ void World::LateFrameCallbacks() {
 void World::EndFrame() {
     WorldState& w = *world;
     while (!w.destroyQueue.empty()) {
-        std::vector<ObjectHandle> queue;
-        queue.swap(w.destroyQueue);
+        std::vector<ObjectHandle> queue = TakeQueue(w.destroyQueue);
         for (ObjectHandle handle : queue)
             if (EngineObject* object = ObjectTable::Find(handle)) DestroyImmediate(*object);
+        GiveBack(queue);
     }
 }
 
@@ -609,8 +627,6 @@ void World::ForEachObject(bool includeInactive, const std::function<void(SceneOb
 }
 
 void World::ReleaseGraveyard() { world->graveyard.clear(); }
-
-size_t World::ObjectCount() { return ObjectTable::LiveCount(); }
 
 void World::ReportException(const EngineObject& context, std::string_view what) {
     Log::Error(fmt::format("Exception in a callback: {}", what), &context);

@@ -68,6 +68,9 @@ struct WorldState {
     PhaseList frame, lateFrame, physicsStep, willRender, focus, pause, quit;
     std::vector<ObjectHandle> startQueue;
     std::vector<ObjectHandle> destroyQueue;
+    /// Room lent to the passes over the queues, so that waiting or destroyed objects cost no allocation a frame.
+    std::vector<ObjectHandle> spareQueue;
+    std::vector<Component*> spareDue;
     std::vector<std::unique_ptr<EngineObject>> graveyard;
     std::vector<std::vector<Visit>> spareLists; ///< The lists of passes that have ended, for the next ones.
     std::map<Stage, std::vector<std::function<void()>>> hooks;

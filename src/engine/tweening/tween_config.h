@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "engine/core/inline_vector.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "engine/math/quaternion.h"
@@ -44,7 +44,6 @@ public:
     /// A reflected field of the target, by name.
     TweenConfig& FloatField(std::string name, float end, bool isRelative = false);
     TweenConfig& Vector3Field(std::string name, Vector3 end, bool isRelative = false);
-    TweenConfig& ColorField(std::string name, Color end, bool isRelative = false);
     /// The colour, or only the alpha, of a target whose class has registered its colour (or of the first such
     /// component of a scene object).
     TweenConfig& ColorProperty(Color end, bool isRelative = false);
@@ -61,13 +60,13 @@ public:
     TweenConfig& SetEaseCurve(Curve curve);
     TweenConfig& SetUpdateType(TweenUpdateType type);
     TweenConfig& SetOnComplete(TweenHandle::CompletionHandler handler);
-    /// Registered paused: it waits for Play, and a from-tween shows its configured values only then.
-    TweenConfig& SetStartPaused(bool paused = true);
 
 private:
     friend class TweenEngine;
 
-    std::vector<std::unique_ptr<TweenProperty>> properties;
+    static constexpr size_t InlineProperties = 2; ///< Most tweens animate one or two values.
+
+    InlineVector<std::unique_ptr<TweenProperty>, InlineProperties> properties;
     float delay = 0.0f; ///< Seconds.
     int loops = 1;
     TweenLoopType loopType = TweenLoopType::Loop;
@@ -75,7 +74,6 @@ private:
     std::optional<Curve> easeCurve;
     TweenUpdateType updateType = TweenUpdateType::Update;
     TweenHandle::CompletionHandler onComplete;
-    bool startPaused = false;
 };
 
 } // namespace engine

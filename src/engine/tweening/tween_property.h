@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/block_recycler.h"
+
 namespace engine {
 
 class EngineObject;
@@ -34,6 +36,10 @@ public:
     TweenProperty(const TweenProperty&) = delete;
     TweenProperty& operator=(const TweenProperty&) = delete;
     virtual ~TweenProperty() = default;
+
+    // Recycled, since every tween made in play makes its properties anew.
+    static void* operator new(size_t bytes) { return BlockRecycler::Allocate(bytes); }
+    static void operator delete(void* property, size_t bytes) noexcept { BlockRecycler::Release(property, bytes); }
 
     /// Binds the property to its tween.
     virtual void Init(TweenRecord& tween) { owner = &tween; }

@@ -109,7 +109,16 @@ void TweenRecord::ApplyFromAtRegistration() {
     played = 0.0;
 }
 
-void TweenRecord::Reset() { *this = TweenRecord(); }
+void TweenRecord::Reset() {
+    // The lists keep their room, so that a recycled record takes its properties and items without allocating.
+    std::vector<std::unique_ptr<TweenProperty>> keptProperties = std::move(properties);
+    std::vector<Item> keptItems = std::move(items);
+    keptProperties.clear();
+    keptItems.clear();
+    *this = TweenRecord();
+    properties = std::move(keptProperties);
+    items = std::move(keptItems);
+}
 
 void TweenRecord::Prepare() {
     prepared = true;

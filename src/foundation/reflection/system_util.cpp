@@ -3,50 +3,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/core/log.h"
 #include "engine/core/run.h"
 #include "foundation/text/utf8.h"
 
-namespace octolane {
-
-REFLECT(AssemblyUtility, engine::Component) {}
-
-bool AssemblyUtility::TryFindAssembly(std::string_view name, Assembly& result) {
-    if (name != ProgramModule) {
-        result = {};
-        return false;
-    }
-    result = {std::string(ProgramModule)};
-    return true;
-}
-
-std::any ReflectionUtil::InvokeStaticMethod(const engine::TypeInfo& type, std::string_view methodName,
-                                            const std::vector<std::any>& parameters) {
-    const engine::MethodInfo* method = TypeExtensions::GetMethodRecursive(type, methodName, DefaultFlags);
-    if (!method) {
-        engine::Log::Error("Static method " + std::string(methodName) + " was not found on type " + type.Name());
-        return {};
-    }
-    return method->Invoke(nullptr, parameters);
-}
-
-bool ReflectionUtil::TryGetType(std::string_view assemblyName, std::string_view className,
-                                const engine::TypeInfo*& type) {
-    Assembly assembly;
-    type = AssemblyUtility::TryFindAssembly(assemblyName, assembly) ? engine::TypeRegistry::Find(className) : nullptr;
-    return type != nullptr;
-}
-
-bool ReflectionUtil::TryGetMethodInfo(std::string_view assemblyName, std::string_view className,
-                                      std::string_view methodName, const engine::MethodInfo*& methodInfo) {
-    const engine::TypeInfo* type = nullptr;
-    methodInfo = TryGetType(assemblyName, className, type)
-                     ? TypeExtensions::GetMethodRecursive(*type, methodName, DefaultFlags)
-                     : nullptr;
-    return methodInfo != nullptr;
-}
-
-namespace SystemUtil {
+namespace octolane::SystemUtil {
 
 bool IsMainThread() { return std::this_thread::get_id() == engine::Run::MainThread(); }
 
@@ -98,5 +58,4 @@ std::string MakeRelativePath(std::string_view fromPath, std::string_view toPath)
     return relative;
 }
 
-} // namespace SystemUtil
-} // namespace octolane
+} // namespace octolane::SystemUtil

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,38 +7,8 @@
 #include <vector>
 
 #include "engine/core/reflection.h"
-#include "engine/scene/component.h"
-#include "foundation/reflection/reflection_extensions.h"
 
 namespace octolane {
-
-/// A module of reflected types. The program is one module: every class it registers lives there.
-struct Assembly {
-    std::string name;
-};
-
-/// Finds modules by name; a component class with nothing of its own to do.
-class AssemblyUtility : public engine::Component {
-public:
-    /// The name of the one module that holds the program's types.
-    static constexpr std::string_view ProgramModule = "Octolane";
-
-    static bool TryFindAssembly(std::string_view name, Assembly& result);
-};
-
-/// Calls and finds static members by name. The engine reflects no static members yet, so these lookups find nothing.
-class ReflectionUtil {
-public:
-    static constexpr BindingFlags DefaultFlags =
-        BindingFlags::Static | BindingFlags::Public | BindingFlags::NonPublic | BindingFlags::FlattenHierarchy;
-
-    /// Logs an error and gives nothing when the type has no such static method.
-    static std::any InvokeStaticMethod(const engine::TypeInfo& type, std::string_view methodName,
-                                       const std::vector<std::any>& parameters);
-    static bool TryGetType(std::string_view assemblyName, std::string_view className, const engine::TypeInfo*& type);
-    static bool TryGetMethodInfo(std::string_view assemblyName, std::string_view className, std::string_view methodName,
-                                 const engine::MethodInfo*& methodInfo);
-};
 
 /// The types of the program, the main thread, and relative paths.
 namespace SystemUtil {

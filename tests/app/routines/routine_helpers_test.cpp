@@ -49,6 +49,21 @@ TEST_F(RoutineHelpers, TimersReportFromTheirMakingAndEndExactlyOnTheirDuration) 
     EXPECT_EQ(elapsed.size(), calls);
 }
 
+TEST_F(RoutineHelpers, AFixedTimerStepsWithThePhysics) {
+    std::vector<float> deltas;
+    UpdateFrequency frequency = UpdateFrequency::Update;
+    auto record = [&](CoroutineTimer& timer) {
+        frequency = timer.GetUpdateFrequency();
+        deltas.push_back(timer.DeltaTime());
+    };
+    host->StartRoutine(CoroutineTimer::Start(1, record, UpdateFrequency::FixedUpdate));
+    Step(12); // 0.2 s: ten physics steps
+    EXPECT_EQ(frequency, UpdateFrequency::FixedUpdate);
+    ASSERT_GE(deltas.size(), 10u);
+    for (size_t step = 1; step < deltas.size(); ++step)
+        EXPECT_NEAR(deltas[step], 0.02f, 1e-5) << step;
+}
+
 TEST_F(RoutineHelpers, CurvesPlayOverTheSpanOfTheirKeys) {
     std::vector<float> values;
     auto record = [&values](float value) { values.push_back(value); };

@@ -35,5 +35,26 @@ TEST(InlineVector, KeepsItsOrderAsItOutgrowsItselfAndReleasesWhatItHeld) {
     EXPECT_EQ(counted.use_count(), 1) << "the list destroys what it still holds";
 }
 
+TEST(InlineVector, AMoveTakesTheElementsFromInsideOrTheHeapBlockAndLeavesTheSourceEmpty) {
+    for (int length : {2, 5}) {
+        InlineVector<std::shared_ptr<int>, 2> source;
+        for (int i = 0; i < length; ++i)
+            source.emplace_back(std::make_shared<int>(i));
+        const int* first = source.begin()->get();
+
+        InlineVector<std::shared_ptr<int>, 2> moved(std::move(source));
+        EXPECT_TRUE(source.empty()); // NOLINT(bugprone-use-after-move): a moved-from list is empty
+        ASSERT_EQ(moved.size(), static_cast<size_t>(length));
+        EXPECT_EQ(moved.begin()->get(), first);
+
+        InlineVector<std::shared_ptr<int>, 2> assigned;
+        assigned.emplace_back(std::make_shared<int>(-1));
+        assigned = std::move(moved);
+        EXPECT_EQ(*assigned.back(), length - 1) << length;
+        source.emplace_back(std::make_shared<int>(7)); // a moved-from list is usable again
+        EXPECT_EQ(*source.back(), 7);
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -110,6 +111,26 @@ TEST_F(Routines, StoppingIsHarmlessTwiceAndAWaitOnARunningRoutineEndsWithIt) {
     Step();
     EXPECT_EQ(marks.back(), 9);
     EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+}
+
+Routine TwoFrames(int /*by value, as a routine takes its parameters*/) {
+    co_await NextFrame();
+    co_await NextFrame();
+}
+
+/// Starts a short routine every frame, as the effects of a game do.
+class Restarter : public Component {
+public:
+    void OnFrame() override { StartRoutine(TwoFrames(static_cast<int>(Time::FrameCount()))); }
+};
+REFLECT(Restarter, Component) {}
+
+TEST_F(Routines, RoutinesStartedAgainAndAgainAllocateNothingOnceWarm) {
+    SceneObject::Create("restarter").AddComponent<Restarter>();
+    Step(10);
+    testing::CountedAllocations counted;
+    Step(120);
+    EXPECT_EQ(counted.Count(), 0);
 }
 
 Routine Throws() {

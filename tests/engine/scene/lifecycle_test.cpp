@@ -8,6 +8,7 @@
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -83,6 +84,22 @@ TEST_F(Lifecycle, InactiveObjectsWakeOnFirstActivationAndOnlyWhatWokeIsDestroyed
 }
 
 /// Destroys its own object as soon as it wakes.
+TEST_F(Lifecycle, AComponentDisabledBeforeItsStartWaitsAtNoCostToTheFramesAndStartsWhenEnabled) {
+    Tracer& waiting = SceneObject::Create("waiting").AddComponent<Tracer>();
+    waiting.SetEnabled(false);
+    Step(2);
+    {
+        testing::CountedAllocations counted;
+        Step(60);
+        EXPECT_EQ(counted.Count(), 0);
+    }
+    trace.clear();
+    waiting.SetEnabled(true);
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"waiting enable", "waiting start", "waiting step", "waiting frame",
+                                               "waiting late"}));
+}
+
 class SelfDestroyer : public Component {
 public:
     void OnWake() override { DestroyImmediate(Object()); }

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/world_text.h"
 #include "graphics/colors/component_color_extensions.h"
+#include "graphics/colors/material_utils.h"
 #include "support/engine_test.h"
 
 namespace octolane {
@@ -78,6 +79,16 @@ TEST_F(ComponentColors, MaterialAlphaReachesOnlyALitEmission) {
         EXPECT_FLOAT_EQ(material.GetColor().a, 0.25f);
         EXPECT_FLOAT_EQ(material.GetColor("_EmissionColor").a, c.emissionAlphaAfter);
     }
+}
+
+TEST_F(ComponentColors, MaterialIdsNameTheStandardProperties) {
+    engine::Material& material = engine::Material::Create("Standard");
+    material.SetFloat(MaterialUtils::MetallicNameId(), 0.25f);
+    material.SetFloat(MaterialUtils::GlossinessNameId(), 0.75f);
+    material.SetColor(MaterialUtils::ColorNameId(), Color::Red());
+    EXPECT_FLOAT_EQ(material.GetFloat("_Metallic"), 0.25f);
+    EXPECT_FLOAT_EQ(material.GetFloat("_Glossiness"), 0.75f);
+    EXPECT_EQ(material.GetColor("_Color"), Color::Red());
 }
 
 TEST_F(ComponentColors, CopyFromTakesLookAndOrder) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/text/font.h"
+#include "graphics/text/font_data.h"
 #include "graphics/text/font_depot.h"
 #include "graphics/text/text_renderer.h"
 #include "support/engine_test.h"
@@ -150,6 +151,21 @@ TEST_F(TextLayout, ColoursRecolourQuadsUntilTheNextLayout) {
     EXPECT_EQ(text.GetMesh(), nullptr);
 }
 
+TEST_F(TextLayout, AWrittenLineHeightScalesTheTextAndAWrittenBatchIsDrawnAsIs) {
+    TextRenderer& other = Make("a");
+    QuadBatch oneQuad = other.GetQuadBatch();
+    TextRenderer& text = Make("ab");
+    float lineHeight = text.LineHeight();
+    text.SetLineHeight(lineHeight * 3);
+    EXPECT_FLOAT_EQ(text.Scale(), 3);
+    EXPECT_FLOAT_EQ(text.LineHeight(), lineHeight * 3);
+    EXPECT_EQ(text.GetMesh()->VertexCount(), 8);
+
+    text.SetQuadBatch(oneQuad);
+    EXPECT_TRUE(text.IsDirty());
+    EXPECT_EQ(text.GetMesh()->VertexCount(), 4);
+}
+
 TEST_F(TextLayout, FontMeasuresAreSharedAndFollowTheirLetters) {
     std::shared_ptr<FontData> data = FontDepot::Instance().GetData(*font);
     EXPECT_EQ(FontDepot::Instance().GetData(*font), data);
@@ -163,6 +179,28 @@ TEST_F(TextLayout, FontMeasuresAreSharedAndFollowTheirLetters) {
     EXPECT_FLOAT_EQ(data->CapHeight(), static_cast<float>(b.maxY - b.minY));
     EXPECT_FLOAT_EQ(data->LineHeight(), lineHeight) << "until the next full measure";
     data->SetCapLetters("MNBDCEFKAGHIJLOPQRSTUVWXYZ");
+}
+
+TEST_F(TextLayout, TheDescenderIsMeasuredFromTheXHeight) {
+    std::shared_ptr<FontData> data = FontDepot::Instance().GetData(*font);
+    const std::string xHeightLetters = data->XHeightLetters();
+    const std::string descenderLetters = data->DescenderLetters();
+    float descenderBottomToXTop = data->XHeight() + data->DescenderHeight();
+    float lineHeight = data->LineHeight();
+    auto height = [&](char32_t c) {
+        engine::CharacterInfo info = Glyph(c);
+        return static_cast<float>(info.maxY - info.minY);
+    };
+
+    data->SetXHeightLetters("b");
+    EXPECT_FLOAT_EQ(data->XHeight(), height(U'b'));
+    EXPECT_FLOAT_EQ(data->XHeight() + data->DescenderHeight(), descenderBottomToXTop);
+    data->SetDescenderLetters("a");
+    EXPECT_FLOAT_EQ(data->DescenderHeight(), height(U'a') - height(U'b'));
+    EXPECT_FLOAT_EQ(data->LineHeight(), lineHeight) << "until the next full measure";
+
+    data->SetXHeightLetters(xHeightLetters);
+    data->SetDescenderLetters(descenderLetters);
 }
 
 } // namespace

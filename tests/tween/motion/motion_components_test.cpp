@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/world.h"
+#include "support/allocation_counter.h"
 #include "tween/motion/jump_coroutine.h"
 #include "tween/motion/motion_attract.h"
 #include "tween/motion/motion_rotate.h"
@@ -109,6 +110,21 @@ TEST_F(MotionComponents, ARelativeRotationTurnsAQuarterASecondForEverOrForItsPas
     Step(20, 5);
     EXPECT_NEAR(GetTransform().EulerAngles().y, 0.0f, 0.01f);
     EXPECT_EQ(counted.loopCount, 2);
+}
+
+TEST_F(MotionComponents, RotationsThatTurnAgainAndAgainAllocateNothingOnceWarm) {
+    constexpr int Turners = 24;
+    for (int i = 0; i < Turners; ++i) {
+        float firstTurn = 0.2f + 0.5f * static_cast<float>(i % 3); // passes of 0.5, 1 and 1.5 s: in step every 3 s
+        object = SceneObject::Create("Turner");
+        Woken<MotionRotate>([firstTurn](MotionRotate& m) {
+            m.motions = {{0.1f, {0, 90, 0}, firstTurn, EaseType::QuadInOut}, {0, {45, 0, 0}, 0.2f, EaseType::Linear}};
+        });
+    }
+    Step(120, 30);
+    engine::testing::CountedAllocations counted;
+    Step(300, 30);
+    EXPECT_EQ(counted.Count(), 0);
 }
 
 TEST_F(MotionComponents, ARotationWithoutStepsStaysStillAndStopStopsIt) {
