@@ -50,6 +50,17 @@ TEST(VectorExtensions, AnglesFromUpDifferIn2DAnd3D) {
     EXPECT_FLOAT_EQ(Vector2Extensions::AngleFromUp({1, 0}), -90);
     EXPECT_FLOAT_EQ(Vector2Extensions::AngleFromUp({1, 0}, AngleDomain::From0To360), 270);
     EXPECT_FLOAT_EQ(Vector3Extensions::AngleFromUp(Vector3(1, 0, 0)), 90);
+    // Each reference direction gives 0 for itself and 90 for itself turned a quarter counter-clockwise.
+    struct Case {
+        float (*angle)(Vector2, AngleDomain);
+        Vector2 reference, quarterTurn;
+    } cases[] = {{Vector2Extensions::AngleFromDown, {0, -1}, {1, 0}},
+                 {Vector2Extensions::AngleFromLeft, {-1, 0}, {0, -1}},
+                 {Vector2Extensions::AngleFromRight, {1, 0}, {0, 1}}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(c.angle(c.reference, AngleDomain::FromMinus180To180), 0);
+        EXPECT_FLOAT_EQ(c.angle(c.quarterTurn, AngleDomain::From0To360), 90);
+    }
 }
 
 TEST(Vector3Extensions, LargestComponentTiesFallToZ) {
