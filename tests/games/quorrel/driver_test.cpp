@@ -101,7 +101,8 @@ protected:
     /// Widens the framing to where the chaser is seen now.
     void Frame(const Cars& cars) {
         Vector2 seen = ViewportOf(cars.Chaser());
-        framing = {Vector2::Min(framing.first, seen), Vector2::Max(framing.second, seen)};
+        framing.first = {std::min(framing.first.x, seen.x), std::min(framing.first.y, seen.y)};
+        framing.second = {std::max(framing.second.x, seen.x), std::max(framing.second.y, seen.y)};
     }
 
     /// The lowest and highest viewport point at which the chaser has been seen.
