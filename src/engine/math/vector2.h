@@ -70,8 +70,6 @@ struct Vector2 {
         if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta)) return target;
         return current + delta * (maxDistanceDelta / std::sqrt(sqr));
     }
-    static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
-    static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
     static Vector2 ClampMagnitude(Vector2 v, float maxLength) {
         float sqr = v.SqrMagnitude();
         return sqr <= maxLength * maxLength ? v : v * (maxLength / std::sqrt(sqr));
