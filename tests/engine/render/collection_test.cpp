@@ -59,6 +59,64 @@ TEST_F(Collection, AKeptItemFollowsItsRendererWhenItMovesOrChangesMaterialOrMesh
     EXPECT_EQ(Graphics::Stats().visibleItems, 1) << "and follow it as it is refilled";
 }
 
+TEST_F(Collection, WhatStaysAsItIsIsNotReadAgainAndAChangeReachesItThroughParentsLayerAndFlags) {
+    MakeCamera({0, 0, -20}, Vector3::Zero());
+    std::vector<MeshRenderer*> boxes;
+    boxes.reserve(6);
+    for (int i = 0; i < 6; ++i)
+        boxes.push_back(&MakeBox({i * 2.0f - 5, 0, 0}, Color::White()));
+    SceneObject& parent = SceneObject::Create("Parent");
+    boxes[0]->GetTransform().SetParent(&parent.GetTransform());
+    Step(2);
+    const KeptItems& kept = FrameState::Get().keptItems;
+    EXPECT_EQ(kept.Refreshed(), 0) << "nothing changed";
+    EXPECT_EQ(Graphics::Stats().visibleItems, 6);
+
+    parent.GetTransform().SetPosition({300, 0, 0});
+    Step();
+    EXPECT_EQ(kept.Refreshed(), 1) << "a parent moved one box, and only that one";
+    EXPECT_EQ(Graphics::Stats().visibleItems, 5) << "culled where its parent took it";
+
+    constexpr int HiddenLayer = 5;
+    boxes[1]->Object().SetLayer(HiddenLayer);
+    FrameState::Get().cameras[0]->SetCullingMask(~(1u << HiddenLayer));
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 4) << "in a layer that the camera leaves out";
+    boxes[1]->Object().SetLayer(0);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 5);
+
+    boxes[2]->SetEnabled(false);
+    boxes[2]->GetComponent<MeshFilter>()->SetSharedMesh(nullptr);
+    boxes[2]->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 4) << "enabled again without the mesh it had";
+    boxes[2]->GetComponent<MeshFilter>()->SetSharedMesh(box);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 5);
+    EXPECT_EQ(kept.Refreshed(), 1);
+}
+
+TEST_F(Collection, AMeshOrMaterialDestroyedAtOnceUnderAKeptItemDrawsNothingAndBreaksNothing) {
+    MakeCamera({0, 0, -20}, Vector3::Zero());
+    MeshRenderer& left = MakeBox({-3, 0, 0}, Color::White());
+    MeshRenderer& right = MakeBox({3, 0, 0}, Color::White());
+    Mesh& own = Mesh::Create("Own");
+    Primitives::Box(own, Vector3::One());
+    left.GetComponent<MeshFilter>()->SetSharedMesh(&own);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 2);
+
+    DestroyImmediate(own);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 1) << "the box whose mesh went";
+
+    ExpectError("no material");
+    DestroyImmediate(*right.SharedMaterial());
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 0) << "the box whose material went";
+}
+
 TEST_F(Collection, RenderersLeaveTheFrameWhenDisabledDeactivatedOrDestroyed) {
     MakeCamera({0, 0, -20}, Vector3::Zero());
     std::vector<MeshRenderer*> boxes;
