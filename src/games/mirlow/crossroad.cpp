@@ -37,6 +37,7 @@ MRW_Crossroad* MRW_Crossroad::GetCrossroadInDirection(engine::Vector3 fromPositi
 MRW_Crossroad* MRW_Crossroad::GetRandomConnectedCrossroadNotInOppositeDirection(engine::Vector3 direction) const {
     engine::Vector3 wayBack = (-direction).Normalized();
     std::vector<MRW_Crossroad*> slots;
+    slots.reserve(connectedCrossroads.size());
     for (const auto& connected : connectedCrossroads)
         slots.push_back(connected.Get());
     engine::Vector3 here = GetTransform().Position();
