@@ -32,14 +32,14 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"dribbet", "physics: contact pairs and their contacts made as cars touch anew; the scene: reparenting"},
-    {"fenwix", "particles: lists of new systems; rotation motions: a tween a turn; the scene: starts"},
-    {"halvoy", "physics: queries rebuilding a body; particles: lists of new systems"},
+    {"dribbet", "the scene: reparenting"},
+    {"fenwix",
+     "particles: the run's first system fills its lists; rotation motions: a tween a turn; the scene: starts"},
+    {"halvoy", "particles: a new system's mesh grows to its most particles"},
     {"mirlow", "the scene: components waiting to start are queued again every frame"},
-    {"pondrel", "physics: bodies rebuilt as they are synced; the scene: spawned objects"},
-    {"quorrel", "physics: contact pairs and their contacts made as cars touch anew"},
-    {"sabrik", "rotation motions: a tween a turn; physics: contact pairs; the scene: reparenting"},
-    {"vornak", "rotation motions: a tween a turn; physics: bodies rebuilt as they are synced"},
+    {"pondrel", "the scene: spawned objects, with their bodies, colliders and particle systems"},
+    {"sabrik", "rotation motions: a tween a turn; the scene: reparenting"},
+    {"vornak", "rotation motions: a tween a turn; the scene: a routine and a splash as the car drowns"},
 };
 
 /// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.

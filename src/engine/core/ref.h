@@ -24,8 +24,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T& target) : handle(AsObject(target).Handle()) {}
-    Ref(T* target) : handle(target ? AsObject(*target).Handle() : ObjectHandle{}) {}
+    Ref(T& target) : handle(HandleOf(target)) {}
+    Ref(T* target) : handle(target ? HandleOf(*target) : ObjectHandle{}) {}
 
     template <class U>
         requires std::is_convertible_v<U*, T*>
@@ -68,11 +68,11 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
 private:
-    static const EngineObject& AsObject(const T& target) {
+    static ObjectHandle HandleOf(const T& target) {
         if constexpr (std::is_base_of_v<EngineObject, T>)
-            return target;
+            return static_cast<const EngineObject&>(target).Handle();
         else
-            return dynamic_cast<const EngineObject&>(target);
+            return dynamic_cast<const EngineObject&>(target).Handle();
     }
 
     ObjectHandle handle;

@@ -202,9 +202,6 @@ public:
     /// Whether a value of this type can hold a reference to an engine object, directly or in a list or record.
     bool HoldsReferences() const;
 
-    /// Markers that the class's reflection block attached, its own alone.
-    std::span<const std::any> OwnAttributes() const { return attributes; }
-
     // Engine object classes: the order of their callbacks.
     uint32_t Phases() const { return phases; }
     /// Lower runs first in every phase; classes with no marker have 0.
@@ -516,7 +513,7 @@ template <class T>
 TypeInfo TypeSlot<T>::Build() {
     TypeInfo info;
     info.name = detail::ReadableTypeName(typeid(T));
-    info.size = sizeof(T);
+    info.size = sizeof(T); // NOLINT(bugprone-sizeof-expression): a reflected pointer type is as big as a pointer
     if constexpr (std::is_base_of_v<EngineObject, T>) {
         info.kind = TypeKind::Class;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)

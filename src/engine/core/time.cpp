@@ -18,7 +18,6 @@ struct Clocks {
     double scale = 1;
     uint64_t frameCount = 0;
     int targetFrameRate = -1;
-    bool inStep = false;
     double stepElapsed = 0; ///< Scaled time up to which physics has run.
     double frameDelta = 0;  ///< The frame's delta, kept while a step shows its own.
     double frameElapsed = 0;
@@ -50,7 +49,6 @@ void Time::SetScale(double scale) { clocks->scale = std::max(scale, 0.0); }
 uint64_t Time::FrameCount() { return clocks->frameCount; }
 int Time::TargetFrameRate() { return clocks->targetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { clocks->targetFrameRate = framesPerSecond; }
-bool Time::InPhysicsStep() { return clocks->inStep; }
 
 double RealClock::Now() { return SteadySeconds(); }
 
@@ -88,7 +86,6 @@ int TimeControl::DueSteps() {
 
 void TimeControl::BeginPhysicsStep() {
     Clocks& c = *clocks;
-    c.inStep = true;
     c.stepElapsed += c.fixedDelta;
     c.delta = c.fixedDelta;
     c.elapsed = c.stepElapsed;
@@ -96,7 +93,6 @@ void TimeControl::BeginPhysicsStep() {
 
 void TimeControl::EndPhysicsStep() {
     Clocks& c = *clocks;
-    c.inStep = false;
     c.delta = c.frameDelta;
     c.elapsed = c.frameElapsed;
 }

@@ -31,8 +31,6 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
-    static bool InPhysicsStep();
-
     /// The longest frame time that is simulated, so that a stall does not replay a long past.
     static constexpr double MaximumDelta = 1.0 / 3.0;
     static constexpr double DefaultFixedDelta = 0.02;
@@ -65,7 +63,6 @@ public:
     }
     void Advance(double seconds) { now += seconds; }
     double FrameSeconds() const { return frameSeconds; }
-    void SetFramesPerSecond(double framesPerSecond) { frameSeconds = 1.0 / framesPerSecond; }
 
 private:
     double now = 0;

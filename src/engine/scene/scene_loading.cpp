@@ -145,6 +145,4 @@ void SceneLoading::EndOfFrame() {
     operation->done = true;
 }
 
-size_t SceneLoading::Pending() { return loading->operations.size() + (loading->replacing ? 1 : 0); }
-
 } // namespace engine

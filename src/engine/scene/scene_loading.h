@@ -31,7 +31,6 @@ public:
     void SetAllowActivation(bool allow) { allowActivation = allow; }
     /// The scene that was loaded; nullptr until the load is done and for unloads.
     Scene* LoadedScene() const { return scene; }
-    const std::string& SceneName() const { return name; }
 
 private:
     friend class SceneLoading;
@@ -70,9 +69,6 @@ public:
     static void Advance();
     /// Carries out a replacing load; the loop calls it at the end of the frame.
     static void EndOfFrame();
-
-    /// Loads and unloads still under way.
-    static size_t Pending();
 };
 
 } // namespace engine

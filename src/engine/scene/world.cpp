@@ -628,8 +628,6 @@ void World::ForEachObject(bool includeInactive, const std::function<void(SceneOb
 
 void World::ReleaseGraveyard() { world->graveyard.clear(); }
 
-size_t World::ObjectCount() { return ObjectTable::LiveCount(); }
-
 void World::ReportException(const EngineObject& context, std::string_view what) {
     Log::Error(fmt::format("Exception in a callback: {}", what), &context);
 }

@@ -96,9 +96,6 @@ public:
     /// Frees the memory of what was destroyed; the loop calls it between frames.
     static void ReleaseGraveyard();
 
-    /// Live engine objects, for leak checks.
-    static size_t ObjectCount();
-
     /// Calls a callback of a component, logging an exception with the object's path instead of passing it on.
     template <class F>
     static bool Guard(const EngineObject& context, F&& callback) {

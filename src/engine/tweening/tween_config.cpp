@@ -69,10 +69,6 @@ TweenConfig& TweenConfig::Vector3Field(std::string name, Vector3 end, bool isRel
     return Add(std::make_unique<Vector3TweenField>(std::move(name), end, isRelative));
 }
 
-TweenConfig& TweenConfig::ColorField(std::string name, Color end, bool isRelative) {
-    return Add(std::make_unique<ColorTweenField>(std::move(name), end, isRelative));
-}
-
 TweenConfig& TweenConfig::NamedColor(std::string name, Color end, bool isRelative) {
     return Add(std::make_unique<TargetColorTween>(end, isRelative, false, std::move(name)));
 }
@@ -116,11 +112,6 @@ TweenConfig& TweenConfig::SetUpdateType(TweenUpdateType type) {
 
 TweenConfig& TweenConfig::SetOnComplete(TweenHandle::CompletionHandler handler) {
     onComplete = std::move(handler);
-    return *this;
-}
-
-TweenConfig& TweenConfig::SetStartPaused(bool paused) {
-    startPaused = paused;
     return *this;
 }
 

@@ -44,7 +44,6 @@ public:
     /// A reflected field of the target, by name.
     TweenConfig& FloatField(std::string name, float end, bool isRelative = false);
     TweenConfig& Vector3Field(std::string name, Vector3 end, bool isRelative = false);
-    TweenConfig& ColorField(std::string name, Color end, bool isRelative = false);
     /// The colour, or only the alpha, of a target whose class has registered its colour (or of the first such
     /// component of a scene object).
     TweenConfig& ColorProperty(Color end, bool isRelative = false);
@@ -61,8 +60,6 @@ public:
     TweenConfig& SetEaseCurve(Curve curve);
     TweenConfig& SetUpdateType(TweenUpdateType type);
     TweenConfig& SetOnComplete(TweenHandle::CompletionHandler handler);
-    /// Registered paused: it waits for Play, and a from-tween shows its configured values only then.
-    TweenConfig& SetStartPaused(bool paused = true);
 
 private:
     friend class TweenEngine;
@@ -77,7 +74,6 @@ private:
     std::optional<Curve> easeCurve;
     TweenUpdateType updateType = TweenUpdateType::Update;
     TweenHandle::CompletionHandler onComplete;
-    bool startPaused = false;
 };
 
 } // namespace engine

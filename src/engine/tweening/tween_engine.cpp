@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t ExpectedTweens = 256; ///< Room reserved up front, so that the first frames do not grow the lists.
+constexpr size_t ExpectedTweens = 256; ///< Records and room made up front, so that play does not grow the pool.
 constexpr size_t RoomInARecord = 2;    ///< Properties and items a new record has room for, whatever it becomes.
 
 /// The tween engine's foothold in the frame: it advances each clock in its phase.
@@ -42,16 +42,21 @@ struct TweenEngineState {
         running.reserve(ExpectedTweens);
         pending.reserve(ExpectedTweens);
         free.reserve(ExpectedTweens);
+        // Made up front too, so that a moment of play with more tweens than ever before costs nothing.
+        for (size_t i = 0; i < ExpectedTweens; ++i)
+            free.push_back(&Make());
+    }
+
+    // Recycled records swap roles, a chain's becoming a single tween's: each is ready for both.
+    TweenRecord& Make() {
+        TweenRecord& made = records.emplace_back();
+        made.properties.reserve(RoomInARecord);
+        made.items.reserve(RoomInARecord);
+        return made;
     }
 
     TweenRecord& Acquire() {
-        if (free.empty()) {
-            // Recycled records swap roles, a chain's becoming a single tween's: each is ready for both.
-            TweenRecord& made = records.emplace_back();
-            made.properties.reserve(RoomInARecord);
-            made.items.reserve(RoomInARecord);
-            return made;
-        }
+        if (free.empty()) return Make();
         TweenRecord* record = free.back();
         free.pop_back();
         return *record;
@@ -122,7 +127,7 @@ TweenHandle TweenEngine::Single(EngineObject* target, float duration, TweenConfi
     record.easeCurve = std::move(config.easeCurve);
     record.updateType = config.updateType;
     record.onComplete = std::move(config.onComplete);
-    record.state = config.startPaused ? TweenState::Paused : TweenState::Running;
+    record.state = TweenState::Running;
     for (auto& property : config.properties) {
         property->Init(record);
         if (property->ValidateTarget(target)) record.properties.push_back(std::move(property));

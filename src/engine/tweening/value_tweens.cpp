@@ -40,6 +40,5 @@ void FieldTween<T>::Tick(float elapsed) {
 
 template class FieldTween<float>;
 template class FieldTween<Vector3>;
-template class FieldTween<Color>;
 
 } // namespace engine

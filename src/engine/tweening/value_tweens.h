@@ -65,10 +65,8 @@ private:
 
 using FloatTweenField = FieldTween<float>;
 using Vector3TweenField = FieldTween<Vector3>;
-using ColorTweenField = FieldTween<Color>;
 
 extern template class FieldTween<float>;
 extern template class FieldTween<Vector3>;
-extern template class FieldTween<Color>;
 
 } // namespace engine

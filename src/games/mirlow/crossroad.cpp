@@ -36,8 +36,7 @@ MRW_Crossroad* MRW_Crossroad::GetCrossroadInDirection(engine::Vector3 fromPositi
 
 MRW_Crossroad* MRW_Crossroad::GetRandomConnectedCrossroadNotInOppositeDirection(engine::Vector3 direction) const {
     engine::Vector3 wayBack = (-direction).Normalized();
-    std::vector<MRW_Crossroad*> slots;
-    slots.reserve(connectedCrossroads.size());
+    slots.clear();
     for (const auto& connected : connectedCrossroads)
         slots.push_back(connected.Get());
     engine::Vector3 here = GetTransform().Position();
@@ -69,6 +68,7 @@ void MRW_Crossroad::OnWake() {
                                                        engine::Vector3{-1, 0, 0}, engine::Vector3{1, 0, 0}};
     for (size_t i = 0; i < directions.size(); ++i)
         connectedCrossroads[i] = GetCrossroadInDirection(start, directions[i]);
+    slots.reserve(connectedCrossroads.size());
 }
 
 REFLECT(MRW_CrossroadTrigger, engine::Component) { FIELDS(crossroad); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
@@ -54,6 +55,10 @@ public:
     engine::Vector3 GetNearestPositionSnappedToLane(engine::Vector3 position) const;
 
     void OnWake() override;
+
+private:
+    /// The neighbours as a list for the draw, kept so that a draw in play allocates nothing.
+    mutable std::vector<MRW_Crossroad*> slots;
 };
 
 } // namespace octolane

@@ -71,7 +71,7 @@ Handle updateTypeIs(Handle handle, TweenUpdateType type) {
 /// Runs on the clock that ignores the time scale, so it goes on while the game is paused.
 template <class Handle>
 Handle timeUnscaled(Handle handle) {
-    return updateTypeIs(handle, TweenUpdateType::TimeScaleIndependentUpdate);
+    return updateTypeIs(std::move(handle), TweenUpdateType::TimeScaleIndependentUpdate);
 }
 
 } // namespace octolane::TweenExtensions

@@ -14,7 +14,7 @@ using engine::TweenEngine;
 
 engine::TweenHandle destroyOnEnd(engine::TweenHandle tween) {
     engine::Ref<engine::EngineObject> target = tween.Target();
-    tween.SetOnComplete([target](engine::TweenHandle) {
+    tween.SetOnComplete([target](const engine::TweenHandle&) {
         if (target) GameObjectExtensions::DestroySelf(*target);
     });
     return tween;

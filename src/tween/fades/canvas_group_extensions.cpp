@@ -19,7 +19,7 @@ engine::TweenConfig Alpha(engine::CanvasGroup& canvasGroup, float endValue, bool
 }
 
 engine::TweenHandle Timed(engine::TweenHandle tween, float delay, EaseType ease) {
-    return TweenExtensions::delays(TweenExtensions::eases(tween, ease), delay);
+    return TweenExtensions::delays(TweenExtensions::eases(std::move(tween), ease), delay);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ engine::TweenHandle FadeOut(engine::CanvasGroup& canvasGroup, float duration, Fa
     if (!canvasGroup.Object().ActiveInHierarchy() || duration <= 0) return engine::TweenEngine::EmptyTween();
     engine::Ref<engine::SceneObject> faded = canvasGroup.Object();
     engine::TweenHandle tween = Timed(alphaTo(canvasGroup, duration, alpha), delay, ease);
-    tween.SetOnComplete([faded, action](engine::TweenHandle) {
+    tween.SetOnComplete([faded, action](const engine::TweenHandle&) {
         if (faded) ApplyEndAction(*faded, action);
     });
     return tween;

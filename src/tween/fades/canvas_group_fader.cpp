@@ -13,7 +13,7 @@ CanvasGroupFader::CanvasGroupFader() {
     fadeOut.alphaTo = 0.0f;
 }
 
-void CanvasGroupFader::_Stop() {
+void CanvasGroupFader::Stop() {
     fadeOut.Stop();
     fadeIn.Stop();
 }
@@ -25,7 +25,9 @@ void CanvasGroupFader::OnDestroy() {
 
 REFLECT(CanvasGroupFader, engine::Component) {
     FIELDS(fadeIn, fadeOut);
-    METHODS(_FadeIn, _FadeOut, _Stop);
+    type.Method("_FadeIn", &CanvasGroupFader::FadeIn);
+    type.Method("_FadeOut", &CanvasGroupFader::FadeOut);
+    type.Method("_Stop", &CanvasGroupFader::Stop);
 }
 
 } // namespace octolane

@@ -10,9 +10,10 @@ class CanvasGroupFader : public engine::Component {
 public:
     CanvasGroupFader();
 
-    void _FadeIn() { fadeIn.Start(&Object()); }
-    void _FadeOut() { fadeOut.Start(&Object()); }
-    void _Stop();
+    // Bound by the names "_FadeIn", "_FadeOut" and "_Stop", which C++ keeps for itself.
+    void FadeIn() { fadeIn.Start(&Object()); }
+    void FadeOut() { fadeOut.Start(&Object()); }
+    void Stop();
 
     bool IsRunning() const { return fadeOut.IsRunning() || fadeIn.IsRunning(); }
     bool IsPlaying() const { return IsRunning(); }

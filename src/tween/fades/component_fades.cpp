@@ -43,7 +43,7 @@ engine::TweenHandle ComponentFadeExtensions::FadeOut(engine::Component& componen
     engine::TweenHandle tween = CreateAlphaTween(&component, duration, alpha);
     TweenExtensions::delays(TweenExtensions::eases(tween, ease), delay);
     engine::Ref<engine::Component> faded = component;
-    tween.SetOnComplete([faded, action](engine::TweenHandle) {
+    tween.SetOnComplete([faded, action](const engine::TweenHandle&) {
         if (faded) OnCompleted(*faded, action);
     });
     return tween;
@@ -74,7 +74,7 @@ void FadeableExtensions::FadeOut(IFadeableCanvasGroup& fadeable) {
     engine::TweenHandle tween = CanvasGroupExtensions::FadeOut(CanvasGroupOf(component), FadeSeconds);
     if (tween == engine::TweenEngine::EmptyTween()) return;
     engine::Ref<engine::SceneObject> faded = component.Object();
-    TweenExtensions::timeUnscaled(tween).SetOnComplete([faded](engine::TweenHandle) {
+    TweenExtensions::timeUnscaled(tween).SetOnComplete([faded](const engine::TweenHandle&) {
         if (faded) faded->SetActive(false);
     });
 }

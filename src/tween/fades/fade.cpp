@@ -107,7 +107,7 @@ void Fade::FadeIn() {
     if (TranslationIn != engine::Vector3::Zero())
         chain.Insert(0, LocalPositionTo(transform, duration, initialLocalPosition + TranslationIn));
     chain.SetDelay(delay);
-    chain.SetOnComplete([this](engine::TweenHandle) {
+    chain.SetOnComplete([this](const engine::TweenHandle&) {
         FadeTo = FadeState::FadedIn;
         tween = {};
     });
@@ -129,7 +129,7 @@ void Fade::FadeOut(float overrideDuration, std::function<void()> onFadedOut) {
     if (TranslationOut != engine::Vector3::Zero())
         chain.Insert(0, LocalPositionTo(transform, duration, initialLocalPosition + TranslationOut));
     chain.SetDelay(delay);
-    chain.SetOnComplete([this, onFadedOut = std::move(onFadedOut)](engine::TweenHandle) {
+    chain.SetOnComplete([this, onFadedOut = std::move(onFadedOut)](const engine::TweenHandle&) {
         FadeTo = FadeState::FadedOut;
         tween = {};
         if (onFadedOut) onFadedOut();

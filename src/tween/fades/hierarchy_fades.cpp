@@ -141,7 +141,7 @@ engine::TweenHandle FadeOut(engine::SceneObject& self, float duration, FadeOutEn
     }
     if (action != FadeOutEndAction::None) {
         engine::Ref<engine::SceneObject> faded = self;
-        tween.SetOnComplete([faded, action](engine::TweenHandle) {
+        tween.SetOnComplete([faded, action](const engine::TweenHandle&) {
             if (faded) ApplyEndAction(*faded, action);
         });
     }

@@ -22,7 +22,7 @@ AnimationCurveTween::AnimationCurveTween(engine::EngineObject& owner, engine::Cu
                                   engine::TweenUpdateType::FixedUpdate);
 }
 
-engine::WaitFor WaitForTween(engine::TweenHandle tween) {
+engine::WaitFor WaitForTween(const engine::TweenHandle& tween) {
     return engine::While([tween] { return tween.IsRunning(); });
 }
 

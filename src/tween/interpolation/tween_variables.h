@@ -53,7 +53,7 @@ public:
 
 /// A routine's wait until the tween has completed its last iteration; a paused tween keeps it waiting, and a
 /// destroyed one ends it.
-engine::WaitFor WaitForTween(engine::TweenHandle tween);
+engine::WaitFor WaitForTween(const engine::TweenHandle& tween);
 
 namespace AnimationCurveExtensions {
 /// Seconds from the first key to the last; 0 for fewer than two keys.

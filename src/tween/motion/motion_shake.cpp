@@ -50,7 +50,7 @@ void MotionShake::Jump(float progress) {
     engine::TweenEngine::Destroy(tween);
     tween = engine::TweenEngine::To(GetTransform(), interval,
                                     engine::TweenConfig().LocalPosition(initialLocalPosition + offset));
-    tween.SetOnComplete([this](engine::TweenHandle) { tween = {}; });
+    tween.SetOnComplete([this](const engine::TweenHandle&) { tween = {}; });
 }
 
 void MotionShake::OnDestroy() { engine::TweenEngine::Destroy(tween); }

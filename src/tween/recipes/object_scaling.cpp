@@ -20,11 +20,11 @@ engine::TweenHandle ScaleOut(engine::SceneObject& object, float duration, ScaleO
         engine::TweenEngine::To(object.GetTransform(), duration, engine::TweenConfig().Scale(scale, isRelative));
     engine::Ref<engine::SceneObject> scaled = object;
     if (action == ScaleOutEndAction::Destroy)
-        tween.SetOnComplete([scaled](engine::TweenHandle) {
+        tween.SetOnComplete([scaled](const engine::TweenHandle&) {
             if (scaled) DestroySelf(*scaled);
         });
     if (action == ScaleOutEndAction::Inactive)
-        tween.SetOnComplete([scaled](engine::TweenHandle) {
+        tween.SetOnComplete([scaled](const engine::TweenHandle&) {
             if (scaled) scaled->SetActive(false);
         });
     return TweenExtensions::eases(tween, ease);

@@ -38,7 +38,7 @@ void ScaleBounceTween::Start(engine::EngineObject& owner, engine::Transform& tar
     if (bounceIn.setScaleFrom) target.SetLocalScale(Uniform(bounceIn.scaleFrom));
     bounceOut.scaleTo = finalScale > 0 ? finalScale : target.LocalScale().x;
     engine::Ref<engine::Transform> scaled = target;
-    bounceIn.Start(target).SetOwner(owner).SetOnComplete([this, scaled](engine::TweenHandle) {
+    bounceIn.Start(target).SetOwner(owner).SetOnComplete([this, scaled](const engine::TweenHandle&) {
         if (scaled) bounceOut.Start(*scaled);
     });
 }
@@ -78,7 +78,7 @@ engine::TweenHandle NonUniformScaleTween::Start(engine::EngineObject& owner, eng
     engine::TweenChain chain;
     chain.SetOwner(owner);
     if (duration > 0) chain.Insert(delay, ScaleTo(target, end, duration, ease));
-    chain.SetOnComplete([this](engine::TweenHandle) { tween = {}; });
+    chain.SetOnComplete([this](const engine::TweenHandle&) { tween = {}; });
     tween = TweenExtensions::start(chain);
     return tween;
 }

@@ -66,7 +66,7 @@ void TranslateBounceTween::Start(engine::EngineObject& owner, engine::Transform&
     target = newTarget;
     bounceOut.position = PositionIn(newTarget, bounceOut.isLocal);
     bounceOut.isRelative = false;
-    bounceIn.Start(newTarget).SetOwner(owner).SetOnComplete([this](engine::TweenHandle) {
+    bounceIn.Start(newTarget).SetOwner(owner).SetOnComplete([this](const engine::TweenHandle&) {
         if (target) bounceOut.Start(*target);
     });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/reflection.h"
 #include "engine/render/scene/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout/canvas_group.h"
@@ -77,14 +78,15 @@ TEST_F(FadeComponents, ACanvasGroupHolderIgnoresARepeatAndTurnsBackFromTheCurren
 TEST_F(FadeComponents, TheFaderPlaysItsPairAndStopsThemWhenDestroyed) {
     auto& group = object->AddComponent<CanvasGroup>();
     auto& fader = object->AddComponent<CanvasGroupFader>();
-    fader._FadeOut();
+    fader.FadeOut();
     EXPECT_EQ(group.Alpha(), 1.0f);
     Step(1, 8);
     EXPECT_TRUE(fader.IsPlaying());
-    fader._Stop();
+    fader.Stop();
     EXPECT_FALSE(fader.IsRunning());
-    fader._FadeIn();
+    engine::TypeOf<CanvasGroupFader>().FindMethod("_FadeIn")->Invoke(&fader, {}); // as a control binds it
     engine::TweenHandle running = fader.fadeIn.tween;
+    EXPECT_TRUE(running.IsRunning());
     DestroyImmediate(fader);
     EXPECT_FALSE(running.IsRunning());
 }
@@ -172,7 +174,7 @@ TEST_F(FadeComponents, UnloadingASceneInTheMiddleOfEveryFadeIsSilent) {
     GameObjectExtensions::colorTo(root, 1.0f, {1, 0, 0, 1});
     CanvasGroupFadeTween holder(group, true);
     holder.Fade(false, 1.0f);
-    fader._FadeIn();
+    fader.FadeIn();
     fade.FadeOut(1.0f);
     FadeTween record;
     record.Start(&root);
