@@ -32,14 +32,14 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"dribbet", "physics: contact pairs and their contacts made as cars touch anew; the scene: reparenting"},
-    {"fenwix", "particles: lists of new systems; rotation motions: a tween a turn; the scene: starts"},
+    {"dribbet", "drawing: culling lists; a seat's first passenger grows its list of children, and the car's load list"},
+    {"fenwix", "particles: lists of new systems; drawing: the items of new renderers; physics: contact pairs"},
     {"halvoy", "physics: queries rebuilding a body; particles: lists of new systems"},
-    {"mirlow", "the scene: components waiting to start are queued again every frame"},
-    {"pondrel", "physics: bodies rebuilt as they are synced; the scene: spawned objects"},
+    {"mirlow", "drawing: the items of renderers and the canvas lists; text: glyphs rasterised; physics: contacts"},
+    {"pondrel", "physics: bodies rebuilt as they are synced; particles; the scene: children lists of spawned copies"},
     {"quorrel", "physics: contact pairs and their contacts made as cars touch anew"},
-    {"sabrik", "rotation motions: a tween a turn; physics: contact pairs; the scene: reparenting"},
-    {"vornak", "rotation motions: a tween a turn; physics: bodies rebuilt as they are synced"},
+    {"sabrik", "text: glyphs rasterised and laid out; content: templates built; the first copy of a class"},
+    {"vornak", "text: glyphs rasterised and laid out; particles: lists of new systems; physics: contacts"},
 };
 
 /// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.
