@@ -32,14 +32,13 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"dribbet", "the scene: reparenting"},
-    {"fenwix",
-     "particles: the run's first system fills its lists; rotation motions: a tween a turn; the scene: starts"},
+    {"dribbet", "drawing: culling lists; a seat's first passenger grows its list of children, and the car's load list"},
+    {"fenwix", "particles: the run's first system fills its lists; drawing: the items of new renderers"},
     {"halvoy", "particles: a new system's mesh grows to its most particles"},
-    {"mirlow", "the scene: components waiting to start are queued again every frame"},
+    {"mirlow", "drawing: the items of renderers and the canvas lists; text: glyphs rasterised"},
     {"pondrel", "the scene: spawned objects, with their bodies, colliders and particle systems"},
-    {"sabrik", "rotation motions: a tween a turn; the scene: reparenting"},
-    {"vornak", "rotation motions: a tween a turn; the scene: a routine and a splash as the car drowns"},
+    {"sabrik", "text: glyphs rasterised and laid out; content: templates built; the first copy of a class"},
+    {"vornak", "text: glyphs rasterised and laid out; the scene: a routine and a splash as the car drowns"},
 };
 
 /// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/reflection.h"
 #include "engine/core/run.h"
 
@@ -40,6 +41,10 @@ void ObjectTable::Unregister(ObjectHandle handle) {
     t.freeSlots.push_back(handle.slot);
     --t.live;
 }
+
+void* EngineObject::operator new(size_t bytes) { return BlockRecycler::Allocate(bytes); }
+
+void EngineObject::operator delete(void* object, size_t bytes) noexcept { BlockRecycler::Release(object, bytes); }
 
 EngineObject::EngineObject() : handle(ObjectTable::Register(*this)) {}
 

@@ -29,6 +29,10 @@ public:
     EngineObject& operator=(const EngineObject&) = delete;
     virtual ~EngineObject();
 
+    // Recycled, so that objects spawned in play take the memory of those destroyed before them.
+    static void* operator new(size_t bytes);
+    static void operator delete(void* object, size_t bytes) noexcept;
+
     ObjectHandle Handle() const { return handle; }
 
     const std::string& Name() const { return name; }

@@ -4,33 +4,46 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/run.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
 
+struct CopyEntry {
+    ObjectHandle original;
+    EngineObject* copy;
+};
+
+/// The room of the last copy's map, lent to the next, so that spawning in play allocates no map.
+RunLocal<std::vector<CopyEntry>> spareEntries;
+
 // What each original became, sorted by the original's handle once the copy is made.
 class CopyMap {
 public:
+    CopyMap() : entries(std::move(*spareEntries)) { entries.clear(); }
+    ~CopyMap() {
+        entries.clear();
+        *spareEntries = std::move(entries);
+    }
+    CopyMap(const CopyMap&) = delete;
+    CopyMap& operator=(const CopyMap&) = delete;
+
     void Reserve(size_t count) { entries.reserve(count); }
     void Add(ObjectHandle original, EngineObject* copy) { entries.push_back({original, copy}); }
     void Seal() { std::sort(entries.begin(), entries.end(), Before); }
     EngineObject* Find(ObjectHandle original) const {
-        auto found = std::lower_bound(entries.begin(), entries.end(), Entry{original, nullptr}, Before);
+        auto found = std::lower_bound(entries.begin(), entries.end(), CopyEntry{original, nullptr}, Before);
         return found != entries.end() && found->original == original ? found->copy : nullptr;
     }
 
 private:
-    struct Entry {
-        ObjectHandle original;
-        EngineObject* copy;
-    };
-    static bool Before(const Entry& a, const Entry& b) {
+    static bool Before(const CopyEntry& a, const CopyEntry& b) {
         return a.original.slot != b.original.slot ? a.original.slot < b.original.slot
                                                   : a.original.generation < b.original.generation;
     }
-    std::vector<Entry> entries;
+    std::vector<CopyEntry> entries;
 };
 
 // The part of an object that a class of its chain owns. The fields come grouped by owner, so the cast to a class is

@@ -59,6 +59,14 @@ struct Visit {
 };
 
 struct WorldState {
+    static constexpr size_t ExpectedQueued = 64; ///< Room made up front, so that the first in play cost nothing.
+
+    WorldState() {
+        for (auto* queue : {&startQueue, &destroyQueue, &spareQueue})
+            queue->reserve(ExpectedQueued);
+        spareDue.reserve(ExpectedQueued);
+    }
+
     std::vector<std::unique_ptr<Scene>> scenes;
     int activeScene = 0;
     int keptScene = 0;

@@ -100,6 +100,53 @@ TEST_F(Lifecycle, AComponentDisabledBeforeItsStartWaitsAtNoCostToTheFramesAndSta
                                                "waiting late"}));
 }
 
+/// Takes part in every frame, as the pieces that games spawn do.
+class Ticker : public Component {
+public:
+    void OnFrame() override { ++frames; }
+    int frames = 0;
+};
+REFLECT(Ticker, Component) { FIELDS(frames); }
+
+/// Each frame destroys the piece it spawned last and spawns another: a copy of a dormant template, or a new object.
+class Spawner : public Component {
+public:
+    void OnFrame() override {
+        if (spawned) Destroy(*spawned);
+        if (copies) {
+            spawned = Instantiate(*piece);
+            spawned->SetActive(true);
+        } else {
+            spawned = SceneObject::Create("Piece");
+            spawned->AddComponent<Ticker>();
+        }
+    }
+    Ref<SceneObject> piece;
+    Ref<SceneObject> spawned;
+    bool copies = true;
+};
+REFLECT(Spawner, Component) {}
+
+TEST_F(Lifecycle, ObjectsSpawnedAndDestroyedInPlayAllocateNothingOnceWarm) {
+    SceneObject& piece = SceneObject::Create("Piece");
+    piece.AddComponent<Ticker>();
+    piece.SetActive(false);
+    for (bool copies : {true, false}) {
+        Spawner& spawner = SceneObject::Create("Spawner").AddComponent<Spawner>();
+        spawner.piece = piece;
+        spawner.copies = copies;
+        Step(10);
+        {
+            testing::CountedAllocations counted;
+            Step(60);
+            EXPECT_EQ(counted.Count(), 0) << (copies ? "copies" : "new objects");
+        }
+        ASSERT_TRUE(spawner.spawned);
+        EXPECT_EQ(spawner.spawned->GetComponent<Ticker>()->frames, 0) << "a piece is made fresh each frame";
+        DestroyImmediate(spawner.Object());
+    }
+}
+
 class SelfDestroyer : public Component {
 public:
     void OnWake() override { DestroyImmediate(Object()); }
