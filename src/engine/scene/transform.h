@@ -45,7 +45,6 @@ public:
     /// Turns the transform so that its forward is the given direction; a zero direction changes nothing.
     void SetForward(const Vector3& direction);
     void SetUp(const Vector3& direction);
-    void SetRight(const Vector3& direction);
 
     const Matrix4x4& LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const;
@@ -61,7 +60,6 @@ public:
     void Translate(const Vector3& offset, Space relativeTo = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
     void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
-    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::Up());
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::Up()) { LookAt(target.Position(), worldUp); }
 
@@ -76,9 +74,6 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(ChildCount() - 1); }
-    void DetachChildren();
 
     /// Counts every change of this transform's world pose, including those that come from an ancestor.
     uint64_t WorldVersion() const { return worldVersion; }

@@ -260,6 +260,28 @@ TEST_F(CanvasRendering, ACanvasOfAnOrthographicCameraDrawsItsTextAndPicturesOver
     EXPECT_GT(dark, 1000) << "the words show over their panel";
 }
 
+TEST_F(CanvasRendering, ACameraCanvasIsPlacedAgainOnlyWhenItsCameraMovesOrChangesItsView) {
+    SceneObject& cameraObject = SceneObject::Create("Camera");
+    Camera& view = cameraObject.AddComponent<Camera>();
+    MakeCanvas({540, 960});
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&view);
+    canvas->SetPlaneDistance(5);
+    Step(1);
+    const Transform& placed = canvasObject->GetTransform();
+    const uint64_t still = placed.WorldVersion();
+    Step(3);
+    EXPECT_EQ(placed.WorldVersion(), still) << "a canvas before a camera that stands still is left as it is";
+
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    Step(1);
+    EXPECT_NEAR(placed.Position().z, -5, 1e-4f) << "it follows its camera";
+    const float scale = placed.LocalScale().x;
+    view.SetFieldOfView(view.FieldOfView() * 0.5f);
+    Step(1);
+    EXPECT_LT(placed.LocalScale().x, scale) << "a narrower view makes a canvas unit smaller in the world";
+}
+
 /// Lifts its graphic's geometry by one unit each time it is asked, and counts the times.
 class Lift : public MeshEffect {
 public:

@@ -263,7 +263,6 @@ void FrameState::RenderCamera(Camera& camera) {
             transparent.push_back(item);
         else if (!stillItems.Show(*item))
             opaque.push_back(item);
-        if (item->renderer) const_cast<Renderer*>(item->renderer)->MarkVisible();
     }
     stillItems.FinishOpaque(opaque);
 

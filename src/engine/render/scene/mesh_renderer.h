@@ -24,7 +24,7 @@ protected:
     bool SettleItems() override;
 
 private:
-    /// The object's mesh filter, found once and again only when it is gone: every frame asks for it.
+    /// The object's mesh filter, found once and again only when it is gone.
     MeshFilter* Filter() const;
     /// Whether the items kept still draw what it draws, wherever it stands: same mesh and version, layer, flags,
     /// materials and blocks.

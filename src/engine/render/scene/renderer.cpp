@@ -62,14 +62,6 @@ Material* Renderer::GetMaterial(int slot) {
     return &clone;
 }
 
-std::vector<Material*> Renderer::GetMaterials() {
-    std::vector<Material*> result;
-    result.reserve(materials.size());
-    for (int slot = 0; slot < MaterialCount(); ++slot)
-        result.push_back(GetMaterial(slot));
-    return result;
-}
-
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { SetPropertyBlock(block, -1); }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
@@ -126,11 +118,6 @@ void Renderer::SetCastShadows(bool value) {
     MarkChanged();
 }
 
-void Renderer::SetReceiveShadows(bool value) {
-    receiveShadows = value;
-    MarkChanged();
-}
-
 void Renderer::SetSortingOrder(int value) {
     sortingOrder = value;
     MarkChanged();
@@ -139,10 +126,6 @@ void Renderer::SetSortingOrder(int value) {
 void Renderer::MarkChanged() {
     if (activeSlot >= 0 && KeepsItems()) FrameState::Get().keptItems.Changed(*this);
 }
-
-uint64_t Renderer::currentFrame() { return FrameState::Get().frameNumber; }
-
-void Renderer::MarkVisible() { visibleFrame = FrameState::Get().frameNumber; }
 
 void Renderer::OnEnable() { FrameState::Get().AddRenderer(*this); }
 

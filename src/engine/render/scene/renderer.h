@@ -32,7 +32,6 @@ public:
     Material* GetMaterial(int slot);
     /// Assigning does not copy: the renderer draws with this very material.
     void SetMaterial(Material* material) { SetSharedMaterial(material); }
-    std::vector<Material*> GetMaterials();
 
     /// Overrides for every slot, or for one slot; an empty block removes them.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
@@ -44,15 +43,12 @@ public:
     bool CastShadows() const { return castShadows; }
     void SetCastShadows(bool value);
     bool ReceiveShadows() const { return receiveShadows; }
-    void SetReceiveShadows(bool value);
     /// Among transparent things at the same queue, higher orders draw later, over lower ones.
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value);
 
     /// The box around what it draws, in world space; empty when it draws nothing.
     virtual Bounds GetBounds() const { return {}; }
-    /// Whether some camera drew it in the last frame.
-    bool IsVisible() const { return visibleFrame != 0 && visibleFrame + 1 >= currentFrame(); }
 
     /// Hands what to draw to a camera's pass; the frame culls and sorts it. One that keeps its items hands nothing.
     virtual void Collect(DrawList& /*list*/) {}
@@ -65,9 +61,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-
-    /// Called by the frame when a camera drew it.
-    void MarkVisible();
 
     /// Where the frame keeps it among the renderers that draw; -1 while it is not there.
     int ActiveSlot() const { return activeSlot; }
@@ -82,7 +75,6 @@ protected:
     /// A draw item with this renderer's pose, flags and order filled in.
     DrawItem MakeItem(Mesh& mesh, int submesh, Material* material, const Matrix4x4& localToWorld,
                       const Bounds& worldBounds) const;
-    static uint64_t currentFrame();
 
     /// Makes its kept items again after a change.
     virtual void RefreshItems() {}
@@ -100,7 +92,6 @@ private:
 
     std::vector<Ref<Material>> ownMaterials; ///< The clones made for GetMaterial, by slot.
     std::vector<MaterialProperties> blocks;  ///< [0] for every slot, [1 + slot] for one slot.
-    uint64_t visibleFrame = 0;
     int activeSlot = -1;
     int passSlot = -1;
     bool refreshQueued = false; ///< Waits among the kept items' changes.

@@ -53,37 +53,58 @@ bool Canvas::IsOverlay() const {
 void Canvas::FitScreen() {
     if (!IsScreenSpace()) return;
     auto* scaler = GetComponent<CanvasScaler>();
-    Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     scaleFactor = scaler && scaler->Enabled() ? scaler->ScaleFor(screen) : 1;
     RectTransform& rect = GetRectTransform();
-    Transform& transform = GetTransform();
     // A nested canvas lives in its parent's space; only a root one is laid over the screen.
     if (rect.ParentRectTransform()) return;
-    // Laying a canvas out moves its whole tree, so a canvas that already fits the screen is left as it is.
-    const Vector3 scale{scaleFactor, scaleFactor, 1};
-    const bool fits = transform.LocalScale() == scale && transform.LocalRotation() == Quaternion::Identity() &&
-                      rect.AnchorMin() == Vector2::Zero() && rect.AnchorMax() == Vector2::Zero() &&
+    Camera* camera = IsOverlay() ? nullptr : worldCamera.Get();
+    if (camera)
+        PlaceBefore(*camera, rect, screen);
+    else
+        LayOver(rect, screen);
+}
+
+void Canvas::FitRect(RectTransform& rect, Vector2 screen) const {
+    const bool fits = rect.AnchorMin() == Vector2::Zero() && rect.AnchorMax() == Vector2::Zero() &&
                       rect.Pivot() == Vector2{0.5f, 0.5f} && rect.SizeDelta() == screen / scaleFactor &&
                       rect.AnchoredPosition() == screen * 0.5f;
-    if (!fits) {
+    if (fits) return;
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(screen / scaleFactor);
+    rect.SetAnchoredPosition(screen * 0.5f);
+}
+
+void Canvas::LayOver(RectTransform& rect, Vector2 screen) {
+    // Laying a canvas out moves its whole tree, so a canvas that already fits the screen is left as it is.
+    Transform& transform = GetTransform();
+    const Vector3 scale{scaleFactor, scaleFactor, 1};
+    if (transform.LocalScale() != scale || transform.LocalRotation() != Quaternion::Identity()) {
         transform.SetLocalScale(scale);
         transform.SetLocalRotation(Quaternion::Identity());
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0.5f, 0.5f});
-        rect.SetSizeDelta(screen / scaleFactor);
-        rect.SetAnchoredPosition(screen * 0.5f);
     }
-    Camera* camera = IsOverlay() ? nullptr : worldCamera.Get();
-    if (!camera) return;
+    FitRect(rect, screen);
+}
+
+void Canvas::PlaceBefore(const Camera& camera, RectTransform& rect, Vector2 screen) {
     // In front of its camera at the plane distance, one pixel of the canvas covering one pixel of the screen.
-    const Transform& eye = camera->GetTransform();
-    float pixelHeight = static_cast<float>(std::max(1, camera->PixelHeight()));
-    float visibleHeight = camera->Orthographic()
-                              ? 2 * camera->OrthographicSize()
-                              : 2 * planeDistance * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
-    float worldPerPixel = visibleHeight / pixelHeight;
+    const Transform& eye = camera.GetTransform();
+    const float pixelHeight = static_cast<float>(std::max(1, camera.PixelHeight()));
+    const float visibleHeight = camera.Orthographic()
+                                    ? 2 * camera.OrthographicSize()
+                                    : 2 * planeDistance * std::tan(camera.FieldOfView() * 0.5f * Mathf::Deg2Rad);
+    const float worldScale = scaleFactor * visibleHeight / pixelHeight;
+    // Placing it moves its whole tree, so it is placed again only when its camera, its size or its own pose changed.
+    Transform& transform = GetTransform();
+    const Placement wanted{&camera, eye.WorldVersion(), screen, worldScale, planeDistance};
+    if (wanted == placement && transform.WorldVersion() == placedVersion && rect.SizeDelta() == screen / scaleFactor)
+        return;
+    FitRect(rect, screen);
     transform.SetPositionAndRotation(eye.Position() + eye.Forward() * planeDistance, eye.Rotation());
-    transform.SetLocalScale({scaleFactor * worldPerPixel, scaleFactor * worldPerPixel, scaleFactor * worldPerPixel});
+    transform.SetLocalScale({worldScale, worldScale, worldScale});
+    placement = wanted;
+    placedVersion = transform.WorldVersion();
 }
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -53,12 +55,27 @@ private:
     REFLECT_FRIEND(Canvas);
 
     bool IsScreenSpace() const { return renderMode != RenderMode::WorldSpace; }
+    void FitRect(RectTransform& rect, Vector2 screen) const;
+    void LayOver(RectTransform& rect, Vector2 screen);
+    void PlaceBefore(const Camera& camera, RectTransform& rect, Vector2 screen);
+
+    /// What a camera-space canvas was last placed for.
+    struct Placement {
+        const Camera* camera = nullptr;
+        uint64_t cameraVersion = 0; ///< The camera's world version.
+        Vector2 screen;             ///< Pixels.
+        float worldScale = 0;       ///< World units a canvas unit.
+        float planeDistance = 0;    ///< World units.
+        bool operator==(const Placement&) const = default;
+    };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     float planeDistance = 100; ///< World units in front of the camera, for a camera-space canvas.
     Ref<Camera> worldCamera;
     float scaleFactor = 1;
+    Placement placement;
+    uint64_t placedVersion = 0; ///< Its transform's world version once placed.
 };
 
 } // namespace engine
