@@ -49,6 +49,8 @@ void* BlockRecycler::Allocate(size_t bytes) {
     return ::operator new((ShelfOf(bytes) + 1) * Granule);
 }
 
+bool BlockRecycler::KeepsBlocks() { return IsKept(1); }
+
 void BlockRecycler::Release(void* block, size_t bytes) noexcept {
     if (!block) return;
     if (!IsKept(bytes)) {

@@ -13,6 +13,8 @@ namespace BlockRecycler {
 void* Allocate(size_t bytes);
 /// Takes back a block from Allocate, given the same size.
 void Release(void* block, size_t bytes) noexcept;
+/// Whether blocks are kept for reuse at all: false under the address sanitizer.
+bool KeepsBlocks();
 
 } // namespace BlockRecycler
 

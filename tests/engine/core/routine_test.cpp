@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "support/allocation_counter.h"
@@ -126,6 +127,7 @@ public:
 REFLECT(Restarter, Component) {}
 
 TEST_F(Routines, RoutinesStartedAgainAndAgainAllocateNothingOnceWarm) {
+    if (!BlockRecycler::KeepsBlocks()) GTEST_SKIP() << "every block goes to the heap under the address sanitizer";
     SceneObject::Create("restarter").AddComponent<Restarter>();
     Step(10);
     testing::CountedAllocations counted;
