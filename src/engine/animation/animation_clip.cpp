@@ -59,6 +59,7 @@ void AnimationClip::AddEvent(AnimationEvent event) {
 
 std::vector<const AnimationEvent*> AnimationClip::EventsInOrder() const {
     std::vector<const AnimationEvent*> ordered;
+    ordered.reserve(events.size());
     for (const AnimationEvent& event : events)
         ordered.push_back(&event);
     // Pointers into one vector order by address as the events were listed, which keeps equal times in their order.

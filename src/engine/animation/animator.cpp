@@ -173,8 +173,10 @@ void Animator::PlayNamed(int stateHash, std::string_view name, int layer, float 
     }
     int index = -1;
     if (layer < 0) {
-        for (int l = 0; l < LayerCount() && index < 0; ++l)
-            if ((index = FindStateIndex(l, stateHash)) >= 0) layer = l;
+        for (int l = 0; l < LayerCount() && index < 0; ++l) {
+            index = FindStateIndex(l, stateHash);
+            if (index >= 0) layer = l;
+        }
     } else {
         index = FindStateIndex(layer, stateHash);
     }
