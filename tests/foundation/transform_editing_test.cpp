@@ -73,6 +73,8 @@ TEST_F(TransformEditing, ActivationByPathFindsInactiveObjectsAndIgnoresMissingOn
     TransformExtensions::SetActive(Root(), "Graphic.Missing", false);
     TransformExtensions::InactiveAllChilds(Root());
     EXPECT_FALSE(graphic.Object().ActiveSelf());
+    TransformExtensions::Activate(Root(), "Graphic");
+    EXPECT_TRUE(graphic.Object().ActiveSelf());
 }
 
 TEST_F(TransformEditing, SiblingsGoDarkButTheChosenObjectStaysOn) {
@@ -118,6 +120,11 @@ TEST_F(TransformEditing, InPlaceCopiesTakeTheIndexPlacementAndNameOfTheObjectCop
     EXPECT_EQ(copy.GetTransform().Rotation(), second.Rotation());
     EXPECT_EQ(copy.GetTransform().LossyScale(), second.LossyScale());
     EXPECT_EQ(GameObjectExtensions::Clone(second.Object()).GetTransform().SiblingIndex(), 2);
+
+    template_.GetTransform().SetPosition({5, 0, 0});
+    SceneObject& placed = TransformExtensions::InstantiatePrefab(second, template_);
+    EXPECT_EQ(placed.GetTransform().Parent(), &second);
+    EXPECT_EQ(placed.GetTransform().LocalPosition(), Vector3(5, 0, 0)) << "the template's placement, taken as local";
 }
 
 TEST_F(TransformEditing, StatesRestoreLocalPlacementOrPutAChildAtAWorldPosition) {

@@ -23,7 +23,10 @@ TEST_F(Services, TheSocialManagerActivatesTheAppOnceTheServiceIsUp) {
         return FacebookManager::IsInitialized();
     }));
     EXPECT_EQ(engine::Social::ActivationCount(), 1);
+    // Haptics are no-ops on this platform; they must answer without a device.
     HapticManager::Selection();
+    HapticManager::Impact(ImpactFeedback::Heavy);
+    HapticManager::Notification(NotificationFeedback::Error);
     HapticManager::SetIsEnabled(false);
     EXPECT_FALSE(HapticManager::IsEnabled());
 }

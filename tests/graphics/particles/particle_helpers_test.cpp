@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "graphics/particles/particle_auto_destroy.h"
+#include "graphics/particles/particle_system_extensions.h"
 #include "graphics/particles/particles_array.h"
 #include "graphics/particles/particles_system_state.h"
 #include "graphics/particles/simulate_and_freeze_particle_system.h"
@@ -42,6 +43,50 @@ protected:
         return root;
     }
 };
+
+TEST_F(ParticleHelpers, StartColoursComeFromTheRangeThatWasSet) {
+    using engine::Color;
+    const engine::Gradient redToBlue = engine::Gradient::Between(Color::Red(), Color::Blue());
+    struct Case {
+        const char* name;
+        void (*set)(ParticleSystem&, const engine::Gradient&);
+        bool startsRed; ///< Else any mix of red and blue.
+    } cases[] = {
+        {"Gradient",
+         [](ParticleSystem& ps, const engine::Gradient&) {
+             ParticleSystemExtensions::SetColorAsGradient(ps, Color::Red(), Color::Blue());
+         },
+         true},
+        {"TwoColors",
+         [](ParticleSystem& ps, const engine::Gradient&) {
+             ParticleSystemExtensions::SetColorAsRandomBetweenTwoColors(ps, Color::Red(), Color::Blue());
+         },
+         false},
+        {"RandomColorInGradient", ParticleSystemExtensions::SetColorAsRandomColorInGradient, false},
+        {"TwoGradients",
+         [](ParticleSystem& ps, const engine::Gradient& gradient) {
+             ParticleSystemExtensions::SetColorAsRandomBetweenTwoGradients(ps, gradient, gradient);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SceneObject& object = SceneObject::Create(c.name);
+        object.SetActive(false);
+        ParticleSystem& system = Burst(object, 1);
+        c.set(system, redToBlue);
+        object.SetActive(true);
+        Step();
+        std::vector<engine::Particle> particles(8);
+        int count = system.GetParticles(particles);
+        ASSERT_EQ(count, 5) << c.name;
+        for (int i = 0; i < count; ++i) {
+            engine::Color32 colour = particles[static_cast<size_t>(i)].startColor;
+            EXPECT_EQ(colour.g, 0) << c.name;
+            EXPECT_NEAR(colour.r + colour.b, 255, 2) << c.name << ": a mix of red and blue";
+            if (c.startsRed) EXPECT_EQ(colour.r, 255) << c.name << ": the start of the cycle";
+        }
+    }
+}
 
 TEST_F(ParticleHelpers, AnEffectRemovesItselfOnTheLastStopOnly) {
     SceneObject& root = Effect();
