@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -8,12 +11,14 @@
 namespace {
 
 constexpr int BadUsage = 2;
+constexpr unsigned LargestSide = 16384; ///< Pixels: the longest side that --size accepts.
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     unsigned w = 0, h = 0;
     char rest = 0;
-    if (std::sscanf(text.c_str(), "%ux%u%c", &w, &h, &rest) != 2 || w == 0 || h == 0 || w > 16384 || h > 16384)
-        return false;
+    // A third conversion means characters after the height.
+    bool parsed = std::sscanf(text.c_str(), "%ux%u%c", &w, &h, &rest) == 2;
+    if (!parsed || w == 0 || h == 0 || std::max(w, h) > LargestSide) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;

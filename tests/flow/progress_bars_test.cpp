@@ -58,8 +58,23 @@ TEST_F(ProgressBars, ARectangleBarSizesItsChildAlongItsDirection) {
     EXPECT_FLOAT_EQ(fillRect->Size().x, 200);
 }
 
+TEST_F(ProgressBars, TheWidthAtTheMaximumIsMeasuredOnceUntilItIsInvalidated) {
+    ProgressBar& bar = MakeBar(ProgressBarKind::RectTransform);
+    EXPECT_TRUE(bar.IsRectTransformProgress());
+    EXPECT_FALSE(bar.IsImageFillProgress());
+    EXPECT_FLOAT_EQ(bar.MaxValue(), 10);
+    EXPECT_FLOAT_EQ(bar.MaxBarWidth(), 200);
+    bar.GetComponent<RectTransform>()->SetSizeDelta({300, 20});
+    EXPECT_FLOAT_EQ(bar.MaxBarWidth(), 200) << "kept from the first measure";
+    bar.InvalidateMaxBarWidth();
+    EXPECT_FLOAT_EQ(bar.MaxBarWidth(), 300);
+    bar.SetValue(5);
+    EXPECT_FLOAT_EQ(fillRect->Size().x, 150);
+}
+
 TEST_F(ProgressBars, AnImageBarFillsAtOnceOrByTweenAndASetAtOnceEndsTheTween) {
     ProgressBar& bar = MakeBar(ProgressBarKind::ImageFill);
+    EXPECT_TRUE(bar.IsImageFillProgress());
     bar.maxFillAmount = 0.5f;
     bar.SetMaxValue(1);
     bar.SetValue(1);

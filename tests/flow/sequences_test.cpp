@@ -146,10 +146,16 @@ TEST_F(GameLoops, EveryTransitionIsAnnouncedInOrder) {
     loop->StartGame();
     loop->StartGame();
     EXPECT_EQ(std::exchange(heard, {}), (Notes{"game starting", "game started"}));
+    EXPECT_FALSE(loop->IsLevelStarted());
     loop->SetIsAutoStartingLevel(true);
+    EXPECT_TRUE(loop->IsAutoStartingLevel());
     loop->NextLevel();
     EXPECT_EQ(std::exchange(heard, {}), (Notes{"unloading 3", "unloaded 3", "loading 4", "loaded 4", "started 4"}));
+    EXPECT_TRUE(loop->IsLevelStarted());
+    loop->LogMethodName();
+    EXPECT_TRUE(heard.empty()) << "it announces nothing";
     loop->FailLevel();
+    EXPECT_FALSE(loop->IsLevelStarted());
     EXPECT_EQ(std::exchange(heard, {}), (Notes{"stopped 4", "exited 4 1"}));
     loop->EndGame();
     EXPECT_EQ(std::exchange(heard, {}), (Notes{"unloading 4", "unloaded 4"}));

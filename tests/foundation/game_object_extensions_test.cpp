@@ -22,6 +22,20 @@ public:
 };
 REFLECT(MessageBell, engine::Component) { METHODS(Ring); }
 
+/// What a ringing component offers, whatever its class.
+class IRinging {
+public:
+    virtual ~IRinging() = default;
+    virtual int Rings() const = 0;
+};
+
+/// A bell found through its interface.
+class RingingBell : public engine::Component, public IRinging {
+public:
+    int Rings() const override { return 1; }
+};
+REFLECT(RingingBell, engine::Component) {}
+
 class GameObjects : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
@@ -35,6 +49,7 @@ protected:
     }
     static std::vector<std::string> Names(const std::vector<SceneObject*>& objects) {
         std::vector<std::string> names;
+        names.reserve(objects.size());
         for (SceneObject* o : objects)
             names.push_back(o->Name());
         return names;
@@ -61,6 +76,32 @@ TEST_F(GameObjects, ChildListsWalkTheHierarchyAndSkipBranchesWithoutTheComponent
     EXPECT_EQ(GameObjectExtensions::FindComponentInChildren<MessageBell>(Root(), true),
               a.Children()[0]->GetComponent<MessageBell>());
     EXPECT_EQ(GameObjectExtensions::GetComponentInParentHierarchy<MessageBell>(Root()), nullptr);
+}
+
+TEST_F(GameObjects, InterfacesAreFoundOnTheObjectAndAboveItButNotWhileGoing) {
+    SceneObject& child = Child(Root(), "Child");
+    EXPECT_EQ(GameObjectExtensions::GetComponentAs<IRinging>(child), nullptr);
+    RingingBell& above = Root().AddComponent<RingingBell>();
+    EXPECT_EQ(GameObjectExtensions::GetComponentAsInParentHierarchy<IRinging>(child), static_cast<IRinging*>(&above));
+    RingingBell& first = child.AddComponent<RingingBell>();
+    RingingBell& second = child.AddComponent<RingingBell>();
+    EXPECT_EQ(GameObjectExtensions::GetComponentAs<IRinging>(child), static_cast<IRinging*>(&first));
+    engine::Destroy(first);
+    EXPECT_EQ(GameObjectExtensions::GetComponentsAs<IRinging>(child),
+              std::vector<IRinging*>{static_cast<IRinging*>(&second)});
+}
+
+TEST_F(GameObjects, ForEachChildGoesByIndexAndMayRemoveTheChildItVisits) {
+    for (const char* name : {"A", "B", "C"})
+        Child(Root(), name);
+    std::vector<std::string> visited;
+    GameObjectExtensions::ForEachChildDo(Root(), [&visited](SceneObject& child) {
+        visited.push_back(child.Name());
+        if (child.Name() == "A") engine::DestroyImmediate(child);
+    });
+    EXPECT_EQ(Root().Children().size(), 2u);
+    // The walk goes by index and counts again at each step: the child after a removed one takes its index.
+    EXPECT_EQ(visited, (std::vector<std::string>{"A", "C"}));
 }
 
 TEST_F(GameObjects, MessagesReachTheNamedChild) {

@@ -133,6 +133,34 @@ TEST_F(ListHelpers, EditsAndGuardedAccess) {
     EXPECT_EQ(created, "new");
 }
 
+TEST_F(ListHelpers, RangesJoinAddOnceAndRemoveEveryOccurrence) {
+    Texts list{"a", "b"};
+    AddRangeOnlyOnce(list, Texts{"b", "c", "c"});
+    EXPECT_EQ(list, (Texts{"a", "b", "c"}));
+    AddMultiple(list, Texts{"a", "d"});
+    EXPECT_EQ(list, (Texts{"a", "b", "c", "a", "d"}));
+    RemoveRange(list, Texts{"a", "x"});
+    EXPECT_EQ(list, (Texts{"b", "c", "d"}));
+    EXPECT_EQ(BeforeLast(list), "c");
+    EXPECT_EQ(Concat(list, Texts{"e"}), (Texts{"b", "c", "d", "e"}));
+    std::string visited;
+    ForEach(list, [&visited](const std::string& item) { visited += item; });
+    EXPECT_EQ(visited, "bcd");
+
+    std::string found;
+    int index = 0;
+    EXPECT_TRUE(TryFindItem(list, [](const std::string& item) { return item > "b"; }, found, index));
+    EXPECT_EQ(found, "c");
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(TryFindItem(list, [](const std::string& item) { return item == "z"; }, found, index));
+    EXPECT_EQ(found, "");
+    EXPECT_EQ(index, -1);
+
+    std::vector<int> numbers{1, 2, 3, 4};
+    std::vector<int> shuffled = ToShuffledArray(numbers);
+    EXPECT_EQ(std::multiset<int>(shuffled.begin(), shuffled.end()), std::multiset<int>(numbers.begin(), numbers.end()));
+}
+
 TEST_F(ListHelpers, DescendingOrderKeepsEqualKeysInPlace) {
     std::vector<std::pair<int, char>> items{{1, 'a'}, {3, 'b'}, {3, 'c'}, {2, 'd'}};
     FastOrderByDescending(items, [](const auto& item) { return item.first; });

@@ -148,6 +148,26 @@ TEST_F(MotionLaws, ReadTheFramesDeltaTime) {
     EXPECT_FLOAT_EQ(spring.MoveTowardsOverTime(0, 10, velocity), 0.09f);
     EXPECT_FLOAT_EQ(MathUtil::MoveTowardsOverTime(0, 0, 10, 1), 1);
     EXPECT_FLOAT_EQ(MotionUsingDistance().MoveTowardsOverTime(0.0f, 10.0f), 0.1f);
+
+    Vector3 halfway = MathUtil::MoveDirectionTowardsOverTime({1, 0, 0}, {0, 0, 1}, 0.2f);
+    EXPECT_NEAR(halfway.x, std::sqrt(0.5f), 1e-5);
+    EXPECT_NEAR(halfway.z, std::sqrt(0.5f), 1e-5);
+    EXPECT_EQ(MathUtil::MoveDirectionTowardsOverTime({1, 0, 0}, {0, 0, 1}, 0), Vector3(0, 0, 1));
+
+    MotionUsingDistance turning(0, 1, 100); // degrees a second, at full speed beyond 1 degree
+    Quaternion turned = MathUtil::MoveRotationTowardsOverTimeUsingDistance(Quaternion::Identity(),
+                                                                           Quaternion::Euler(0, 90, 0), turning);
+    EXPECT_NEAR(turned.EulerAngles().y, 10, 1e-3);
+}
+
+TEST(MathUtil, FactorsNearZeroAndMagnitudeBounds) {
+    EXPECT_FLOAT_EQ(MathUtil::GetAsFactor(15, 10, 20), 0.5f);
+    EXPECT_TRUE(MathUtil::AlmostZero(-0.9f * MathUtil::Epsilon));
+    EXPECT_FALSE(MathUtil::AlmostZero(MathUtil::Epsilon));
+    EXPECT_EQ(MathUtil::ClampMagnitudeAtMin({0, 3, 0}, 5), Vector3(0, 5, 0));
+    EXPECT_EQ(MathUtil::ClampMagnitudeAtMin({0, 6, 0}, 5), Vector3(0, 6, 0));
+    EXPECT_EQ(MathUtil::ClampMagnitudeAtMax({0, 6, 0}, 5), Vector3(0, 5, 0));
+    EXPECT_EQ(MathUtil::ClampMagnitudeAtMax({0, 3, 0}, 5), Vector3(0, 3, 0));
 }
 
 } // namespace

@@ -29,6 +29,7 @@ REFLECT_STRUCT(ReflectedTuning) { FIELDS(speed, laps); }
 class ReflectedVehicle : public engine::Component {
 public:
     int Wheels() const { return wheels; }
+    void SetWheels(int value) { wheels = value; }
     void Honk() { ++honks; }
     int honks = 0;
 
@@ -38,9 +39,12 @@ private:
 };
 REFLECT(ReflectedVehicle, engine::Component) {
     FIELDS(wheels);
-    type.Property("Wheels", &ReflectedVehicle::Wheels);
+    type.Property("Wheels", &ReflectedVehicle::Wheels, &ReflectedVehicle::SetWheels);
     METHODS(Honk);
 }
+
+/// A marker that trucks carry, and the classes derived from them inherit.
+struct HeavyVehicle {};
 
 class ReflectedTruck : public ReflectedVehicle {
 public:
@@ -48,7 +52,10 @@ public:
     engine::Ref<ReflectedTruck> towing;
     std::string label;
 };
-REFLECT(ReflectedTruck, ReflectedVehicle) { FIELDS(tuning, towing, label); }
+REFLECT(ReflectedTruck, ReflectedVehicle) {
+    FIELDS(tuning, towing, label);
+    type.Attribute(HeavyVehicle{});
+}
 
 class ReflectedDumper : public ReflectedTruck {};
 REFLECT(ReflectedDumper, ReflectedTruck) {}
@@ -79,6 +86,10 @@ TEST_F(ReflectionHelpers, FindsMembersOnBasesAndAlongDeclaredTypes) {
     EXPECT_EQ(&speed->Owner(), &TypeOf<ReflectedTuning>());
     EXPECT_NE(TypeExtensions::GetMethodByPathRecursive(TypeOf<ReflectedTruck>(), "towing.Honk"), nullptr);
     EXPECT_EQ(TypeExtensions::GetFieldByPathRecursive(TypeOf<ReflectedTruck>(), "missing.speed"), nullptr);
+    EXPECT_NE(TypeExtensions::GetPropertyByPathRecursive(TypeOf<ReflectedTruck>(), "towing.Wheels"), nullptr);
+    EXPECT_EQ(TypeExtensions::GetPropertyByPathRecursive(TypeOf<ReflectedTruck>(), "towing.Honk"), nullptr);
+    EXPECT_TRUE(TypeExtensions::HasCustomAttribute<HeavyVehicle>(TypeOf<ReflectedDumper>()));
+    EXPECT_FALSE(TypeExtensions::HasCustomAttribute<HeavyVehicle>(TypeOf<ReflectedVehicle>()));
 }
 
 TEST_F(ReflectionHelpers, ReadsWritesAndCallsByName) {
@@ -96,6 +107,12 @@ TEST_F(ReflectionHelpers, ReadsWritesAndCallsByName) {
     ReflectionExtensionMethods::InvokeMethod(truck, "Honk", {});
     EXPECT_EQ(truck.honks, 1);
     EXPECT_EQ(ReflectionExtensionMethods::ListFields(truck).size(), 4u);
+    ReflectionExtensionMethods::SetPropertyValue(truck, "Wheels", std::any(6));
+    EXPECT_EQ(truck.Wheels(), 6);
+    ASSERT_EQ(ReflectionExtensionMethods::ListProperties(truck).size(), 1u);
+    EXPECT_EQ(ReflectionExtensionMethods::ListProperties(truck)[0]->Name(), "Wheels");
+    ASSERT_EQ(ReflectionExtensionMethods::ListMethods(truck).size(), 1u);
+    EXPECT_EQ(ReflectionExtensionMethods::ListMethods(truck)[0]->Name(), "Honk");
 }
 
 TEST_F(ReflectionHelpers, MembersAreReachedWhereverTheirClassLiesInTheObject) {

@@ -51,6 +51,8 @@ TEST(StringExtensions, TrimmingCasesAndCamels) {
     EXPECT_EQ(StringExtensions::TrimEnd("Level.json", ".JSON", false), "Level");
     EXPECT_EQ(StringExtensions::TrimEnd("Level.json", ".JSON", true), "Level.json");
     EXPECT_EQ(StringExtensions::TrimStart("prefix_name", "prefix_"), "name");
+    EXPECT_EQ(StringExtensions::TrimCharacters("\t @a @b@ \r\n", " @\t\r\n"), "a @b");
+    EXPECT_EQ(StringExtensions::TrimCharacters(" @ ", " @"), "");
     EXPECT_EQ(StringExtensions::Uncamelize("HelloWorld"), "Hello World");
     EXPECT_EQ(StringExtensions::Uncamelize("ABC"), "A B C");
     EXPECT_EQ(StringExtensions::Capitalize("word"), "Word");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -161,6 +162,73 @@ TEST_F(TransformEditing, MovesScalesAndUnscaledPoints) {
     EXPECT_THROW(TransformExtensions::LookTowards(turned, t, 1), std::logic_error);
 }
 
+// The parent is moved, turned and scaled, so that a setter that wrote the other space would show.
+TEST_F(TransformEditing, AxisSettersChangeOneComponentOfTheirOwnSpace) {
+    using Setter = void (*)(Transform&, float);
+    using Reader = Vector3 (*)(const Transform&);
+    Reader world = [](const Transform& t) { return t.Position(); };
+    Reader local = [](const Transform& t) { return t.LocalPosition(); };
+    Reader worldEuler = [](const Transform& t) { return t.EulerAngles(); };
+    Reader localEuler = [](const Transform& t) { return t.LocalEulerAngles(); };
+    Reader localScale = [](const Transform& t) { return t.LocalScale(); };
+    struct Case {
+        const char* name;
+        Setter set;
+        Reader read;
+        int axis;
+    } cases[] = {
+        {"SetPosX", TransformExtensions::SetPosX, world, 0},
+        {"SetPosY", TransformExtensions::SetPosY, world, 1},
+        {"SetPosZ", TransformExtensions::SetPosZ, world, 2},
+        {"SetLocalX", TransformExtensions::SetLocalX, local, 0},
+        {"SetLocalY", TransformExtensions::SetLocalY, local, 1},
+        {"SetLocalZ", TransformExtensions::SetLocalZ, local, 2},
+        {"SetEulerX", TransformExtensions::SetEulerX, worldEuler, 0},
+        {"SetEulerY", TransformExtensions::SetEulerY, worldEuler, 1},
+        {"SetEulerZ", TransformExtensions::SetEulerZ, worldEuler, 2},
+        {"SetLocalEulerX", TransformExtensions::SetLocalEulerX, localEuler, 0},
+        {"SetLocalEulerY", TransformExtensions::SetLocalEulerY, localEuler, 1},
+        {"SetLocalEulerZ", TransformExtensions::SetLocalEulerZ, localEuler, 2},
+        {"SetLocalScaleX", TransformExtensions::SetLocalScaleX, localScale, 0},
+        {"SetLocalScaleY", TransformExtensions::SetLocalScaleY, localScale, 1},
+        {"SetLocalScaleZ", TransformExtensions::SetLocalScaleZ, localScale, 2},
+    };
+    Root().SetPosition({10, 20, 30});
+    Root().SetRotation(Quaternion::Euler(0, 40, 0));
+    Root().SetLocalScale({2, 2, 2});
+    constexpr float Written = 7;
+    for (const Case& c : cases) {
+        Transform& t = Child(Root(), c.name);
+        t.SetLocalPosition({1, 2, 3});
+        t.SetLocalEulerAngles({10, 20, 30});
+        t.SetLocalScale({3, 4, 5});
+        Vector3 expected = c.read(t);
+        expected[c.axis] = Written;
+        c.set(t, Written);
+        Vector3 read = c.read(t);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(read[axis], expected[axis], 1e-3) << c.name << " axis " << axis;
+    }
+}
+
+TEST_F(TransformEditing, PlanarMovesScaleByAndLookAtRotation) {
+    Root().SetPosition({0, 0, 5});
+    Transform& t = Child(Root(), "Planar");
+    t.SetLocalScale({1, 2, 3});
+    TransformExtensions::SetXY(t, 4, 6);
+    EXPECT_EQ(t.Position(), Vector3(4, 6, 5));
+    TransformExtensions::ScaleBy(t, 2);
+    EXPECT_EQ(t.LocalScale(), Vector3(2, 4, 6));
+
+    Transform& target = Child(Root(), "Target");
+    target.SetPosition({14, 6, 5});
+    EXPECT_EQ(TransformExtensions::GetLookAtRotation(t, target) * Vector3(0, 0, 1), Vector3(1, 0, 0));
+
+    Step();
+    TransformExtensions::MoveTowardsOvertimeUsingSpeed(t, target.Position(), 60);
+    EXPECT_NEAR(t.Position().x, 5, 1e-4) << "one frame of 1/60 s at 60 units a second";
+}
+
 TEST_F(TransformEditing, HierarchyCopiesStopWhereTheChildCountsDiffer) {
     Transform& source = SceneObject::Create("Source").GetTransform();
     Child(source, "S1").SetLocalPosition({1, 0, 0});
@@ -200,6 +268,26 @@ TEST_F(TransformEditing, BoxesThroughTransformsAndOfChildPositions) {
     TransformExtensions::SetChildsLocalPositions(t, positions);
     EXPECT_EQ(t.GetChild(1).LocalPosition(), Vector3(2, 4, 0));
     EXPECT_THROW(TransformExtensions::SetChildsLocalPositions(t, {Vector3()}), std::out_of_range);
+
+    // The same in world space: the parent is turned and doubled, so a local result would differ.
+    engine::Bounds spanned = TransformExtensions::ComputeBoundsFromChildPositions(t);
+    EXPECT_EQ(spanned.center, t.TransformPoint({1, 2, 0}));
+    EXPECT_NEAR(spanned.Size().y, 8, 1e-4);
+    std::vector<Vector3> worldPositions = TransformExtensions::GetChildsPositions(t);
+    EXPECT_EQ(worldPositions.at(1), t.TransformPoint({2, 4, 0}));
+    t.GetChild(1).SetPosition({});
+    TransformExtensions::SetChildsPositions(t, worldPositions);
+    EXPECT_EQ(t.GetChild(1).LocalPosition(), Vector3(2, 4, 0));
+
+    Transform& flat = Child(Root(), "Flat");
+    flat.SetLocalScale({2, 4, 1});
+    flat.SetPosition({10, 0, 0});
+    // A size keeps its direction and takes the length of its vector through the transform: (2, 1) long, or (4, 8).
+    const float shrunk = std::sqrt(5.0f / 2), grown = std::sqrt(80.0f / 2);
+    EXPECT_EQ(TransformExtensions::InverseTransformSize(flat, {4, 4}), engine::Vector2(shrunk, shrunk));
+    engine::Rect placed = TransformExtensions::TransformRect(flat, engine::Rect(-1, -1, 2, 2));
+    EXPECT_EQ(placed.Center(), engine::Vector2(10, 0));
+    EXPECT_EQ(placed.Size(), engine::Vector2(grown, grown));
 }
 
 TEST_F(TransformEditing, PivotsMoveWithoutTheirChildrenAndSelectionsKeepTheirTops) {

@@ -35,6 +35,7 @@ protected:
     }
     std::vector<std::string> Names(const std::vector<Transform*>& transforms) {
         std::vector<std::string> names;
+        names.reserve(transforms.size());
         for (Transform* t : transforms)
             names.push_back(t->Object().Name());
         return names;
@@ -120,6 +121,25 @@ TEST_F(TransformSearch, ComponentListsSkipInactiveSubtreesAndWalksPrune) {
     EXPECT_EQ(visited, (std::vector<std::string>{"Off", "On", "Deep"}));
     EXPECT_EQ(Names(TransformExtensions::GetAllChilds(Root())),
               (std::vector<std::string>{"Off", "OffChild", "On", "Deep"}));
+}
+
+TEST_F(TransformSearch, ComponentsOnSelfAndInactiveDescendantsAndOnTheFirstLevelAlone) {
+    Transform& off = Child(Root(), "Off", false);
+    SearchMarker& deep = Child(off, "Deep").Object().AddComponent<SearchMarker>();
+    EXPECT_EQ(TransformExtensions::FindChildByComponent<SearchMarker>(Root()), &deep) << "inactive included";
+    SearchMarker& own = Root().Object().AddComponent<SearchMarker>();
+    EXPECT_EQ(TransformExtensions::FindChildByComponent<SearchMarker>(Root()), &own) << "self first";
+
+    SearchMarker& near = Child(Root(), "Near").Object().AddComponent<SearchMarker>();
+    EXPECT_EQ(TransformExtensions::GetFirstLevelChilds<SearchMarker>(Root()), std::vector<SearchMarker*>{&near})
+        << "the inactive child is skipped, and its subtree with it";
+    std::vector<SceneObject*> marked =
+        TransformExtensions::FindChildsGameObjectsByComponent<SearchMarker>(Root(), true, true);
+    std::vector<std::string> names;
+    names.reserve(marked.size());
+    for (SceneObject* object : marked)
+        names.push_back(object->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Root", "Deep", "Near"}));
 }
 
 TEST_F(TransformSearch, SiblingsAfterAChildAndTheErrorForAStranger) {

@@ -50,6 +50,17 @@ TEST(VectorExtensions, AnglesFromUpDifferIn2DAnd3D) {
     EXPECT_FLOAT_EQ(Vector2Extensions::AngleFromUp({1, 0}), -90);
     EXPECT_FLOAT_EQ(Vector2Extensions::AngleFromUp({1, 0}, AngleDomain::From0To360), 270);
     EXPECT_FLOAT_EQ(Vector3Extensions::AngleFromUp(Vector3(1, 0, 0)), 90);
+    // Each reference direction gives 0 for itself and 90 for itself turned a quarter counter-clockwise.
+    struct Case {
+        float (*angle)(Vector2, AngleDomain);
+        Vector2 reference, quarterTurn;
+    } cases[] = {{Vector2Extensions::AngleFromDown, {0, -1}, {1, 0}},
+                 {Vector2Extensions::AngleFromLeft, {-1, 0}, {0, -1}},
+                 {Vector2Extensions::AngleFromRight, {1, 0}, {0, 1}}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(c.angle(c.reference, AngleDomain::FromMinus180To180), 0);
+        EXPECT_FLOAT_EQ(c.angle(c.quarterTurn, AngleDomain::From0To360), 90);
+    }
 }
 
 TEST(Vector3Extensions, LargestComponentTiesFallToZ) {
@@ -78,6 +89,42 @@ TEST(Vector3Extensions, NearnessAndBoundsOfPoints) {
     EXPECT_EQ(bounds.center, Vector3(1, 2, -1));
     EXPECT_EQ(bounds.Size(), Vector3(2, 4, 2));
     EXPECT_TRUE(std::isinf(Vector3Extensions::ComputeBounds({}).Size().x));
+}
+
+TEST(Vector3Extensions, ComponentOperationsFollowTheirFormulas) {
+    namespace V = Vector3Extensions;
+    constexpr float Pi = 3.14159265f;
+    const Vector3 v{1, -2, 3};
+    struct Case {
+        const char* name;
+        Vector3 computed;
+        Vector3 expected;
+    } cases[] = {
+        {"ToPositive", V::ToPositive(v), {1, 2, 3}},
+        {"XYToXZ", V::XYToXZ(v), {1, 0, -2}},
+        {"WithXZ", V::WithXZ(v, 5, 6), {5, -2, 6}},
+        {"ClampedTo", V::ClampedTo(v, -1, 2), {1, -1, 2}},
+        {"MultiplyComponents", V::MultiplyComponents(v, 2, 3, 4), {2, -6, 12}},
+        {"MultipliedBy", V::MultipliedBy(v, {-1, 0.5f, 2}), {-1, -1, 6}},
+        {"AngleDelta", V::AngleDelta({350, 10, 0}, {10, 350, 180}), {20, -20, 180}},
+        {"RotateX", V::RotateX({0, 1, 0}, Pi / 2), {0, 0, 1}},
+        {"RotateY", V::RotateY({1, 0, 0}, Pi / 2), {0, 0, -1}},
+        {"EulerRotate", V::EulerRotate({0, 0, 1}, 0, 90, 0), {1, 0, 0}},
+        {"AxisRotateOn", V::AxisRotateOn({2, 0, 1}, {1, 0, 1}, 90, {0, 1, 0}), {1, 0, 0}},
+        {"ProjectPointOnPlane", V::ProjectPointOnPlane({1, 5, 2}, {0, 1, 0}, {0, 3, 0}), {1, 1, 2}},
+        {"ProjectPointOnPlane zero normal", V::ProjectPointOnPlane({1, 5, 2}, {0, 1, 0}, {}), {1, 5, 2}},
+    };
+    for (const Case& c : cases)
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(c.computed[axis], c.expected[axis], 1e-4) << c.name << " axis " << axis;
+
+    EXPECT_FLOAT_EQ(V::MinAbsComponent({-4, 2, -3}), 2);
+    EXPECT_FLOAT_EQ(V::MinComponent(v), -2);
+    EXPECT_FLOAT_EQ(V::MaxComponent(v), 3);
+    EXPECT_FLOAT_EQ(V::SqrDistanceTo(v, {1, 1, -1}), 25);
+    EXPECT_NEAR(V::GetYaw({1, 0, 0}), Pi / 2, 1e-5);
+    EXPECT_NEAR(V::GetPitch({0, 1, 1}), -Pi / 4, 1e-5) << "looking up is a negative pitch";
+    EXPECT_FLOAT_EQ(V::DistanceToRay({0, 3, -5}, engine::Ray({0, 0, 0}, {0, 0, 1})), 3) << "behind the origin too";
 }
 
 TEST(Vector3Util, ConesReflectionsAndBoxes) {

@@ -33,13 +33,12 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
     {"dribbet", "drawing: culling lists; a seat's first passenger grows its list of children, and the car's load list"},
-    {"fenwix", "particles: lists of new systems; drawing: the items of new renderers; physics: contact pairs"},
-    {"halvoy", "physics: queries rebuilding a body; particles: lists of new systems"},
-    {"mirlow", "drawing: the items of renderers and the canvas lists; text: glyphs rasterised; physics: contacts"},
-    {"pondrel", "physics: bodies rebuilt as they are synced; particles; the scene: children lists of spawned copies"},
-    {"quorrel", "physics: contact pairs and their contacts made as cars touch anew"},
+    {"fenwix", "particles: the run's first system fills its lists; drawing: the items of new renderers"},
+    {"halvoy", "particles: a new system's mesh grows to its most particles"},
+    {"mirlow", "drawing: the items of renderers and the canvas lists; text: glyphs rasterised"},
+    {"pondrel", "the scene: spawned objects' children lists, with their bodies, colliders and particle systems"},
     {"sabrik", "text: glyphs rasterised and laid out; content: templates built; the first copy of a class"},
-    {"vornak", "text: glyphs rasterised and laid out; particles: lists of new systems; physics: contacts"},
+    {"vornak", "text: glyphs rasterised and laid out; the scene: a routine and a splash as the car drowns"},
 };
 
 /// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.

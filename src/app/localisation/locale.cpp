@@ -9,16 +9,6 @@
 #include "foundation/text/string_extensions.h"
 
 namespace octolane {
-namespace {
-
-std::string_view Trim(std::string_view text, std::string_view characters) {
-    size_t first = text.find_first_not_of(characters);
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(characters);
-    return text.substr(first, last - first + 1);
-}
-
-} // namespace
 
 std::string Locale::KeyOf(std::string_view text) {
     std::string lowered(text);
@@ -49,9 +39,9 @@ void Locale::LoadFromTextLines(const std::vector<std::string>& lines) {
         block.clear();
     };
     for (const std::string& line : lines) {
-        std::string_view spaced = Trim(line, " ");
+        std::string_view spaced = StringExtensions::TrimCharacters(line, " ");
         if (spaced.size() != line.size()) engine::Log::Warning(fmt::format("Trimmed spaces on line '{}'", line));
-        std::string_view content = Trim(spaced, "\t");
+        std::string_view content = StringExtensions::TrimCharacters(spaced, "\t");
         if (content.empty() || content.front() != '@') {
             if (!block.empty()) block += '\n';
             block += content;
@@ -59,7 +49,7 @@ void Locale::LoadFromTextLines(const std::vector<std::string>& lines) {
         }
         if (!block.empty()) closeBlock();
         size_t depth = spaced.find_first_not_of('\t');
-        std::string label(Trim(content, "@ "));
+        std::string label(StringExtensions::TrimCharacters(content, "@ "));
         if (depth > static_cast<size_t>(MaximumDepth) || (depth > 0 && labels[depth - 1].empty())) {
             engine::Log::Error(fmt::format("The label line '{}' of {} has no place among the labels above it; its "
                                            "text is skipped",
@@ -85,7 +75,7 @@ void Locale::Store(const std::vector<std::string>& labels, std::string& block) {
         engine::Log::Error(fmt::format("Text '{}' found twice.", key));
         return;
     }
-    texts.emplace(key, std::string(Trim(block, "\r\n ")));
+    texts.emplace(key, std::string(StringExtensions::TrimCharacters(block, "\r\n ")));
     keys.push_back(key);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/file_saving.h"
 #include "engine/platform/preference_store.h"
+#include "foundation/text/string_extensions.h"
 
 namespace octolane {
 namespace {
@@ -44,12 +45,6 @@ struct Sources {
     Localization::TextSource source = ContentTexts;
 };
 engine::RunLocal<Sources> sources;
-
-std::string_view TrimIdentifier(std::string_view key) {
-    size_t first = key.find_first_not_of(" @");
-    if (first == std::string_view::npos) return {};
-    return key.substr(first, key.find_last_not_of(" @") - first + 1);
-}
 
 } // namespace
 
@@ -117,7 +112,7 @@ void Localization::SetCurrentLocale(const Locale& locale) {
 }
 
 bool Localization::TryGetText(std::string_view key, std::string& value) {
-    if (!key.empty() && key.front() == '@') key = TrimIdentifier(key);
+    if (!key.empty() && key.front() == '@') key = StringExtensions::TrimCharacters(key, " @");
     const Locale* locale = CurrentLocale();
     if (!locale) {
         value = NoSelectedLocale;

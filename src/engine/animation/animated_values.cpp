@@ -12,6 +12,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
+#include "engine/render/scene/renderer.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -146,9 +147,13 @@ const std::vector<int>& AnimatedValues::TargetsOf(const AnimationClip& clip) {
 void AnimatedValues::Write(const Target& target, float value) {
     target.Write(value);
     if (target.activation || target.property) return;
-    if (auto* transform = dynamic_cast<Transform*>(target.component.Get())) {
+    Component* component = target.component.Get();
+    if (auto* transform = dynamic_cast<Transform*>(component)) {
         Ref<Transform> ref(*transform);
         if (std::find(touched.begin(), touched.end(), ref) == touched.end()) touched.push_back(ref);
+    } else if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+        // Its fields were written in place, past the setters that tell it.
+        renderer->MarkChanged();
     }
 }
 

@@ -10,11 +10,6 @@ REFLECT(Animation, Component) { FIELDS(clip, clips, playAutomatically); }
 
 float AnimationClipState::Length() const { return clip ? clip->Length() : 0.0f; }
 
-float AnimationClipState::NormalizedTime() const {
-    float length = Length();
-    return length > 0 ? static_cast<float>(time / length) : 0.0f;
-}
-
 void Animation::EnsureStates() {
     if (statesMade) return;
     statesMade = true;
@@ -26,11 +21,6 @@ void Animation::EnsureStates() {
 AnimatedValues& Animation::Values() {
     if (!values) values = std::make_unique<AnimatedValues>(Object());
     return *values;
-}
-
-void Animation::SetDefaultClip(Ref<AnimationClip> value) {
-    clip = value;
-    if (statesMade && value) AddClip(value);
 }
 
 void Animation::AddClip(Ref<AnimationClip> added, std::string_view name) {
@@ -45,11 +35,6 @@ void Animation::AddClip(Ref<AnimationClip> added, std::string_view name) {
             return;
         }
     states.push_back(std::move(state));
-}
-
-int Animation::ClipCount() {
-    EnsureStates();
-    return static_cast<int>(states.size());
 }
 
 AnimationClipState* Animation::GetState(std::string_view name) {

@@ -23,21 +23,13 @@ struct AnimationClipState {
     bool eventsFromStart = true; ///< The events at `time` are still to come.
 
     float Length() const;
-    float NormalizedTime() const;
 };
 
 /// The simple clip player: plays one clip of its list at a time by name, on the fields below its object.
 class Animation : public Component, public AnimationStage::Member {
 public:
-    /// The clip that Play() and playAutomatically play.
-    AnimationClip* DefaultClip() const { return clip.Get(); }
-    void SetDefaultClip(Ref<AnimationClip> value);
-    bool PlayAutomatically() const { return playAutomatically; }
-    void SetPlayAutomatically(bool value) { playAutomatically = value; }
-
     /// Adds the clip under a name (its own when empty); a clip of that name already there is replaced.
     void AddClip(Ref<AnimationClip> added, std::string_view name = {});
-    int ClipCount();
 
     /// Plays the clip of that name from its start, stopping the others; one that plays goes on where it is. False
     /// when there is no such clip.

@@ -46,7 +46,6 @@ public:
     WrapMode GetWrapMode() const { return wrapMode; }
     void SetWrapMode(WrapMode value) { wrapMode = value; }
     bool IsLooping() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
-    float FrameRate() const { return frameRate; }
 
     void SetCurve(std::string_view path, std::string_view component, std::string_view field, Curve curve);
     /// Keeps the events in time order; events of equal time keep the order in which they were added.

@@ -154,16 +154,10 @@ AnimatorStateInfo Animator::InfoOf(int layer, const Playback& playback) const {
     return info;
 }
 
-float Animator::GetLayerWeight(int layer) const {
-    return layer >= 0 && static_cast<size_t>(layer) < layers.size() ? layers[static_cast<size_t>(layer)].weight : 0.0f;
-}
-
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer > 0 && static_cast<size_t>(layer) < layers.size())
         layers[static_cast<size_t>(layer)].weight = Mathf::Clamp01(weight);
 }
-
-bool Animator::HasState(int layer, int stateHash) const { return FindStateIndex(layer, stateHash) >= 0; }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     PlayNamed(StringToHash(state), state, layer, normalizedTime);
@@ -470,10 +464,6 @@ void Animator::ResetTrigger(std::string_view name) {
 
 void Animator::WriteDefaultValues() {
     if (values) values->WriteDefaults();
-}
-
-void Animator::Rebind() {
-    if (values) values->Clear();
 }
 
 } // namespace engine

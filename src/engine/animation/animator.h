@@ -50,13 +50,10 @@ public:
 
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
-    bool FireEvents() const { return fireEvents; }
-    void SetFireEvents(bool value) { fireEvents = value; }
     AnimatorUpdateMode UpdateMode() const { return updateMode; }
     void SetUpdateMode(AnimatorUpdateMode value) { updateMode = value; }
 
     int LayerCount() const { return static_cast<int>(layers.size()); }
-    float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
     /// Switches the layer to the state at once, at the normalised time; -infinity starts it from its beginning,
@@ -71,7 +68,6 @@ public:
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
-    bool HasState(int layer, int stateHash) const;
 
     float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
     float GetFloat(int hash) const;
@@ -93,9 +89,6 @@ public:
 
     /// Puts back every animated value as it was before this animator first wrote it.
     void WriteDefaultValues();
-    /// Finds the animated objects again, after children were added or replaced; their current values become
-    /// the defaults.
-    void Rebind();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -15,7 +15,6 @@ public:
     /// The virtual camera shown now; nullptr when none is enabled.
     VirtualCamera* ActiveVirtualCamera() const { return active.Get(); }
     bool IsBlending() const { return blendFrom.has_value(); }
-    float BlendSeconds() const { return blendSeconds; }
     void SetBlendSeconds(float value) { blendSeconds = value; }
 
     /// Chooses the camera to show and moves the real camera; the camera stage calls it each frame.

@@ -12,8 +12,6 @@ class CameraNoise : public Component {
 public:
     float AmplitudeGain() const { return amplitudeGain; }
     void SetAmplitudeGain(float value) { amplitudeGain = value; }
-    float FrequencyGain() const { return frequencyGain; }
-    void SetFrequencyGain(float value) { frequencyGain = value; }
 
     /// The shake at a time: an offset in the camera's axes and a turn.
     void Sample(double seconds, Vector3& offset, Quaternion& turn) const;

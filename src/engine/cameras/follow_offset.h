@@ -19,9 +19,7 @@ class FollowOffset : public Component {
 public:
     Vector3 Offset() const { return followOffset; }
     void SetOffset(Vector3 value) { followOffset = value; }
-    Vector3 Damping() const { return damping; }
     void SetDamping(Vector3 seconds) { damping = seconds; }
-    FollowBinding Binding() const { return bindingMode; }
     void SetBinding(FollowBinding value) { bindingMode = value; }
 
     /// Where the camera should stand for a target pose, with no damping.

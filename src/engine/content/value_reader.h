@@ -1,20 +1,17 @@
 #pragma once
 
 #include <functional>
-
-#include "engine/core/reflection.h"
-
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/content/yaml_node.h"
+#include "engine/core/reflection.h"
 
 namespace engine {
 
 class SceneObject;
-class TypeInfo;
 
 /// A reference as a file writes it: a path whose meaning comes from the field's type, resolved once every object of
 /// the file exists.

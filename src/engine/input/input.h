@@ -11,6 +11,7 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+/// One finger on the screen, as this frame sees it.
 struct Touch {
     int fingerId = 0;      ///< Small numbers, reused once a finger has lifted.
     Vector2 position;      ///< Pixels, origin bottom left.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/inline_vector.h"
+#include "engine/core/run.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
@@ -22,6 +24,23 @@ namespace {
 /// The world's pull on particles with a gravity modifier of 1, in units a second squared.
 constexpr Vector3 Gravity{0.0f, -9.81f, 0.0f};
 constexpr double RateTolerance = 1e-6;
+
+/// Particle lists of systems that are gone, kept with their room for the next systems to play: effects that are
+/// spawned and destroyed again and again then allocate nothing once a level has run a while.
+RunLocal<std::vector<std::vector<Particle>>> spareLists;
+
+/// Components on a system's object that a stop is told to without allocating.
+constexpr size_t InlineListeners = 8;
+
+/// Calls the action on the systems of the object and of everything below it, in order. It goes by index, so that
+/// an action whose callbacks add components or objects meets no list that has moved.
+template <class Action>
+void ForSystemsBelow(const SceneObject& object, Action& action) {
+    for (size_t i = 0; i < object.Components().size(); ++i)
+        if (auto* system = dynamic_cast<ParticleSystem*>(object.Components()[i].get())) action(*system);
+    for (size_t i = 0; i < object.Children().size(); ++i)
+        ForSystemsBelow(*object.Children()[i], action);
+}
 
 uint64_t SplitMix(uint64_t& state) {
     uint64_t z = (state += 0x9e3779b97f4a7c15ull);
@@ -43,13 +62,29 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() { AnimationStage::Remove(*this); }
 
+void ParticleSystem::OnDestroy() {
+    if (particles.capacity() == 0) return;
+    particles.clear();
+    spareLists->push_back(std::move(particles));
+}
+
+void ParticleSystem::TakeSpareList() {
+    std::vector<std::vector<Particle>>& spares = *spareLists;
+    if (spares.empty()) return;
+    particles = std::move(spares.back());
+    spares.pop_back();
+}
+
 void ParticleSystem::OnAnimationStage() {
     if (IsPlaying()) Step(static_cast<float>(main.useUnscaledTime ? Time::UnscaledDelta() : Time::Delta()));
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
-    if (!withChildren) return {this};
-    return Object().GetComponentsInChildren<ParticleSystem>(true);
+template <class Action>
+void ParticleSystem::ForFamily(bool withChildren, Action action) {
+    if (withChildren)
+        ForSystemsBelow(Object(), action);
+    else
+        action(*this);
 }
 
 void ParticleSystem::Restart() {
@@ -64,46 +99,46 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) {
-        if (system->paused)
-            system->paused = false;
-        else if (!system->playing)
-            system->Restart();
-    }
+    ForFamily(withChildren, [](ParticleSystem& system) {
+        if (system.paused)
+            system.paused = false;
+        else if (!system.playing)
+            system.Restart();
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
-    for (ParticleSystem* system : Family(withChildren)) {
-        if (!system->playing) continue;
-        system->emitting = false;
-        if (behavior == ParticleStopBehavior::StopEmittingAndClear) system->particles.clear();
-        if (system->particles.empty()) system->Stopped();
-    }
+    ForFamily(withChildren, [behavior](ParticleSystem& system) {
+        if (!system.playing) return;
+        system.emitting = false;
+        if (behavior == ParticleStopBehavior::StopEmittingAndClear) system.particles.clear();
+        if (system.particles.empty()) system.Stopped();
+    });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren))
-        if (system->playing) system->paused = true;
+    ForFamily(withChildren, [](ParticleSystem& system) {
+        if (system.playing) system.paused = true;
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren))
-        system->particles.clear();
+    ForFamily(withChildren, [](ParticleSystem& system) { system.particles.clear(); });
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart, bool fixedTimeStep) {
     float stepLength = fixedTimeStep ? static_cast<float>(Time::FixedDelta()) : seconds;
-    for (ParticleSystem* system : Family(withChildren)) {
-        if (restart || !system->playing) system->Restart();
-        system->paused = false;
+    ForFamily(withChildren, [=](ParticleSystem& system) {
+        if (restart || !system.playing) system.Restart();
+        system.paused = false;
         float left = seconds;
-        while (left > 0 && system->playing) {
+        while (left > 0 && system.playing) {
             float step = std::min(left, stepLength > 0 ? stepLength : left);
-            system->Step(step);
+            system.Step(step);
             left -= step;
         }
-        system->paused = system->playing;
-    }
+        system.paused = system.playing;
+    });
 }
 
 void ParticleSystem::Emit(int count) {
@@ -114,9 +149,10 @@ void ParticleSystem::Emit(int count) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     auto alive = [](const ParticleSystem& s) { return s.IsEmitting() || !s.particles.empty(); };
     if (!withChildren) return alive(*this);
-    for (const ParticleSystem* system : Object().GetComponentsInChildren<ParticleSystem>(true))
-        if (alive(*system)) return true;
-    return false;
+    bool any = false;
+    auto note = [&](const ParticleSystem& system) { any = any || alive(system); };
+    ForSystemsBelow(Object(), note);
+    return any;
 }
 
 float ParticleSystem::Time() const {
@@ -219,6 +255,7 @@ void ParticleSystem::EmitBursts(double from, double to) {
 
 void ParticleSystem::Spawn() {
     if (static_cast<int>(particles.size()) >= main.maxParticles) return;
+    if (particles.capacity() == 0) TakeSpareList();
     // Each draw goes into a local first, so that the order of draws is fixed.
     float u = NextFraction();
     float v = NextFraction();
@@ -298,7 +335,8 @@ void ParticleSystem::Stopped() {
     case ParticleStopAction::Disable: Object().SetActive(false); break;
     case ParticleStopAction::Destroy: Destroy(Object()); break;
     case ParticleStopAction::Callback: {
-        std::vector<Ref<Component>> listeners;
+        // Listeners may change the object's components: those it had when it stopped are told.
+        InlineVector<Ref<Component>, InlineListeners> listeners;
         for (const auto& component : Object().Components())
             if (dynamic_cast<ParticleStopListener*>(component.get())) listeners.emplace_back(*component);
         for (const Ref<Component>& ref : listeners)

@@ -74,12 +74,16 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnAnimationStage() override;
 
 private:
     REFLECT_FRIEND(ParticleSystem);
 
-    std::vector<ParticleSystem*> Family(bool withChildren);
+    /// Calls the action on this system and, with children, on every system below it, inactive ones included.
+    template <class Action>
+    void ForFamily(bool withChildren, Action action);
+    void TakeSpareList();
     void Restart();
     void Age(float seconds);
     void EmitOver(double from, double to);

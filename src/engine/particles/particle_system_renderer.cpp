@@ -1,11 +1,14 @@
 #include "engine/particles/particle_system_renderer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/run.h"
+#include "engine/math/color.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
@@ -23,8 +26,16 @@ REFLECT(ParticleSystemRenderer, Renderer) {}
 
 namespace {
 
+/// What the particle renderers of a run share: the default look, the lists each one's quads are laid out in before
+/// they go into its mesh, and the meshes of renderers that are gone, kept with their room for new ones. Effects
+/// spawned and destroyed again and again then draw without allocating once a level has run a while.
 struct ParticleDefaults {
     Ref<Material> material;
+    std::vector<Vector3> vertices;
+    std::vector<Color> colors;
+    std::vector<Vector2> uvs;
+    std::vector<int> indices;
+    std::vector<Ref<Mesh>> spareMeshes;
 };
 RunLocal<ParticleDefaults> defaults;
 
@@ -63,6 +74,11 @@ Vector3 WorldPosition(const ParticleSystem& system, const Particle& particle) {
 ParticleSystem* ParticleSystemRenderer::System() const { return GetComponent<ParticleSystem>(); }
 
 Mesh& ParticleSystemRenderer::QuadMesh() {
+    std::vector<Ref<Mesh>>& spares = defaults->spareMeshes;
+    while (!quads && !spares.empty()) {
+        quads = spares.back();
+        spares.pop_back();
+    }
     if (!quads) {
         Mesh& mesh = Mesh::Create("Particles");
         mesh.MarkDynamic();
@@ -92,6 +108,11 @@ void ParticleSystemRenderer::Collect(DrawList& list) {
     Vector3 up = facing * Vector3::Up();
     Vector3 towardCamera = facing * Vector3::Back();
 
+    ParticleDefaults& lists = *defaults;
+    std::vector<Vector3>& vertices = lists.vertices;
+    std::vector<Color>& colors = lists.colors;
+    std::vector<Vector2>& uvs = lists.uvs;
+    std::vector<int>& indices = lists.indices;
     vertices.clear();
     colors.clear();
     uvs.clear();
@@ -153,7 +174,8 @@ Texture2D* ParticleSystemRenderer::Picture() {
 
 void ParticleSystemRenderer::OnDestroy() {
     Renderer::OnDestroy();
-    if (Mesh* mesh = quads.Get()) Destroy(*mesh);
+    if (quads) defaults->spareMeshes.push_back(quads);
+    quads = nullptr;
 }
 
 } // namespace engine

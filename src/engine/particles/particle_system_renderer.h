@@ -1,10 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/math/color.h"
-#include "engine/math/vector2.h"
-#include "engine/math/vector3.h"
 #include "engine/render/scene/renderer.h"
 
 namespace engine {
@@ -35,10 +30,6 @@ private:
     Mesh& QuadMesh();
 
     Ref<Mesh> quads;
-    std::vector<Vector3> vertices; ///< Reused from frame to frame, so that drawing allocates nothing.
-    std::vector<Color> colors;
-    std::vector<Vector2> uvs;
-    std::vector<int> indices;
 };
 
 } // namespace engine

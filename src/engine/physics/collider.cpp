@@ -202,10 +202,6 @@ void CapsuleCollider::SetHeight(float value) {
     height = value;
     ShapeChanged();
 }
-void CapsuleCollider::SetDirection(int value) {
-    direction = std::clamp(value, 0, 2);
-    ShapeChanged();
-}
 ColliderShape CapsuleCollider::Shape() const {
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Capsule;
@@ -240,10 +236,6 @@ void MeshCollider::OnEnable() {
     Collider::OnEnable();
 }
 
-void MeshCollider::SetConvex(bool value) {
-    convex = value;
-    ShapeChanged();
-}
 ColliderShape MeshCollider::Shape() const {
     ColliderShape shape;
     shape.kind = convex ? ColliderShape::Kind::ConvexMesh : ColliderShape::Kind::Mesh;

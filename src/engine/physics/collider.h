@@ -116,7 +116,6 @@ public:
     void SetHeight(float value);
     /// 0 along x, 1 along y, 2 along z.
     int Direction() const { return direction; }
-    void SetDirection(int value);
     ColliderShape Shape() const override;
 
 private:
@@ -139,8 +138,6 @@ public:
     Mesh* SharedMesh() const;
     const std::vector<Vector3>& Vertices() const { return vertices; }
     const std::vector<int>& Triangles() const { return triangles; }
-    bool Convex() const { return convex; }
-    void SetConvex(bool value);
     ColliderShape Shape() const override;
     void OnEnable() override;
 

@@ -158,19 +158,9 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     PhysicsWorld::ApplyForce(*this, force, mode);
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
-    if (!Movable() || !Accepts(force, "a force")) return;
-    PhysicsWorld::ApplyForce(*this, Rotation() * force, mode);
-}
-
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!Movable() || !Accepts(torque, "a torque")) return;
     PhysicsWorld::ApplyTorque(*this, torque, mode);
-}
-
-void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
-    if (!Movable() || !Accepts(torque, "a torque")) return;
-    PhysicsWorld::ApplyTorque(*this, Rotation() * torque, mode);
 }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {

@@ -31,9 +31,6 @@ public:
     void SetCollisionDetectionMode(CollisionDetectionMode value);
     AxisLock AxisLocks() const { return axisLocks; }
     void SetAxisLocks(AxisLock value);
-    /// Whether the transform is shown between steps; the simulation itself does not change.
-    bool Interpolate() const { return interpolate; }
-    void SetInterpolate(bool value) { interpolate = value; }
 
     Vector3 Velocity() const;
     void SetVelocity(Vector3 value);
@@ -75,9 +72,7 @@ public:
     void WakeUp();
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
-    void AddRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
 
     void OnAuthored() override;
@@ -98,7 +93,7 @@ private:
     float angularDrag = 0.05f; ///< 1/s.
     bool useGravity = true;
     bool isKinematic = false;
-    bool interpolate = false;
+    bool interpolate = false; ///< Whether the transform is shown between steps; the simulation itself does not change.
     CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
     AxisLock axisLocks = AxisLock::None;
     float maxAngularVelocity = 7.0f; ///< rad/s.

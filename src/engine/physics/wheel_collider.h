@@ -43,27 +43,13 @@ public:
     void SetRadius(float value) { radius = value; }
     float SuspensionDistance() const { return suspensionDistance; }
     void SetSuspensionDistance(float value) { suspensionDistance = value; }
-    WheelSpring SuspensionSpring() const { return suspensionSpring; }
-    void SetSuspensionSpring(WheelSpring value) { suspensionSpring = value; }
-    TyreGrip ForwardGrip() const { return forwardGrip; }
-    void SetForwardFriction(TyreGrip value) { forwardGrip = value; }
-    TyreGrip SidewaysGrip() const { return sidewaysGrip; }
-    void SetSidewaysFriction(TyreGrip value) { sidewaysGrip = value; }
-    float MotorTorque() const { return motorTorque; }
     void SetMotorTorque(float value) { motorTorque = value; }
-    float BrakeTorque() const { return brakeTorque; }
     void SetBrakeTorque(float value) { brakeTorque = value; }
-    /// Degrees about the object's up axis.
-    float SteerAngle() const { return steerAngle; }
-    void SetSteerAngle(float value) { steerAngle = value; }
-    Vector3 Center() const { return center; }
-    void SetCenter(Vector3 value) { center = value; }
     float Rpm() const { return rpm; }
     bool IsGrounded() const { return grounded; }
 
     /// Sub-steps of the wheel's own integration a physics step, below and above the speed threshold (units a second).
     void SetSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
-    int SubstepsAt(float speed) const;
 
     /// False when the wheel is in the air; the hit is then left empty.
     bool GetGroundHit(WheelGroundHit& hit) const;
@@ -82,6 +68,7 @@ private:
 
     Vector3 Origin() const;
     Vector3 Down() const;
+    int SubstepsAt(float speed) const;
 
     Vector3 center;
     float mass = 20.0f; ///< Kilograms of the wheel itself.
@@ -92,7 +79,7 @@ private:
     TyreGrip sidewaysGrip{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
     float motorTorque = 0.0f; ///< Newton metres.
     float brakeTorque = 0.0f; ///< Newton metres.
-    float steerAngle = 0.0f;  ///< Degrees.
+    float steerAngle = 0.0f;  ///< Degrees about the object's up axis.
     float substepSpeedThreshold = 5.0f;
     int substepsBelow = 5;
     int substepsAbove = 5;

@@ -103,11 +103,6 @@ void Transform::SetUp(const Vector3& direction) {
     SetRotation(Quaternion::FromToRotation(Vector3::Up(), direction));
 }
 
-void Transform::SetRight(const Vector3& direction) {
-    if (direction.SqrMagnitude() < 1e-10f) return;
-    SetRotation(Quaternion::FromToRotation(Vector3::Right(), direction));
-}
-
 Vector3 Transform::TransformPoint(const Vector3& point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
@@ -141,11 +136,6 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
 void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
     Vector3 worldAxis = relativeTo == Space::Self ? TransformDirection(axis) : axis;
     SetRotation(Quaternion::AngleAxis(degrees, worldAxis) * Rotation());
-}
-
-void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
-    Quaternion turn = Quaternion::AngleAxis(degrees, axis);
-    SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
@@ -243,11 +233,6 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> owned = std::move(siblings[static_cast<size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(owned));
-}
-
-void Transform::DetachChildren() {
-    while (ChildCount() > 0)
-        GetChild(0).SetParent(nullptr, true);
 }
 
 } // namespace engine

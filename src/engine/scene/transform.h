@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/math/matrix4x4.h"
@@ -10,6 +11,9 @@
 namespace engine {
 
 enum class Space { World, Self };
+
+/// The subsystems that mirror transforms and hear them change.
+enum class TransformTracker { Physics, Drawing };
 
 /// Position, rotation and scale of a scene object, relative to its parent. Every scene object has exactly one, as
 /// its first component. World values are computed on demand and cached until this or an ancestor changes.
@@ -41,7 +45,6 @@ public:
     /// Turns the transform so that its forward is the given direction; a zero direction changes nothing.
     void SetForward(const Vector3& direction);
     void SetUp(const Vector3& direction);
-    void SetRight(const Vector3& direction);
 
     const Matrix4x4& LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const;
@@ -57,7 +60,6 @@ public:
     void Translate(const Vector3& offset, Space relativeTo = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
     void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
-    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::Up());
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::Up()) { LookAt(target.Position(), worldUp); }
 
@@ -72,26 +74,31 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(ChildCount() - 1); }
-    void DetachChildren();
 
     /// Counts every change of this transform's world pose, including those that come from an ancestor.
     uint64_t WorldVersion() const { return worldVersion; }
 
-    /// A subsystem that mirrors this transform (the physics world) tracks it, to hear each change of its world pose
-    /// or of its object's layer as it happens, so that what stays put costs it nothing. Counted: each Track has its
-    /// Untrack.
-    void Track() { ++trackers; }
-    void Untrack() { trackers = trackers > 0 ? trackers - 1 : 0; }
-    bool IsTracked() const { return trackers > 0; }
-    /// Tells the tracker, when there is one, that this transform or its object changed: a test of a counter when
-    /// nothing tracks it.
-    void NotifyTracker() {
-        if (trackers > 0 && trackerHandler) trackerHandler(*this);
+    /// A subsystem that mirrors this transform (the physics world, the drawing) tracks it, to hear each change of its
+    /// world pose or of its object's layer as it happens, so that what stays put costs it nothing. Counted per
+    /// tracker: each Track has its Untrack.
+    void Track(TransformTracker tracker = TransformTracker::Physics) { ++trackers[Index(tracker)]; }
+    void Untrack(TransformTracker tracker = TransformTracker::Physics) {
+        int& count = trackers[Index(tracker)];
+        count = count > 0 ? count - 1 : 0;
     }
-    /// The one function that hears tracked transforms change.
-    static void SetTrackerHandler(void (*handler)(Transform&)) { trackerHandler = handler; }
+    /// Tells the trackers of this transform that it or its object changed: two tests of a counter when nothing
+    /// tracks it.
+    void NotifyTracker() {
+        for (size_t i = 0; i < TrackerCount; ++i)
+            if (trackers[i] > 0 && trackerHandlers[i]) trackerHandlers[i](*this);
+    }
+    /// The one function of a tracker that hears its tracked transforms change.
+    static void SetTrackerHandler(TransformTracker tracker, void (*handler)(Transform&)) {
+        trackerHandlers[Index(tracker)] = handler;
+    }
+    static void SetTrackerHandler(void (*handler)(Transform&)) {
+        SetTrackerHandler(TransformTracker::Physics, handler);
+    }
 
 private:
     REFLECT_FRIEND(Transform);
@@ -101,6 +108,9 @@ private:
     /// Only a scene object makes its transform.
     Transform() = default;
 
+    static constexpr size_t TrackerCount = 2;
+    static constexpr size_t Index(TransformTracker tracker) { return static_cast<size_t>(tracker); }
+
     void Changed();
 
     Vector3 localPosition;
@@ -109,8 +119,9 @@ private:
     mutable Matrix4x4 localToWorld = Matrix4x4::Identity();
     mutable bool worldDirty = true;
     uint64_t worldVersion = 1;
-    int trackers = 0;
-    static inline void (*trackerHandler)(Transform&) = nullptr; ///< The same function in every run: not run state.
+    int trackers[TrackerCount] = {};
+    /// The same functions in every run: not run state.
+    static inline void (*trackerHandlers[TrackerCount])(Transform&) = {};
 };
 
 } // namespace engine

@@ -203,6 +203,19 @@ float Font::LineHeight(int size) const { return Scaled(face->handle->height, siz
 float Font::Ascender(int size) const { return Scaled(face->handle->ascender, size); }
 
 bool Font::Rasterise(char32_t character, int size, FontStyle style) {
+    Glyph glyph;
+    if (!Render(character, size, style, glyph)) return false;
+    ++rasterised;
+    glyphs.push_back(std::move(glyph));
+    index.emplace(GlyphKey(character, size, style), glyphs.size() - 1);
+    if (Place(glyphs.back()) || GrowAtlas()) return true;
+    Log::Error(fmt::format("The atlas of {} is full; a glyph is left out", Name()));
+    index.erase(GlyphKey(character, size, style));
+    glyphs.pop_back();
+    return false;
+}
+
+bool Font::Render(char32_t character, int size, FontStyle style, Glyph& glyph) {
     FT_Face handle = face->handle;
     if (face->currentSize != size) {
         SetPixelSize(handle, size);
@@ -219,9 +232,7 @@ bool Font::Rasterise(char32_t character, int size, FontStyle style) {
         advance += strength;
     }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
-    ++rasterised;
 
-    Glyph glyph;
     glyph.width = static_cast<int>(slot->bitmap.width);
     glyph.height = static_cast<int>(slot->bitmap.rows);
     glyph.bitmap.resize(static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.height));
@@ -238,11 +249,11 @@ bool Font::Rasterise(char32_t character, int size, FontStyle style) {
     info.maxY = slot->bitmap_top;
     info.minY = slot->bitmap_top - glyph.height;
     info.advance = static_cast<int>(std::lround(FromFixed(advance)));
-    glyphs.push_back(std::move(glyph));
-    index.emplace(GlyphKey(character, size, style), glyphs.size() - 1);
-    if (Place(glyphs.back())) return true;
+    return true;
+}
 
-    // Full: a larger atlas takes every glyph again, in the order they came.
+// A larger atlas takes every glyph again, in the order they came.
+bool Font::GrowAtlas() {
     int width = atlas.width;
     int height = atlas.height;
     while (width < MaximumAtlasSize) {
@@ -254,9 +265,6 @@ bool Font::Rasterise(char32_t character, int size, FontStyle style) {
             allPlaced = Place(each) && allPlaced;
         if (allPlaced) return true;
     }
-    Log::Error(fmt::format("The atlas of {} is full; a glyph is left out", Name()));
-    index.erase(GlyphKey(character, size, style));
-    glyphs.pop_back();
     return false;
 }
 

@@ -89,8 +89,14 @@ private:
     float Scaled(int units, int size) const;
     static uint64_t GlyphKey(char32_t character, int size, FontStyle style);
     const Glyph* Find(char32_t character, int size, FontStyle style) const;
+    /// Renders the glyph and places it in the atlas, growing the atlas when it is full.
     bool Rasterise(char32_t character, int size, FontStyle style);
+    /// The glyph's coverage and metrics, as the font's outline gives them.
+    bool Render(char32_t character, int size, FontStyle style, Glyph& glyph);
+    /// Puts the glyph's pixels on the atlas's current shelf, or on a new shelf; false when the atlas has no room.
     bool Place(Glyph& glyph);
+    /// Doubles the atlas until every glyph fits it again; false when it has reached its largest size.
+    bool GrowAtlas();
     void Rebuild(int width, int height);
 
     std::unique_ptr<Face> face;

@@ -5,28 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/reflection.h"
 #include "engine/core/run.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 
-namespace engine {
-
-REFLECT_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-             LowerCenter, LowerRight);
-REFLECT_ENUM(VerticalOverflow, Overflow, Truncate);
-REFLECT_STRUCT(TextSettings) {
-    FIELDS(font, fontSize, bold, alignment, wrap, verticalOverflow, lineSpacing, richText, edgeColor, edgeSize);
-}
-
-Vector2 AnchorFraction(TextAnchor anchor) {
-    // The anchors run in reading order, three a row.
-    const int column = static_cast<int>(anchor) % 3;
-    const int row = static_cast<int>(anchor) / 3;
-    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
-}
-
-namespace TextLayout {
+namespace engine::TextLayout {
 namespace {
 
 constexpr int LargestPixelSize = 512;
@@ -245,5 +228,4 @@ void BuildInto(std::string_view text, const TextSettings& settings, Color color,
     geometry.edgeWidth = settings.edgeColor.a > 0 ? std::max(0.0f, settings.edgeSize) * settings.fontSize : 0;
 }
 
-} // namespace TextLayout
-} // namespace engine
+} // namespace engine::TextLayout

@@ -2,6 +2,7 @@
 
 #include "engine/core/run.h"
 #include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 

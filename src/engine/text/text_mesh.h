@@ -5,7 +5,8 @@
 
 #include "engine/core/event.h"
 #include "engine/math/rect.h"
-#include "engine/text/text_layout.h"
+#include "engine/text/text_geometry.h"
+#include "engine/text/text_settings.h"
 
 namespace engine {
 

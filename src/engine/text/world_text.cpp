@@ -28,31 +28,34 @@ void WorldText::OnLateFrame() {
         glyphMesh->MarkDynamic();
         uploadedVersion = 0;
     }
-    if (uploadedVersion != mesh.Version()) {
-        std::vector<Vector3> positions;
-        std::vector<Color32> colors;
-        std::vector<Vector2> uvs;
-        std::vector<int> indices;
-        for (const TextVertex& vertex : geometry.vertices) {
-            positions.push_back(vertex.position);
-            colors.push_back(vertex.color);
-            uvs.push_back(vertex.uv);
-        }
-        for (const TextCharacter& character : geometry.characters) {
-            if (!character.isVisible) continue;
-            int v = character.vertexIndex;
-            indices.insert(indices.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
-        }
-        glyphMesh->Clear();
-        glyphMesh->SetVertices(positions);
-        glyphMesh->SetColors(colors);
-        glyphMesh->SetUvs(uvs);
-        glyphMesh->SetTriangles(indices);
-        uploadedVersion = mesh.Version();
-    }
+    if (uploadedVersion != mesh.Version()) Upload(geometry);
     if (geometry.characters.empty() || color.a <= 0) return;
     Material& material = GlyphTextures::MaterialFor(Font::Load(settings.font).Atlas());
     Graphics::DrawMesh(*glyphMesh, GetTransform().LocalToWorldMatrix(), material, Object().Layer(), nullptr, 0, false);
+}
+
+void WorldText::Upload(const TextGeometry& geometry) {
+    std::vector<Vector3> positions;
+    std::vector<Color32> colors;
+    std::vector<Vector2> uvs;
+    std::vector<int> indices;
+    for (const TextVertex& vertex : geometry.vertices) {
+        positions.push_back(vertex.position);
+        colors.push_back(vertex.color);
+        uvs.push_back(vertex.uv);
+    }
+    // Hidden characters keep their vertices, so that effects find every character where it is counted.
+    for (const TextCharacter& character : geometry.characters) {
+        if (!character.isVisible) continue;
+        int v = character.vertexIndex;
+        indices.insert(indices.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
+    }
+    glyphMesh->Clear();
+    glyphMesh->SetVertices(positions);
+    glyphMesh->SetColors(colors);
+    glyphMesh->SetUvs(uvs);
+    glyphMesh->SetTriangles(indices);
+    uploadedVersion = mesh.Version();
 }
 
 const TextGeometry& WorldText::GetTextInfo() {

@@ -42,6 +42,9 @@ public:
 private:
     REFLECT_FRIEND(WorldText);
 
+    /// Hands the laid-out glyphs to the mesh that draws them.
+    void Upload(const TextGeometry& geometry);
+
     std::string text;
     TextSettings settings;
     Color color = Color::White();

@@ -13,11 +13,8 @@ class UISystem {
 public:
     static void Register(Canvas& canvas);
     static void Unregister(Canvas& canvas);
-    /// Enabled canvases, in the order they were enabled. The list is kept between calls, and changes when a canvas
-    /// is enabled or disabled.
-    static const std::vector<Canvas*>& Canvases();
-    /// Enabled canvases, from the one drawn first to the one drawn last; kept like Canvases, and made again when a
-    /// sorting order changes.
+    /// Enabled canvases, from the one drawn first to the one drawn last. The list is kept between calls, and made
+    /// again when a canvas is enabled or disabled or a sorting order changes.
     static const std::vector<Canvas*>& CanvasesInDrawOrder();
 
     /// Work that the input stage does after the layout: the event systems add themselves here.
@@ -25,6 +22,10 @@ public:
 
     /// Fits every canvas to the screen and settles their layouts; the input stage calls it, and so may a test.
     static void UpdateLayout();
+
+private:
+    /// Enabled canvases, in the order they were enabled; kept until a canvas is enabled or disabled.
+    static const std::vector<Canvas*>& Canvases();
 };
 
 } // namespace engine

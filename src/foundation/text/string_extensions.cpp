@@ -141,6 +141,12 @@ std::string Resize(std::string_view text, int length, char paddingChar, bool pad
     return padRight ? std::string(text) + padding : padding + std::string(text);
 }
 
+std::string_view TrimCharacters(std::string_view text, std::string_view characters) {
+    size_t first = text.find_first_not_of(characters);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(characters) - first + 1);
+}
+
 std::string TrimStart(std::string_view text, std::string_view value, bool isCaseSensitive) {
     if (text.size() >= value.size() && SameText(text.substr(0, value.size()), value, isCaseSensitive))
         return std::string(text.substr(value.size()));

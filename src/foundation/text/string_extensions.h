@@ -30,6 +30,8 @@ std::string PadWithTabs(std::string_view text, int tabCountToReach, bool leftAli
 std::string Wrap(std::string_view text, int maxLineLength, WrapStringOption option);
 /// Padded or cut to the length in characters.
 std::string Resize(std::string_view text, int length, char paddingChar = ' ', bool padRight = true);
+/// The text without any of the characters at either end; empty when it holds nothing else.
+std::string_view TrimCharacters(std::string_view text, std::string_view characters);
 std::string TrimStart(std::string_view text, std::string_view value, bool isCaseSensitive = true);
 std::string TrimEnd(std::string_view text, std::string_view value, bool isCaseSensitive = true);
 std::string RemoveAllChars(std::string_view text, char charToRemove);

@@ -10,12 +10,6 @@ namespace {
 constexpr std::string_view Operators = "()|&!";
 constexpr std::string_view Blanks = " \t\r\n";
 
-std::string_view Trimmed(std::string_view text) {
-    size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
 } // namespace
 
 bool ExpressionItem::Evaluate(std::string_view text) const {
@@ -91,7 +85,7 @@ void StringFilter::Rebuild() {
         } else if (token == "!") {
             negFlag = true;
         } else {
-            std::string_view term = Trimmed(token);
+            std::string_view term = StringExtensions::TrimCharacters(token, Blanks);
             if (term.empty()) continue;
             bool exact = term.size() >= 2 && term.front() == '"' && term.back() == '"';
             std::string value = exact ? std::string(term.substr(1, term.size() - 2)) : Utf8::ToLower(term);

@@ -3,17 +3,12 @@
 #include <cctype>
 
 #include "engine/platform/number_format.h"
+#include "foundation/text/string_extensions.h"
 
 namespace octolane::StringUtil {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view text, std::string_view characters) {
-    size_t first = text.find_first_not_of(characters);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(characters) - first + 1);
-}
 
 } // namespace
 
@@ -30,10 +25,11 @@ std::string SpaceSeparated(std::string_view text) {
 
 bool TryDecomposeNameAndSuffixNumber(std::string_view nameSuffixedByNumber, int& number,
                                      std::optional<std::string>& name) {
-    std::string_view trimmed = Trim(nameSuffixedByNumber, " \t\r\n");
+    std::string_view trimmed = StringExtensions::TrimCharacters(nameSuffixedByNumber, " \t\r\n");
     size_t space = trimmed.rfind(' ');
     std::optional<int32_t> parsed;
-    if (space != std::string_view::npos) parsed = engine::ParseInt(Trim(trimmed.substr(space + 1), "() "));
+    if (space != std::string_view::npos)
+        parsed = engine::ParseInt(StringExtensions::TrimCharacters(trimmed.substr(space + 1), "() "));
     if (!parsed) {
         number = -1;
         name.reset();

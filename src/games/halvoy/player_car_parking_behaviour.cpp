@@ -73,10 +73,9 @@ void HVY_PlayerCarParkingBehaviour::OnFrame() {
         timeInDelay -= static_cast<float>(engine::Time::FixedDelta());
         if (timeInDelay > 0) return;
     }
-    if (_state == ParkingState::Stopping && CountDown(timeAtStopping, timeToStop, Stopping))
-        StartRoutine(ParkingSequence());
-    else if (_state == ParkingState::Parking && CountDown(timeAtParking, timeToPark, Parking))
-        StartRoutine(ParkingSequence());
+    const bool counted = (_state == ParkingState::Stopping && CountDown(timeAtStopping, timeToStop, Stopping)) ||
+                         (_state == ParkingState::Parking && CountDown(timeAtParking, timeToPark, Parking));
+    if (counted) StartRoutine(ParkingSequence());
 }
 
 bool HVY_PlayerCarParkingBehaviour::CountDown(float& elapsed, float duration, const engine::Event<float>& progress) {

@@ -16,7 +16,7 @@ std::optional<CanvasGroupFadeTween> FadedOut(engine::CanvasGroup& group) {
 }
 
 void Fade(std::optional<CanvasGroupFadeTween>& fade, bool isFadingIn, float delay = 0) {
-    fade->Fade(isFadingIn, FadeSeconds, delay, EaseType::Linear);
+    if (fade) fade->Fade(isFadingIn, FadeSeconds, delay, EaseType::Linear);
 }
 
 } // namespace

@@ -164,6 +164,23 @@ TEST_F(Application, AResumeAfterTheTimeOutStartsANewSession) {
                                                         "leave", "resume", "session"}));
 }
 
+TEST_F(Application, ElapsedTimesCountRealTimeFromTheStartAndFromTheSession) {
+    ApplicationManager& manager = Launch();
+    int64_t atLaunch = manager.ElapsedRealTimeSinceAppStart();
+    Step(60); // one second
+    EXPECT_NEAR(manager.ElapsedRealTimeSinceAppStart() - atLaunch, 1000, 20);
+    EXPECT_EQ(manager.SessionPlaytime(), manager.ElapsedRealTimeSinceSessionStart());
+    EXPECT_GE(manager.SessionPlaytime(), 1000);
+
+    manager.OnFocus(false);
+    FileTime::ShiftClock(300'000);
+    manager.OnFocus(true); // back after the time-out: a new session
+    EXPECT_LT(manager.ElapsedRealTimeSinceSessionStart(), 20);
+    EXPECT_GE(manager.ElapsedRealTimeSinceAppStart(), 1000);
+    EXPECT_EQ(ApplicationManager::BuildGUID(), engine::BuildId());
+    EXPECT_EQ(ApplicationManager::BuildGUID().size(), 32u);
+}
+
 TEST_F(Application, PeriodicSavesFollowScaledTimeAndFocusLossSavesAlways) {
     ApplicationManager& manager = Launch();
     Step(360); // past 5 s: one periodic save

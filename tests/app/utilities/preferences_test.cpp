@@ -50,6 +50,11 @@ TEST_F(Utilities, PreferencesRefuseWhatWouldCorruptTheNextEntry) {
     EXPECT_EQ(preferences.GetString("bare", "?"), "");
     EXPECT_EQ(preferences.GetOrCreateInt("made", 4), 4);
     EXPECT_EQ(preferences.Values().back().first, "made");
+    EXPECT_TRUE(preferences.GetOrCreateBool("sound", true));
+    EXPECT_TRUE(preferences.GetOrCreateBool("sound", false)) << "the value made first is kept";
+    EXPECT_EQ(preferences.Values().back(), (std::pair<std::string, std::string>{"sound", "1"}));
+    EXPECT_EQ(preferences.GetOrCreateString("car", "taxi"), "taxi");
+    EXPECT_EQ(preferences.GetOrCreateString("car", "van"), "taxi");
     preferences.Clear();
     EXPECT_TRUE(preferences.Values().empty());
 }

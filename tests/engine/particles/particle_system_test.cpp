@@ -11,6 +11,7 @@
 #include "engine/render/pipeline/graphics.h"
 #include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -297,6 +298,38 @@ components:
     Step();
     EXPECT_EQ(system->ParticleCount(), 12);
     EXPECT_TRUE(StepUntil([&] { return !system; }, 120));
+}
+
+TEST_F(ParticleContent, EffectsThatComeAndGoAgainAndAgainAllocateNothingOnceWarm) {
+    Write("common/effects/puff.yaml", R"(name: Puff
+components:
+  - ParticleSystem:
+      main: {duration: 0.2, looping: false, startLifetime: [0.2, 0.3], startSpeed: [1, 2]}
+      emission: {rateOverTime: 0, bursts: [{time: 0, count: [16, 16]}]}
+  - ParticleSystemRenderer: {}
+)");
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>().GetTransform().SetPosition({0, 0, -10});
+    Ref<Template> puff = Assets::Load<Template>("effects/puff");
+    ASSERT_TRUE(puff);
+    auto puffs = [&](int count) {
+        int64_t allocations = 0;
+        for (int i = 0; i < count; ++i) {
+            Ref<ParticleSystem> system = puff->Instantiate<ParticleSystem>();
+            {
+                testing::CountedAllocations counted; // the effect's life, from its burst to its stop
+                Step();
+                EXPECT_GT(Graphics::Stats().triangles, 0) << "its particles are drawn";
+                EXPECT_TRUE(StepUntil([&] { return system->IsStopped(); }, 60));
+                allocations += counted.Count();
+            }
+            DestroyImmediate(system->Object());
+        }
+        return allocations;
+    };
+    puffs(3);
+    EXPECT_EQ(puffs(3), 0) << "a new puff's particles and quads take the room of those before it";
 }
 
 } // namespace

@@ -320,5 +320,27 @@ TEST_F(ContactsTest, StepsAmongTouchingBodiesAndPairsThatComeAndGoAllocateNothin
     EXPECT_GE(passes.enters, enters + 4) << "the shuttle passes the gate again and again";
 }
 
+TEST_F(ContactsTest, ManyPairsThatTouchForTheFirstTimeAtOnceAllocateNothing) {
+    Ground();
+    std::vector<StayCounter*> crates;
+    constexpr int Rows = 4, Columns = 6;
+    constexpr float Spacing = 1.01f; ///< Units between crates of size 1: near, and not touching.
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column) {
+            Rigidbody& crate =
+                Body("crate", {static_cast<float>(column) * Spacing, 0.6f, static_cast<float>(row) * Spacing});
+            crate.SetSleepThreshold(0);
+            crates.push_back(&crate.Object().AddComponent<StayCounter>());
+        }
+    Steps(1); // the first step takes the crates in; they land a few later
+    for (const StayCounter* crate : crates)
+        ASSERT_EQ(crate->stays, 0);
+    testing::CountedAllocations counted;
+    Steps(20);
+    EXPECT_EQ(counted.Count(), 0) << "from the first contact of the run";
+    for (const StayCounter* crate : crates)
+        EXPECT_GT(crate->stays, 0) << "every crate lands and hears it";
+}
+
 } // namespace
 } // namespace engine

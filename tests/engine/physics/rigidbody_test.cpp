@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_fixture.h"
@@ -197,6 +198,58 @@ TEST_F(RigidbodyTest, CentreOfMassAndInertiaComeFromTheColliders) {
     float largest = std::max({inertia.x, inertia.y, inertia.z});
     EXPECT_NEAR(smallest, 2 * 0.4f * 0.25f, 1e-3f);
     EXPECT_NEAR(largest, 2 * 0.4f * 0.25f + 2, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, ABodyReshapedAgainAndAgainHasItsPresentPartsAloneInItsMassAndHits) {
+    SceneObject& object = SceneObject::Create("bar");
+    std::vector<SceneObject*> ends;
+    for (float x : {-0.5f, 1.5f, 3.5f}) {
+        SceneObject& end = SceneObject::Create("end", &object.GetTransform());
+        end.GetTransform().SetLocalPosition({x, 0, 0});
+        end.AddComponent<SphereCollider>();
+        ends.push_back(&end);
+    }
+    object.GetTransform().SetPosition({10, 0, 0});
+    Rigidbody& body = object.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    auto hitsFarEnd = [] { return Physics::Raycast({13.5f, 5, 0}, Vector3::Down(), 10); };
+    for (int round = 0; round < 3; ++round) {
+        ends[2]->SetActive(false);
+        EXPECT_EQ(body.WorldCenterOfMass(), Vector3(10.5f, 0, 0));
+        EXPECT_FALSE(hitsFarEnd()) << "a part taken away leaves nothing behind, round " << round;
+        ends[2]->SetActive(true);
+        EXPECT_EQ(body.WorldCenterOfMass(), Vector3(11.5f, 0, 0));
+        EXPECT_TRUE(hitsFarEnd());
+    }
+}
+
+TEST_F(RigidbodyTest, ABodyFarOutStaysAsleepWhenItsPartsAreWrittenWhereTheyAre) {
+    const Vector3 farOut{4000, 0, -3000};
+    Static("ground", farOut + Vector3(0, -0.5f, 0)).SetSize({20, 1, 20});
+    SceneObject& raft = SceneObject::Create("raft");
+    raft.GetTransform().SetPosition(farOut + Vector3(0, 0.5f, 0));
+    std::vector<Transform*> planks;
+    for (float x : {-0.6f, 0.6f}) {
+        SceneObject& plank = SceneObject::Create("plank", &raft.GetTransform());
+        plank.GetTransform().SetLocalPosition({x, 0, 0});
+        plank.AddComponent<BoxCollider>().SetSize({1.2f, 1, 2});
+        planks.push_back(&plank.GetTransform());
+    }
+    Rigidbody& body = raft.AddComponent<Rigidbody>();
+    Steps(1);
+    // Built here, it comes to rest elsewhere: its parts' places on it are measured from another pose now.
+    body.SetVelocity({3, 0, 2});
+    Steps(100);
+    body.Sleep();
+    for (int step = 0; step < 10; ++step) {
+        for (Transform* plank : planks)
+            plank->SetPosition(plank->Position());
+        Steps(1);
+        ASSERT_TRUE(body.IsSleeping()) << "rounding far from the origin is no move of a part, step " << step;
+    }
+    planks[0]->SetLocalPosition({-0.7f, 0, 0});
+    Steps(1);
+    EXPECT_FALSE(body.IsSleeping()) << "a part that does move on the body reshapes and wakes it";
 }
 
 } // namespace

@@ -59,6 +59,64 @@ TEST_F(Collection, AKeptItemFollowsItsRendererWhenItMovesOrChangesMaterialOrMesh
     EXPECT_EQ(Graphics::Stats().visibleItems, 1) << "and follow it as it is refilled";
 }
 
+TEST_F(Collection, WhatStaysAsItIsIsNotReadAgainAndAChangeReachesItThroughParentsLayerAndFlags) {
+    MakeCamera({0, 0, -20}, Vector3::Zero());
+    std::vector<MeshRenderer*> boxes;
+    boxes.reserve(6);
+    for (int i = 0; i < 6; ++i)
+        boxes.push_back(&MakeBox({i * 2.0f - 5, 0, 0}, Color::White()));
+    SceneObject& parent = SceneObject::Create("Parent");
+    boxes[0]->GetTransform().SetParent(&parent.GetTransform());
+    Step(2);
+    const KeptItems& kept = FrameState::Get().keptItems;
+    EXPECT_EQ(kept.Refreshed(), 0) << "nothing changed";
+    EXPECT_EQ(Graphics::Stats().visibleItems, 6);
+
+    parent.GetTransform().SetPosition({300, 0, 0});
+    Step();
+    EXPECT_EQ(kept.Refreshed(), 1) << "a parent moved one box, and only that one";
+    EXPECT_EQ(Graphics::Stats().visibleItems, 5) << "culled where its parent took it";
+
+    constexpr int HiddenLayer = 5;
+    boxes[1]->Object().SetLayer(HiddenLayer);
+    FrameState::Get().cameras[0]->SetCullingMask(~(1u << HiddenLayer));
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 4) << "in a layer that the camera leaves out";
+    boxes[1]->Object().SetLayer(0);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 5);
+
+    boxes[2]->SetEnabled(false);
+    boxes[2]->GetComponent<MeshFilter>()->SetSharedMesh(nullptr);
+    boxes[2]->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 4) << "enabled again without the mesh it had";
+    boxes[2]->GetComponent<MeshFilter>()->SetSharedMesh(box);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 5);
+    EXPECT_EQ(kept.Refreshed(), 1);
+}
+
+TEST_F(Collection, AMeshOrMaterialDestroyedAtOnceUnderAKeptItemDrawsNothingAndBreaksNothing) {
+    MakeCamera({0, 0, -20}, Vector3::Zero());
+    MeshRenderer& left = MakeBox({-3, 0, 0}, Color::White());
+    MeshRenderer& right = MakeBox({3, 0, 0}, Color::White());
+    Mesh& own = Mesh::Create("Own");
+    Primitives::Box(own, Vector3::One());
+    left.GetComponent<MeshFilter>()->SetSharedMesh(&own);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 2);
+
+    DestroyImmediate(own);
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 1) << "the box whose mesh went";
+
+    ExpectError("no material");
+    DestroyImmediate(*right.SharedMaterial());
+    Step();
+    EXPECT_EQ(Graphics::Stats().visibleItems, 0) << "the box whose material went";
+}
+
 TEST_F(Collection, RenderersLeaveTheFrameWhenDisabledDeactivatedOrDestroyed) {
     MakeCamera({0, 0, -20}, Vector3::Zero());
     std::vector<MeshRenderer*> boxes;
@@ -201,6 +259,31 @@ TEST(ShadowRegionFit, TheVolumeIsWhereTheViewAndTheReceiversMeet) {
     EXPECT_EQ(found.Max(), Vector3(1, 0.6f, 1));
 
     EXPECT_EQ(IntersectFrustumAndBox(corners, Bounds::FromMinMax({3, 3, 3}, {4, 4, 4}), points), 0u);
+}
+
+TEST(ShadowRegionFit, OnlyCastersWhoseShadowsComeDownIntoTheVolumeReachIt) {
+    Vector3 corners[8]; // as above: the volume is x and z in 0..1, over a slab of receivers 0.2 thick
+    for (int k = 0; k < 8; ++k)
+        corners[k] = {static_cast<float>((k >> 1) & 1), static_cast<float>(k & 1), static_cast<float>(k >> 2)};
+    ShadowedVolume volume(corners, Bounds::FromMinMax({-5, 0, -5}, {5, 0.2f, 5}));
+    const Vector3 down{0, -1, 0};
+    const Vector3 slanted = Vector3(1, -1, 0).Normalized(); // toward +x as it comes down
+    const struct {
+        const char* what;
+        Vector3 caster;
+        Vector3 light;
+        bool reaches;
+    } cases[] = {
+        {"high above it", {0.5f, 3, 0.5f}, down, true},
+        {"above the receivers beside it", {3, 3, 0.5f}, down, false},
+        {"beside it, its shadow carried in", {-2.5f, 3, 0.5f}, slanted, true},
+        {"so far beside it that its shadow lands first", {-6, 3, 0.5f}, slanted, false},
+        {"beside it, its shadow carried away", {2.5f, 3, 0.5f}, slanted, false},
+        {"below every receiver", {0.5f, -1, 0.5f}, down, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(volume.ReachedBy(Bounds::FromCenterSize(c.caster, Vector3::One() * 0.2f), c.light), c.reaches)
+            << c.what;
 }
 
 TEST(ShadowRegionFit, TheSquareKeepsItsSizeAndWholeTexelsAsTheVolumeDrifts) {

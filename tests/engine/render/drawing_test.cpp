@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/render/pipeline/graphics.h"
+#include "engine/render/primitives/primitives.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/scene/render_settings.h"
 #include "engine/render/scene/scene_lighting.h"
@@ -74,15 +75,22 @@ TEST_F(Drawing, TheSunsShadowFallsOnTheGroundAwayFromTheSun) {
     MakeSun({60, 0, 0}); // down and toward +z
     MakeBox(Vector3::Zero(), Color::White(), {20, 0.1f, 20});
     Vector3 blocker{0, 2, 0};
-    MakeBox(blocker, Color::Red(), {1.5f, 0.2f, 1.5f});
-    Step();
-    // Light travels along the sun's forward; the shadow lies where that line from the blocker meets the ground.
-    Vector3 along = Quaternion::Euler(60, 0, 0) * Vector3::Forward();
-    Vector3 shadow = blocker + along * ((blocker.y - 0.05f) / -along.y);
-    Vector3 mirrored{shadow.x, 0.05f, -shadow.z};
-    float shaded = Brightness(PixelOf(camera, {shadow.x, 0.05f, shadow.z}));
-    float lit = Brightness(PixelOf(camera, mirrored));
-    EXPECT_LT(shaded, lit * 0.8f) << "shaded " << shaded << ", lit " << lit;
+    MeshRenderer& caster = MakeBox(blocker, Color::Red(), {1.5f, 0.2f, 1.5f});
+    // A closed box, and a sheet of one side that faces the sun.
+    Mesh& sheet = Mesh::Create("Sheet");
+    Primitives::Plane(sheet);
+    for (bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "box" : "sheet");
+        if (!closed) caster.GetComponent<MeshFilter>()->SetSharedMesh(&sheet);
+        Step();
+        // Light travels along the sun's forward; the shadow lies where that line from the blocker meets the ground.
+        Vector3 along = Quaternion::Euler(60, 0, 0) * Vector3::Forward();
+        Vector3 shadow = blocker + along * ((blocker.y - 0.05f) / -along.y);
+        Vector3 mirrored{shadow.x, 0.05f, -shadow.z};
+        float shaded = Brightness(PixelOf(camera, {shadow.x, 0.05f, shadow.z}));
+        float lit = Brightness(PixelOf(camera, mirrored));
+        EXPECT_LT(shaded, lit * 0.8f) << "shaded " << shaded << ", lit " << lit;
+    }
 }
 
 TEST_F(Drawing, WhatIsFadedBlendsWithWhatIsBehind) {

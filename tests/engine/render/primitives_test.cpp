@@ -4,6 +4,10 @@
 #include <string>
 
 #include "engine/render/primitives/primitives.h"
+#include "engine/render/primitives/shape.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/scene/mesh_filter.h"
+#include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 
 namespace engine::testing {
@@ -22,6 +26,7 @@ std::vector<Shape> Shapes() {
     return {
         {"box", [](Mesh& m) { Primitives::Box(m, {1, 2, 3}); }, {1, 2, 3}},
         {"rounded box", [](Mesh& m) { Primitives::RoundedBox(m, {2, 1, 1}, 0.25f, 3); }, {2, 1, 1}},
+        {"bevelled box", [](Mesh& m) { Primitives::RoundedBox(m, {2, 1, 1}, 0.25f, 1); }, {2, 1, 1}},
         {"sphere", [](Mesh& m) { Primitives::Sphere(m, 0.5f); }, {1, 1, 1}},
         {"capsule", [](Mesh& m) { Primitives::Capsule(m, 0.5f, 3); }, {1, 3, 1}},
         {"cylinder", [](Mesh& m) { Primitives::Cylinder(m, 0.5f, 2); }, {1, 2, 1}},
@@ -89,6 +94,23 @@ TEST_F(Primitive, TheBoxsFrontFaceIsClockwiseSeenFromTheFrontAndItsUvOriginIsBot
         found = true;
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(Primitive, ARoundedBoxShapeTakesAsFewStepsAsItAsksForAndNoMoreThanSix) {
+    // Each face is a grid of 2 x steps + 1 cells a side, two triangles a cell.
+    const struct {
+        int segments;
+        int triangles;
+    } cases[] = {{1, 12 * 3 * 3}, {2, 12 * 5 * 5}, {3, 12 * 7 * 7}, {16, 12 * 13 * 13}, {0, 12 * 3 * 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.segments);
+        SceneObject& object = SceneObject::Create("Bevelled");
+        engine::Shape& shape = object.AddComponent<engine::Shape>();
+        shape.kind = ShapeKind::RoundedBox;
+        shape.radius = 0.05f;
+        shape.segments = c.segments;
+        EXPECT_EQ(shape.SharedMesh().TriangleCount(), c.triangles);
+    }
 }
 
 } // namespace

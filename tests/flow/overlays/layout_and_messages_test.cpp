@@ -47,6 +47,34 @@ TEST_F(UILayout, CornersArePlacedFromThePivot) {
     EXPECT_EQ(rect.GetTransform().LocalPosition(), (Vector3{50, 25, 3}));
     RectTransformExtensions::SetRightTopPosition(rect, {0, 0});
     EXPECT_EQ(rect.GetTransform().LocalPosition(), (Vector3{-50, -25, 3}));
+
+    // With the pivot off centre, each corner is found from it, and the pivot itself is placed as it is given.
+    rect.SetPivot({0.25f, 0.75f});
+    struct Case {
+        const char* name;
+        void (*place)(engine::RectTransform&, Vector2);
+        Vector3 expected;
+    } cases[] = {
+        {"LeftTop", RectTransformExtensions::SetLeftTopPosition, {25, -12.5f, 3}},
+        {"RightBottom", RectTransformExtensions::SetRightBottomPosition, {-75, 37.5f, 3}},
+        {"PositionOfPivot", RectTransformExtensions::SetPositionOfPivot, {0, 0, 3}},
+    };
+    for (const Case& c : cases) {
+        c.place(rect, {0, 0});
+        EXPECT_EQ(rect.GetTransform().LocalPosition(), c.expected) << c.name;
+    }
+}
+
+TEST_F(UILayout, PivotAndAnchorsTogetherAndTheDefaultScale) {
+    engine::RectTransform& rect = Element("Rect", {0.5f, 0.5f}, {0, 0}, {100, 50});
+    rect.GetTransform().SetLocalScale({3, 3, 3});
+    RectTransformExtensions::SetPivotAndAnchors(rect, {1, 0});
+    EXPECT_EQ(rect.Pivot(), Vector2(1, 0));
+    EXPECT_EQ(rect.AnchorMin(), Vector2(1, 0));
+    EXPECT_EQ(rect.AnchorMax(), Vector2(1, 0));
+    EXPECT_EQ(RectTransformExtensions::GetSize(rect), Vector2(100, 50));
+    RectTransformExtensions::SetDefaultScale(rect);
+    EXPECT_EQ(rect.GetTransform().LocalScale(), Vector3::One());
 }
 
 TEST_F(UILayout, NormalizedInsetsSpanTheParentAndInsetItsHeight) {

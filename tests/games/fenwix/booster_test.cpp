@@ -128,6 +128,8 @@ TEST_F(BoosterTest, TheFinishZoneHandsTheCarToALaunchThatGrowsWithItsSpeed) {
     FlyAt(20);
     ASSERT_FLOAT_EQ(car->ForwardSpeed(), 20);
     FinishZone({4, 200, 0});
+    module->FinishZone();
+    ASSERT_TRUE(module->IsActive()) << "only entering the zone launches";
     module->finishZoneBoost.forceOvertime.AddKey(0, 1);
     module->finishZoneBoost.forceOvertime.AddKey(1, 1);
     ASSERT_TRUE(StepUntil([&] { return !module->IsActive(); }, 20));

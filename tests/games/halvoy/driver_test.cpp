@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/preference_store.h"
@@ -175,16 +176,21 @@ protected:
     }
 };
 
-// The two yards played once, the first after a car parked wrong in the open.
+// The two yards played once, the first after a car parked wrong in the open; neither is over in a few parks.
 TEST_F(HalvoyDriver, WinsTheFirstYardsAfterAWrongPark) {
+    constexpr double ShortestYard = 20; ///< Game seconds from the tap to the win, at the least.
     GiveConsent();
     StartLevel();
+    double started = engine::Time::Elapsed();
     ParkWrong({6, 0, -1});
     WinLevel();
+    EXPECT_GT(engine::Time::Elapsed() - started, ShortestYard);
     Shoot("won-1");
     ClaimAndContinue();
     StartLevel();
+    started = engine::Time::Elapsed();
     WinLevel();
+    EXPECT_GT(engine::Time::Elapsed() - started, ShortestYard);
     Shoot("won-2");
     ClaimAndContinue();
     EXPECT_EQ(LevelName(), "Level 3");

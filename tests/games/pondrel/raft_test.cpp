@@ -186,6 +186,15 @@ TEST_F(Crew, ACastawayBoardsTheNearestFreePieceUpTheChainOrElseFromTheRoot) {
     EXPECT_EQ(ShownLabelCount<PDL_CrewMemberPlusOnes>(), 3);
 }
 
+TEST_F(Crew, APassengerHandedToAPieceTakesItsPlace) {
+    PDL_RaftPieceCollider& ahead = Snap(Root(), Ahead);
+    PDL_RaftPieceCollider& side = Snap(Root(), Aside);
+    Castaway({0, 0, 3}).MoveAboard(ahead);
+    side.AttachPassenger(*ahead.CrewMember);
+    EXPECT_TRUE(side.HasCrewMember());
+    EXPECT_NE(ahead.FindFreePieceToMoveAboard(), &side);
+}
+
 TEST_F(Crew, ACastawayJumpsOntoThePieceAndTheRaftCarriesThem) {
     PDL_RaftPieceCollider& ahead = Snap(Root(), Ahead);
     engine::Ref<PDL_FloatingCrewMember> castaway = Castaway({0, 0, 3});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -75,6 +77,7 @@ protected:
         bool ended = PlayUntil(
             [&] {
                 if (State() != GameState::Playing) return true;
+                Frame(cars);
                 Vector2 wanted = (ViewportOf(Heading(cars, leg, start)) - ViewportOf(cars.Chaser())).Normalized();
                 if (cars.stick->Value() >= 1 && Vector2::Dot(cars.stick->Direction().Normalized(), wanted) > Aligned)
                     return false;
@@ -94,6 +97,16 @@ protected:
         Release();
         return ended && State() == GameState::Won;
     }
+
+    /// Widens the framing to where the chaser is seen now.
+    void Frame(const Cars& cars) {
+        Vector2 seen = ViewportOf(cars.Chaser());
+        framing.first = {std::min(framing.first.x, seen.x), std::min(framing.first.y, seen.y)};
+        framing.second = {std::max(framing.second.x, seen.x), std::max(framing.second.y, seen.y)};
+    }
+
+    /// The lowest and highest viewport point at which the chaser has been seen.
+    std::pair<Vector2, Vector2> framing{{1, 1}, {0, 0}};
 };
 
 TEST_F(QuorrelDriver, LetsTheFugitiveGetAwayOnceThenCatchesItOnEveryStreet) {
@@ -121,6 +134,43 @@ TEST_F(QuorrelDriver, LetsTheFugitiveGetAwayOnceThenCatchesItOnEveryStreet) {
     EXPECT_EQ(LevelIndex(), 3);
     EXPECT_EQ(LevelName(), "Level 2") << "the streets after the first cycle";
 }
+
+/// A screen's size in pixels.
+struct Screen {
+    int width;
+    int height;
+};
+
+class QuorrelFraming : public QuorrelDriver, public ::testing::WithParamInterface<Screen> {
+protected:
+    static constexpr double WaitSeconds = 2; ///< A slow start, while the fugitive pulls away.
+};
+
+// The camera keeps the chaser in the lower middle, with the street ahead above it, on a tall phone, a narrow one
+// and a landscape screen, also while the fugitive pulls away.
+TEST_P(QuorrelFraming, KeepsTheChaserInTheLowerMiddle) {
+    Start("quorrel", GetParam().width, GetParam().height);
+    GiveConsent();
+    StartLevel();
+    const Cars cars = FindCars();
+    PlayUntil(
+        [&] {
+            Frame(cars);
+            return false;
+        },
+        WaitSeconds);
+    ASSERT_TRUE(Chase());
+    EXPECT_GT(framing.first.y, 0.2f) << "never near the bottom edge";
+    EXPECT_LT(framing.second.y, 0.6f) << "never high on the screen, with little street ahead";
+    EXPECT_GT(framing.first.x, 0.15f);
+    EXPECT_LT(framing.second.x, 0.85f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuorrelFraming,
+                         ::testing::Values(Screen{540, 960}, Screen{360, 840}, Screen{1280, 720}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace
 } // namespace octolane::testing

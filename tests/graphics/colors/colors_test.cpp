@@ -5,6 +5,7 @@
 #include "graphics/colors/color_extensions.h"
 #include "graphics/colors/color_palette.h"
 #include "graphics/colors/color_util.h"
+#include "support/engine_test.h"
 
 namespace octolane {
 namespace {
@@ -86,6 +87,20 @@ TEST(ColorUtil, ReadsBytesAndBothHexadecimalOrders) {
         << "red from the highest byte, alpha from the lowest";
     EXPECT_EQ(ColorUtil::FromGray(51), Color(0.2f, 0.2f, 0.2f, 1));
     EXPECT_EQ(ColorUtil::FromHSL(240, 1, 0.5f, 0.5f), Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(ColorUtil::FromColor(Color(0.2f, 0.4f, 0.6f, 1), 0.25f), Color(0.2f, 0.4f, 0.6f, 0.25f));
+}
+
+class RandomColours : public engine::testing::EngineTest {};
+
+TEST_F(RandomColours, ARandomHueKeepsItsSaturationLightnessAndAlpha) {
+    for (int draw = 0; draw < 20; ++draw) {
+        ColorHSL hsl = ToHsl(ColorUtil::GetRandomHueColor(1, 0.5f, 0.75f));
+        EXPECT_NEAR(hsl.s, 1, 1e-4f);
+        EXPECT_NEAR(hsl.l, 0.5f, 1e-4f);
+        EXPECT_FLOAT_EQ(hsl.a, 0.75f);
+        EXPECT_GE(hsl.h, 0);
+        EXPECT_LT(hsl.h, 360);
+    }
 }
 
 TEST(ColorPalette, KeepsTheLowerAndCapitalisedNamesApart) {

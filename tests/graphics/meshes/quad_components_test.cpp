@@ -39,6 +39,29 @@ TEST_F(QuadComponents, ChangesInAFrameCostOneRebuildOfTheSameMesh) {
     EXPECT_EQ(mesh->GetBounds().extents, Vector3(0, 1, 0));
 }
 
+TEST_F(QuadComponents, EachCornerColourReachesTheVertexAtThatCorner) {
+    MakeCamera({0, 0, -3}, Vector3::Zero());
+    Quad& quad = MakeQuad();
+    quad.SetTopLeftColor(Color::Red());
+    quad.SetTopRightColor(Color::Green());
+    quad.SetBottomLeftColor(Color::Blue());
+    quad.SetBottomRightColor(Color::White());
+    EXPECT_EQ(quad.TopLeftColor(), Color::Red());
+    EXPECT_EQ(quad.TopRightColor(), Color::Green());
+    EXPECT_EQ(quad.BottomLeftColor(), Color::Blue());
+    EXPECT_EQ(quad.BottomRightColor(), Color::White());
+    Step();
+    const engine::Mesh& mesh = *quad.BuiltMesh();
+    ASSERT_EQ(mesh.VertexCount(), 4);
+    for (size_t i = 0; i < 4; ++i) {
+        Vector3 corner = mesh.Vertices()[i];
+        bool top = corner.y > 0, right = corner.x > 0;
+        Color expected = top ? (right ? quad.TopRightColor() : quad.TopLeftColor())
+                             : (right ? quad.BottomRightColor() : quad.BottomLeftColor());
+        EXPECT_EQ(mesh.Colors()[i], expected) << "vertex " << i;
+    }
+}
+
 TEST_F(QuadComponents, AQuadIsDrawnInItsColourAndTweens) {
     MakeCamera({0, 0, -3}, Vector3::Zero());
     Quad& quad = MakeQuad();

@@ -39,6 +39,7 @@ protected:
     engine::MeshRenderer& Renderer(SceneObject& object, int materials) {
         auto& renderer = object.AddComponent<engine::MeshRenderer>();
         std::vector<engine::Material*> list;
+        list.reserve(static_cast<size_t>(materials));
         for (int i = 0; i < materials; ++i)
             list.push_back(&engine::Material::Create("Standard"));
         renderer.SetSharedMaterials(list);
@@ -119,6 +120,15 @@ TEST_F(Skins, LightingSnapshotsRoundTripAndNameTheirDifferences) {
     EXPECT_TRUE(lighting.IsDifferentFromScene(message));
     EXPECT_EQ(message, "fog, fogDensity");
     lighting.ApplyToScene();
+    EXPECT_FALSE(lighting.IsDifferentFromScene(message));
+
+    // The same round trip under the settings' names.
+    engine::RenderSettings::Get().fogDensity += 0.25f;
+    lighting.GetFromSettings();
+    EXPECT_FALSE(lighting.IsDifferentFromScene(message));
+    engine::RenderSettings::Get().fogDensity += 0.25f;
+    EXPECT_TRUE(lighting.IsDifferentFromScene(message));
+    lighting.ApplyToSettings();
     EXPECT_FALSE(lighting.IsDifferentFromScene(message));
 }
 

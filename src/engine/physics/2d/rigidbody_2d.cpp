@@ -64,11 +64,6 @@ void Rigidbody2D::SetAngularDrag(float value) {
     PhysicsWorld2D::Refresh(*this);
 }
 
-void Rigidbody2D::SetLockRotation(bool value) {
-    lockRotation = value;
-    PhysicsWorld2D::Refresh(*this);
-}
-
 Vector2 Rigidbody2D::Velocity() const { return PhysicsWorld2D::Velocity(*this); }
 void Rigidbody2D::SetVelocity(Vector2 value) {
     if (bodyType == RigidbodyType2D::Static || !Accepts(value, "a velocity")) return;

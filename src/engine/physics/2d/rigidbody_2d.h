@@ -25,7 +25,6 @@ public:
     float AngularDrag() const { return angularDrag; }
     void SetAngularDrag(float value);
     bool LockRotation() const { return lockRotation; }
-    void SetLockRotation(bool value);
 
     Vector2 Velocity() const;
     void SetVelocity(Vector2 value);

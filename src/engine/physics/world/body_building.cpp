@@ -27,6 +27,46 @@ void AddMember(BodyNative& b, ColliderNative& n) {
         b.shapeless.push_back(&n);
 }
 
+namespace {
+
+void RemoveChildren(btCompoundShape& compound) {
+    for (int child = compound.getNumChildShapes() - 1; child >= 0; --child)
+        compound.removeChildShapeByIndex(child);
+}
+
+/// Makes the body's compound of its parts about their centre of mass, sharing the mass out by volume. The
+/// compound and the lists it is made with are refilled in place, so that a body that changes often allocates
+/// nothing once it has had its most parts.
+void Gather(BodyNative& b, float mass) {
+    Simulation& s = Sim();
+    btCompoundShape& gathered = s.gathering;
+    std::vector<btScalar>& masses = s.partMasses;
+    RemoveChildren(gathered);
+    masses.clear();
+    float volume = 0;
+    for (ColliderNative* part : b.parts) {
+        gathered.addChildShape(part->relative, part->shape.get());
+        masses.push_back(Volume(part->shapeOf, part->scale));
+        volume += masses.back();
+    }
+    for (btScalar& m : masses)
+        m = volume > 0 ? m / volume * mass : mass / static_cast<float>(masses.size());
+    gathered.calculatePrincipalAxisTransform(masses.data(), b.principal, b.inertia);
+    RemoveChildren(gathered);
+    if (b.compound)
+        RemoveChildren(*b.compound);
+    else
+        b.compound = MakeOwned<btCompoundShape>(true, static_cast<int>(b.parts.size()));
+    btTransform inversePrincipal = b.principal.inverse();
+    for (ColliderNative* part : b.parts)
+        b.compound->addChildShape(inversePrincipal * part->relative, part->shape.get());
+    // Adding only widens the box: the children taken away must not leave it wider.
+    b.compound->recalculateLocalAabb();
+    b.body->setCollisionShape(b.compound.get());
+}
+
+} // namespace
+
 /// Rebuilds the shape and mass of a body from its gathered members, keeping its world pose.
 void RebuildGatheredBody(BodyNative& b) {
     Simulation& s = Sim();
@@ -38,7 +78,7 @@ void RebuildGatheredBody(BodyNative& b) {
         b.parts[i]->relative = inverseTransform * ShapePose(*b.parts[i]);
     }
     const float mass = 1.0f; // moments scale with the body's mass when it is applied
-    b.compound.reset();
+    if (b.parts.size() < 2) b.compound.reset();
     if (b.parts.empty()) {
         b.principal.setIdentity();
         b.inertia = btVector3(1, 1, 1);
@@ -49,22 +89,7 @@ void RebuildGatheredBody(BodyNative& b) {
         part.shape->calculateLocalInertia(mass, b.inertia);
         b.body->setCollisionShape(part.shape.get());
     } else {
-        btCompoundShape gathered(false, static_cast<int>(b.parts.size()));
-        std::vector<btScalar> masses;
-        float volume = 0;
-        for (ColliderNative* part : b.parts) {
-            gathered.addChildShape(part->relative, part->shape.get());
-            masses.push_back(Volume(part->shapeOf, part->scale));
-            volume += masses.back();
-        }
-        for (btScalar& m : masses)
-            m = volume > 0 ? m / volume * mass : mass / static_cast<float>(masses.size());
-        gathered.calculatePrincipalAxisTransform(masses.data(), b.principal, b.inertia);
-        b.compound = MakeOwned<btCompoundShape>(true, static_cast<int>(b.parts.size()));
-        btTransform inversePrincipal = b.principal.inverse();
-        for (ColliderNative* part : b.parts)
-            b.compound->addChildShape(inversePrincipal * part->relative, part->shape.get());
-        b.body->setCollisionShape(b.compound.get());
+        Gather(b, mass);
     }
     btTransform pose = transformPose * b.principal;
     b.body->setWorldTransform(pose);

@@ -74,6 +74,25 @@ void DropPairsOf(const Collider& collider) {
     }
 }
 
+namespace {
+
+constexpr float PlaceTolerance = 1e-5f;  ///< Units a part may stand off its place on the body without a rebuild.
+constexpr float RoundingPerUnit = 2e-6f; ///< Rounding of a pose measured through the world: units a unit from 0.
+constexpr float TurnTolerance = 1e-6f;   ///< Of one minus the cosine of half the turn between two poses.
+
+/// Whether a part of a body now stands elsewhere on it than where the body was built with it. Its place on the body
+/// is measured through their world poses, whose rounding grows with their distance from the origin: that much is
+/// no move, or a body far out would be rebuilt at every step.
+bool MovedOnBody(const ColliderNative& n) {
+    btTransform pose = ShapePose(n);
+    btTransform relative = PoseOf(n.body->rigidbody->GetTransform()).inverse() * pose;
+    float tolerance = PlaceTolerance + RoundingPerUnit * pose.getOrigin().length();
+    if ((relative.getOrigin() - n.relative.getOrigin()).length2() > tolerance * tolerance) return true;
+    return std::fabs(std::fabs(relative.getRotation().dot(n.relative.getRotation())) - 1) > TurnTolerance;
+}
+
+} // namespace
+
 /// Brings one collider up to date with its transform: body, scale, shape and pose.
 void SyncCollider(ColliderNative& n) {
     Collider& c = *n.collider;
@@ -110,11 +129,8 @@ void SyncCollider(ColliderNative& n) {
         UpdateOwn(n);
     } else if (n.own) {
         PlaceOwn(n);
-    } else if (n.body && !n.body->shapeDirty) {
-        btTransform relative = PoseOf(n.body->rigidbody->GetTransform()).inverse() * ShapePose(n);
-        if (!(relative.getOrigin() - n.relative.getOrigin()).fuzzyZero() ||
-            std::fabs(std::fabs(relative.getRotation().dot(n.relative.getRotation())) - 1) > 1e-6f)
-            n.body->shapeDirty = true;
+    } else if (n.body && !n.body->shapeDirty && MovedOnBody(n)) {
+        n.body->shapeDirty = true;
     }
     n.version = t.WorldVersion();
 }
@@ -125,12 +141,15 @@ void QueueFollowers(const BodyNative& b) {
         Queue(*follower);
 }
 
-/// Moves a body to where its transform now is, keeping its velocity.
+/// Moves a body to where its transform now is, keeping its velocity. It jumps there: the contact points kept from
+/// its old pose would hold it as if it were still there (a car turned on the edge of a ramp would be caught by the
+/// face that it has left), so its contacts are found afresh.
 void TeleportBody(BodyNative& b) {
     btTransform pose = PoseOf(b.rigidbody->GetTransform()) * b.principal;
-    b.body->setWorldTransform(pose);
-    b.body->setInterpolationWorldTransform(pose);
+    b.body->setCenterOfMassTransform(pose);
     b.body->activate(true);
+    if (btBroadphaseProxy* proxy = b.body->getBroadphaseHandle())
+        Sim().broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &Sim().dispatcher);
     if (b.inWorld) Sim().world.updateSingleAabb(b.body.get());
     b.version = b.rigidbody->GetTransform().WorldVersion();
     QueueFollowers(b);

@@ -76,15 +76,7 @@ PairState& PairFor(ColliderNative* a, ColliderNative* b, bool& swapped) {
     PairKey key = swapped ? PairKey{kb, ka} : PairKey{ka, kb};
     auto found = s.pairs.find(key);
     if (found != s.pairs.end()) return found->second;
-    PairState* pair = nullptr;
-    if (s.partedPairs.empty()) {
-        pair = &s.pairs.try_emplace(key).first->second;
-    } else {
-        Simulation::Pairs::node_type entry = std::move(s.partedPairs.back());
-        s.partedPairs.pop_back();
-        entry.key() = key;
-        pair = &s.pairs.insert(std::move(entry)).position->second;
-    }
+    PairState* pair = &s.pairs.insert(s.NewPair(key)).position->second;
     pair->a = swapped ? *b->collider : *a->collider;
     pair->b = swapped ? *a->collider : *b->collider;
     return *pair;

@@ -8,10 +8,39 @@
 namespace engine::detail {
 
 namespace {
+
 RunLocal<Simulation> simulation;
+
+/// Pairs in contact at once that a run makes room for as it starts: the most that the busiest level has, with room
+/// to spare, so that its first collisions allocate nothing either.
+constexpr int PairsAhead = 64;
+/// Contacts a pair has room for ahead: a manifold holds at most four, and a pair of colliders has one.
+constexpr size_t ContactsAhead = 4;
+/// Components on the objects of one side of a contact that room is made for ahead.
+constexpr size_t ReceiversAhead = 16;
+
+void MakeRoom(Collision& collision) { collision.contacts.reserve(ContactsAhead); }
+
+Simulation::Pairs::node_type MadeEntry() {
+    Simulation::Pairs made;
+    PairState& state = made.try_emplace(PairKey{}).first->second;
+    MakeRoom(state.forA);
+    MakeRoom(state.forB);
+    return made.extract(made.begin());
+}
+
 } // namespace
 
 Simulation::Simulation() {
+    partedPairs.reserve(PairsAhead);
+    for (int i = 0; i < PairsAhead; ++i)
+        partedPairs.push_back(MadeEntry());
+    pending.resize(PairsAhead);
+    receivers.reserve(ReceiversAhead);
+    for (PendingCallback& callback : pending) {
+        MakeRoom(callback.forA);
+        MakeRoom(callback.forB);
+    }
     filter.settings = &settings;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBt(settings.gravity));
@@ -67,6 +96,20 @@ Simulation::Pairs::iterator Simulation::Part(Pairs::iterator pair) {
     state.trigger = state.touching = state.seen = state.heard = false;
     partedPairs.push_back(std::move(entry));
     return next;
+}
+
+Simulation::Pairs::node_type Simulation::NewPair(PairKey key) {
+    Pairs::node_type entry;
+    if (partedPairs.empty()) {
+        // Every entry returns to the parted ones in the end: they make room for it now, with the entry itself.
+        partedPairs.reserve(pairs.size() + 1);
+        entry = MadeEntry();
+    } else {
+        entry = std::move(partedPairs.back());
+        partedPairs.pop_back();
+    }
+    entry.key() = key;
+    return entry;
 }
 
 Simulation::~Simulation() {

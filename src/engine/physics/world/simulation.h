@@ -166,9 +166,15 @@ struct Simulation {
 
     /// Forgets a pair, keeping its entry for reuse; gives the next one.
     Pairs::iterator Part(Pairs::iterator pair);
+    /// The entry for a pair that forms: a parted one, or a new one while none is left.
+    Pairs::node_type NewPair(PairKey key);
     std::vector<PendingCallback> pending;
     size_t pendingCount = 0;
     std::vector<ObjectHandle> receivers;
+
+    /// What a body's compound is worked out with before it is built, kept for the next body.
+    btCompoundShape gathering{false};
+    std::vector<btScalar> partMasses;
 
     btSphereShape querySphere{1.0f};
     btBoxShape queryBox{btVector3(1, 1, 1)};

@@ -122,7 +122,8 @@ void GlRenderer::BeginShadows(int resolution, const Matrix4x4& lightViewProjecti
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    // What faces away from the sun lies behind what faces it; casters are drawn one-sided in view as well.
+    glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(ShadowSlopeBias, ShadowDepthBias);
     glUseProgram(programs->depth);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/vector4.h"
+
 namespace engine {
 namespace {
 
@@ -18,14 +20,16 @@ bool HasVolume(const Matrix4x4& m) {
 
 Frustum::Frustum(const Matrix4x4& m) {
     Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
-    planes[0] = r3 + r0;
-    planes[1] = r3 - r0;
-    planes[2] = r3 + r1;
-    planes[3] = r3 - r1;
-    planes[4] = r3 + r2;
-    planes[5] = r3 - r2;
-    for (int i = 0; i < PlaneCount; ++i)
-        absolute[i] = {std::fabs(planes[i].x), std::fabs(planes[i].y), std::fabs(planes[i].z), 0};
+    const Vector4 planes[PlaneCount] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (int i = 0; i < Lanes; ++i) {
+        if (i >= PlaneCount) {
+            w[i] = 1; // the padding: every box is in front of it
+            continue;
+        }
+        const Vector4& plane = planes[i];
+        x[i] = plane.x, y[i] = plane.y, z[i] = plane.z, w[i] = plane.w;
+        absX[i] = std::fabs(plane.x), absY[i] = std::fabs(plane.y), absZ[i] = std::fabs(plane.z);
+    }
 }
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
-#include "engine/math/vector4.h"
 
 namespace engine {
 
@@ -14,22 +13,24 @@ class Frustum {
 public:
     explicit Frustum(const Matrix4x4& viewProjection);
 
-    /// Whether any of the box may be in view: false only when it lies wholly outside one plane.
+    /// Whether any of the box may be in view: false only when it lies wholly outside one plane. Every plane is
+    /// tested, side by side, since nearly every box a frame tests is in view of most of them.
     bool Sees(const Bounds& box) const {
-        for (int i = 0; i < PlaneCount; ++i) {
-            const Vector4& p = planes[i];
-            const Vector4& a = absolute[i];
-            float centre = p.x * box.center.x + p.y * box.center.y + p.z * box.center.z + p.w;
-            float reach = a.x * box.extents.x + a.y * box.extents.y + a.z * box.extents.z;
-            if (centre + reach < 0) return false;
+        bool outside = false;
+        for (int i = 0; i < Lanes; ++i) {
+            float centre = x[i] * box.center.x + y[i] * box.center.y + z[i] * box.center.z + w[i];
+            float reach = absX[i] * box.extents.x + absY[i] * box.extents.y + absZ[i] * box.extents.z;
+            outside |= centre + reach < 0;
         }
-        return true;
+        return !outside;
     }
 
 private:
     static constexpr int PlaneCount = 6;
-    Vector4 planes[PlaneCount];
-    Vector4 absolute[PlaneCount]; ///< The planes' normals with every component made positive.
+    /// Planes by component, padded with planes that everything is inside, so that the test runs in whole vectors.
+    static constexpr int Lanes = 8;
+    alignas(32) float x[Lanes] = {}, y[Lanes] = {}, z[Lanes] = {}, w[Lanes] = {};
+    alignas(32) float absX[Lanes] = {}, absY[Lanes] = {}, absZ[Lanes] = {}; ///< The normals made positive.
 };
 
 } // namespace engine

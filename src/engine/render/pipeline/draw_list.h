@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/bounds.h"
@@ -30,6 +31,7 @@ struct DrawItem {
     bool castShadows = true;
     bool receiveShadows = true;
     bool hasVolume = true;    ///< False when the pose scales it to nothing: there is nothing to draw.
+    int keptSlot = -1;        ///< Its place among the frame's kept items; -1 for none.
     int stillCaster = -1;     ///< Its place among the still casters merged for depth; -1 for none.
     int stillBatch = -1;      ///< The merged batch of its material that draws it when still; -1 for none.
     int stillMember = -1;     ///< Its place in that batch.
@@ -37,8 +39,8 @@ struct DrawItem {
     bool transparent = false; ///< Blended and sorted back to front; filled in by culling.
 };
 
-/// What a camera collects in one pass: the items of every renderer it sees, either kept by their renderers from frame
-/// to frame or made for this pass alone. Reused from frame to frame so that a frame in which nothing is created
+/// What a camera collects in one pass: the items of every renderer in the layers it sees, either kept from frame to
+/// frame or made for this pass alone. Reused from frame to frame so that a frame in which nothing is created
 /// allocates nothing.
 class DrawList {
 public:
@@ -52,8 +54,9 @@ public:
         items.push_back(nullptr);
         madeAt.push_back(items.size() - 1);
     }
-    /// An item that its renderer keeps until it changes: the list points at it, and culling fills in its queue.
+    /// An item kept until its renderer changes: the list points at it, and culling fills in its queue.
     void Refer(DrawItem& item) { items.push_back(&item); }
+    void Refer(std::span<DrawItem* const> kept) { items.insert(items.end(), kept.begin(), kept.end()); }
 
     void Clear() {
         items.clear();

@@ -73,6 +73,7 @@ PassSetup MakePass(const Camera& camera, Light* sun) {
 } // namespace
 
 FrameState::FrameState() {
+    Transform::SetTrackerHandler(TransformTracker::Drawing, &KeptItems::TransformChanged);
     World::AddStageHook(Stage::Draw, [] { FrameState::Get().RenderFrame(); });
     World::AddStageHook(Stage::Teardown, [] { FrameState::ReleaseGpu(); });
 }
@@ -89,20 +90,36 @@ GlRenderer* FrameState::Gpu() {
     return gpu.get();
 }
 
+namespace {
+
+template <int (Renderer::*Get)() const, void (Renderer::*Set)(int)>
+void Join(std::vector<Renderer*>& list, Renderer& renderer) {
+    if ((renderer.*Get)() >= 0) return;
+    (renderer.*Set)(static_cast<int>(list.size()));
+    list.push_back(&renderer);
+}
+
+template <int (Renderer::*Get)() const, void (Renderer::*Set)(int)>
+void Leave(std::vector<Renderer*>& list, Renderer& renderer) {
+    int slot = (renderer.*Get)();
+    if (slot < 0) return;
+    Renderer* last = list.back();
+    list[static_cast<size_t>(slot)] = last;
+    (last->*Set)(slot);
+    list.pop_back();
+    (renderer.*Set)(-1);
+}
+
+} // namespace
+
 void FrameState::AddRenderer(Renderer& renderer) {
-    if (renderer.ActiveSlot() >= 0) return;
-    renderer.SetActiveSlot(static_cast<int>(renderers.size()));
-    renderers.push_back(&renderer);
+    Join<&Renderer::ActiveSlot, &Renderer::SetActiveSlot>(renderers, renderer);
+    if (!renderer.KeepsItems()) Join<&Renderer::PassSlot, &Renderer::SetPassSlot>(passRenderers, renderer);
 }
 
 void FrameState::RemoveRenderer(Renderer& renderer) {
-    int slot = renderer.ActiveSlot();
-    if (slot < 0) return;
-    Renderer* last = renderers.back();
-    renderers[static_cast<size_t>(slot)] = last;
-    last->SetActiveSlot(slot);
-    renderers.pop_back();
-    renderer.SetActiveSlot(-1);
+    Leave<&Renderer::ActiveSlot, &Renderer::SetActiveSlot>(renderers, renderer);
+    Leave<&Renderer::PassSlot, &Renderer::SetPassSlot>(passRenderers, renderer);
 }
 
 void FrameState::SortedCameras(std::vector<Camera*>& result) const {
@@ -158,9 +175,15 @@ void FrameState::Collect(Camera& camera, DrawList& list) {
     list.camera = &camera;
     list.cameraPosition = camera.GetTransform().Position();
     uint32_t mask = camera.CullingMask();
+    keptItems.Refresh();
+    if ((keptItems.Layers() & mask) == keptItems.Layers())
+        list.Refer(keptItems.Items());
+    else if ((keptItems.Layers() & mask) != 0)
+        for (DrawItem* item : keptItems.Items())
+            if ((mask & (1u << item->layer)) != 0) list.Refer(*item);
     // Renderers may come and go from their callbacks; index, and check each one still draws.
-    for (size_t i = 0; i < renderers.size(); ++i) {
-        Renderer* renderer = renderers[i];
+    for (size_t i = 0; i < passRenderers.size(); ++i) {
+        Renderer* renderer = passRenderers[i];
         if ((mask & (1u << renderer->Object().Layer())) == 0 || !renderer->IsActiveAndEnabled()) continue;
         World::Guard(*renderer, [&] { renderer->Collect(list); });
     }
@@ -240,7 +263,6 @@ void FrameState::RenderCamera(Camera& camera) {
             transparent.push_back(item);
         else if (!stillItems.Show(*item))
             opaque.push_back(item);
-        if (item->renderer) const_cast<Renderer*>(item->renderer)->MarkVisible();
     }
     stillItems.FinishOpaque(opaque);
 

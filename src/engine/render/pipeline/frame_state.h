@@ -13,6 +13,7 @@
 #include "engine/math/matrix4x4.h"
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/draw_order.h"
+#include "engine/render/pipeline/kept_items.h"
 #include "engine/render/pipeline/render_stats.h"
 #include "engine/render/pipeline/still_items.h"
 #include "engine/render/resources/bitmap.h"
@@ -50,7 +51,8 @@ public:
     }
 
     /// Renderers join the list of what draws as they are enabled and leave it as they are disabled, at once and in
-    /// constant time: the last one takes the place of the one that leaves.
+    /// constant time: the last one takes the place of the one that leaves. Those that keep no items join the list
+    /// that each pass asks as well.
     void AddRenderer(Renderer& renderer);
     void RemoveRenderer(Renderer& renderer);
     const std::vector<Renderer*>& ActiveRenderers() const { return renderers; }
@@ -88,6 +90,7 @@ public:
     std::vector<Overlay> overlays;
     int nextOverlayId = 1;
 
+    KeptItems keptItems;
     StillItems stillItems;
 
     RenderStats stats; ///< The last frame's.
@@ -109,7 +112,8 @@ private:
     void CountDraw(std::span<const DrawItem* const> batch);
     void ReadBackFrame();
 
-    std::vector<Renderer*> renderers; ///< Enabled, in active objects.
+    std::vector<Renderer*> renderers;     ///< Enabled, in active objects.
+    std::vector<Renderer*> passRenderers; ///< Those of `renderers` that keep no items.
     std::unique_ptr<GlRenderer> gpu;
     bool inFrame = false; ///< Within RenderFrame, whose will-render callbacks have been called.
     int passDepth = 0;    ///< Camera passes under way: a camera may render another from its callbacks.

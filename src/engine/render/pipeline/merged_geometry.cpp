@@ -42,7 +42,7 @@ int MergedGeometry::Add(const DrawItem& item) {
     }
     for (size_t i = 0; i < member.indexCount; ++i)
         indices.push_back(static_cast<int>(member.firstVertex) + triangles[i]);
-    verticesChanged = true;
+    verticesChanged = indicesChanged = true;
     ++liveMembers;
     if (freeMembers.empty()) {
         members.push_back(member);
@@ -89,20 +89,17 @@ void MergedGeometry::Pack() {
     colors = std::move(packedColors);
     indices = std::move(packedIndices);
     deadVertices = 0;
-    verticesChanged = true;
+    verticesChanged = indicesChanged = true;
 }
 
-void MergedGeometry::Show(int place) {
-    const Member& member = members[static_cast<size_t>(place)];
-    AppendRange(shown, indices, member.firstIndex, member.indexCount);
-}
+void MergedGeometry::Show(int place) { shown.push_back(place); }
 
 Mesh& MergedGeometry::ShownMesh(std::string_view name) {
     if (!mesh) {
         Mesh& made = Mesh::Create(name);
         made.MarkDynamic();
         mesh = made;
-        verticesChanged = true;
+        verticesChanged = indicesChanged = true;
     }
     Mesh& merged = *mesh;
     if (verticesChanged) {
@@ -115,7 +112,15 @@ Mesh& MergedGeometry::ShownMesh(std::string_view name) {
         }
         verticesChanged = false;
     }
-    merged.SetTriangles(shown, 0, false);
+    if (!indicesChanged && shown == meshShows) return merged;
+    shownIndices.clear();
+    for (int place : shown) {
+        const Member& member = members[static_cast<size_t>(place)];
+        AppendRange(shownIndices, indices, member.firstIndex, member.indexCount);
+    }
+    merged.SetTriangles(shownIndices, 0, false);
+    meshShows = shown;
+    indicesChanged = false;
     return merged;
 }
 

@@ -29,7 +29,8 @@ public:
     void BeginPass() { shown.clear(); }
     void Show(int member);
     bool AnyShown() const { return !shown.empty(); }
-    /// The merged mesh, holding the triangles shown in this pass; made on first use.
+    /// The merged mesh, holding the triangles shown in this pass; made on first use. It is refilled only when that
+    /// changes, since most passes show what the one before showed.
     Mesh& ShownMesh(std::string_view name);
 
 private:
@@ -51,7 +52,10 @@ private:
     std::vector<int> indices;
     size_t deadVertices = 0;
     bool verticesChanged = true;
-    std::vector<int> shown; ///< The triangles of this pass.
+    bool indicesChanged = true;
+    std::vector<int> shown;     ///< The members of this pass, in the order shown.
+    std::vector<int> meshShows; ///< The members whose triangles the mesh holds.
+    std::vector<int> shownIndices;
     Ref<Mesh> mesh;
 };
 

@@ -53,13 +53,16 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     if (!region.Fit({volume, points}, lightDirection, resolution, ShadowCasterReach)) return;
 
     Frustum lightFrustum(region.viewProjection);
+    ShadowedVolume shadowed(corners, receivers);
     size_t depth = static_cast<size_t>(passDepth) - 1;
     std::vector<const DrawItem*>& casters = casterLists[depth];
     casters.clear();
-    // Casters outside the camera's view still cast into it: take them from everything collected.
+    // Casters outside the camera's view still cast into it: take them from everything collected, but only those
+    // whose shadows can fall where the camera looks.
     for (const DrawItem* item : lists[depth]->Items()) {
         if (!item->castShadows || !item->hasVolume || !item->material->TraitsForFrame(frameNumber).drawable ||
-            item->transparent || !lightFrustum.Sees(item->worldBounds))
+            item->transparent || !lightFrustum.Sees(item->worldBounds) ||
+            !shadowed.ReachedBy(item->worldBounds, lightDirection))
             continue;
         if (!stillItems.ShowCaster(*item)) casters.push_back(item);
     }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/math/vector4.h"
+#include <iterator>
 
 namespace engine {
 namespace {
 
 constexpr float SideStepsPerDoubling = 8; ///< The square's side grows and shrinks by about 9% at a time.
 constexpr float MinimumSide = 1.0f;       ///< World units.
+constexpr float LongestSweep = 10000;     ///< World units a caster is swept along a light that never comes down.
 
 /// A plane as normal and offset, with its inside where n · p + w >= 0.
 float Distance(const Vector4& plane, const Vector3& p) {
@@ -43,19 +43,30 @@ constexpr int Edges[12][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}, {4, 5}, {5, 7},
                               {7, 6}, {6, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
 constexpr int Faces[6][3] = {{0, 1, 2}, {4, 5, 6}, {0, 1, 4}, {2, 3, 6}, {0, 2, 4}, {1, 3, 5}};
 
-} // namespace
-
-size_t IntersectFrustumAndBox(const Vector3 (&corners)[8], const Bounds& box, Vector3* out) {
+void HexahedronPlanes(const Vector3 (&corners)[8], Vector4* planes) {
     Vector3 centre;
     for (const Vector3& corner : corners)
         centre += corner;
     centre = centre / 8.0f;
-    Vector4 frustumPlanes[6];
     for (int f = 0; f < 6; ++f)
-        frustumPlanes[f] = PlaneThrough(corners[Faces[f][0]], corners[Faces[f][1]], corners[Faces[f][2]], centre);
+        planes[f] = PlaneThrough(corners[Faces[f][0]], corners[Faces[f][1]], corners[Faces[f][2]], centre);
+}
+
+void BoxPlanes(const Bounds& box, Vector4* planes) {
     Vector3 lo = box.Min(), hi = box.Max();
-    const Vector4 boxPlanes[6] = {{1, 0, 0, -lo.x}, {-1, 0, 0, hi.x}, {0, 1, 0, -lo.y},
-                                  {0, -1, 0, hi.y}, {0, 0, 1, -lo.z}, {0, 0, -1, hi.z}};
+    const Vector4 sides[6] = {{1, 0, 0, -lo.x}, {-1, 0, 0, hi.x}, {0, 1, 0, -lo.y},
+                              {0, -1, 0, hi.y}, {0, 0, 1, -lo.z}, {0, 0, -1, hi.z}};
+    std::copy(std::begin(sides), std::end(sides), planes);
+}
+
+} // namespace
+
+size_t IntersectFrustumAndBox(const Vector3 (&corners)[8], const Bounds& box, Vector3* out) {
+    Vector4 frustumPlanes[6];
+    HexahedronPlanes(corners, frustumPlanes);
+    Vector4 boxPlanes[6];
+    BoxPlanes(box, boxPlanes);
+    Vector3 lo = box.Min(), hi = box.Max();
     size_t count = 0;
     for (const auto& edge : Edges)
         ClipSegment(corners[edge[0]], corners[edge[1]], boxPlanes, out, count);
@@ -66,6 +77,24 @@ size_t IntersectFrustumAndBox(const Vector3 (&corners)[8], const Bounds& box, Ve
     for (const auto& edge : Edges)
         ClipSegment(boxCorners[edge[0]], boxCorners[edge[1]], frustumPlanes, out, count);
     return count;
+}
+
+ShadowedVolume::ShadowedVolume(const Vector3 (&corners)[8], const Bounds& receivers) : floor(receivers.Min().y) {
+    HexahedronPlanes(corners, planes);
+    BoxPlanes(receivers, planes + 6);
+}
+
+bool ShadowedVolume::ReachedBy(const Bounds& caster, Vector3 lightDirection) const {
+    // The shadow of the caster's top has gone below every receiver once it has come down that far.
+    float sweep = LongestSweep;
+    if (lightDirection.y < 0) sweep = std::clamp((caster.Max().y - floor) / -lightDirection.y, 0.0f, LongestSweep);
+    for (const Vector4& plane : planes) {
+        float deepest = Distance(plane, caster.center) + std::fabs(plane.x) * caster.extents.x +
+                        std::fabs(plane.y) * caster.extents.y + std::fabs(plane.z) * caster.extents.z;
+        float along = sweep * (plane.x * lightDirection.x + plane.y * lightDirection.y + plane.z * lightDirection.z);
+        if (deepest + std::max(along, 0.0f) < 0) return false;
+    }
+    return true;
 }
 
 bool ShadowRegion::Fit(std::span<const Vector3> volume, Vector3 lightDirection, int resolution, float casterReach) {

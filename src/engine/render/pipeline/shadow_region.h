@@ -5,6 +5,7 @@
 #include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
+#include "engine/math/vector4.h"
 
 namespace engine {
 
@@ -27,5 +28,20 @@ struct ShadowRegion {
 /// part. Returns how many were written to `out`, which holds at least ShadowVolumeMaxPoints.
 constexpr size_t ShadowVolumeMaxPoints = 48;
 size_t IntersectFrustumAndBox(const Vector3 (&corners)[8], const Bounds& box, Vector3* out);
+
+/// The same common part of a view's hexahedron and the box around the receivers, as the planes that bound it, to
+/// tell the casters that can throw a shadow into it from those whose shadows fall beside it.
+class ShadowedVolume {
+public:
+    ShadowedVolume(const Vector3 (&corners)[8], const Bounds& receivers);
+
+    /// Whether the caster's box, swept along the light until it is below every receiver, may reach the volume.
+    bool ReachedBy(const Bounds& caster, Vector3 lightDirection) const;
+
+private:
+    static constexpr int PlaneCount = 12;
+    Vector4 planes[PlaneCount]; ///< Inside where n · p + w >= 0.
+    float floor = 0;            ///< The height of the lowest receiver.
+};
 
 } // namespace engine

@@ -6,8 +6,10 @@
 
 namespace engine {
 
+bool StillItems::Merges() { return gpu::Ready(); }
+
 void StillItems::Join(DrawItem& item) {
-    if (!gpu::Ready() || !item.hasVolume || item.mesh->IsDynamic()) return;
+    if (!Merges() || !item.hasVolume || item.mesh->IsDynamic()) return;
     if (item.castShadows && item.stillCaster < 0) item.stillCaster = casters.Add(item);
     // What a property block changes, or what instancing is off for, keeps its own draw.
     if (item.block || !item.material->EnableInstancing() || item.stillBatch >= 0) return;

@@ -22,6 +22,8 @@ public:
 
     /// Takes the item in, as a caster and as an opaque item, where it can be; a mesh refilled often never joins.
     void Join(DrawItem& item);
+    /// Whether anything can join: merging needs a GPU to draw for.
+    static bool Merges();
     void Leave(DrawItem& item);
 
     void BeginPass();

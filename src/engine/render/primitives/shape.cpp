@@ -1,5 +1,6 @@
 #include "engine/render/primitives/shape.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -45,14 +46,18 @@ std::string MeasuresOf(const Shape& shape) {
     return key + fmt::format(" /{}", shape.segments);
 }
 
-constexpr int RoundedCornerSegments = 3;
+constexpr int MinimumSegmentsAround = 3;
+/// Steps across each half of a rounded edge, past which a small radius gains nothing but triangles.
+constexpr int MaximumRoundedEdgeSegments = 6;
 
 void Fill(Mesh& mesh, const Shape& shape) {
-    int segments = std::max(shape.segments, 3);
+    int segments = std::max(shape.segments, MinimumSegmentsAround);
     switch (shape.kind) {
     case ShapeKind::Box: Primitives::Box(mesh, shape.size); break;
     case ShapeKind::RoundedBox:
-        Primitives::RoundedBox(mesh, shape.size, shape.radius, std::min(segments, RoundedCornerSegments * 2));
+        // A thin bevel needs one or two steps, and content asks for them: a rounded box is no revolved shape.
+        Primitives::RoundedBox(mesh, shape.size, shape.radius,
+                               std::clamp(shape.segments, 1, MaximumRoundedEdgeSegments));
         break;
     case ShapeKind::Sphere: Primitives::Sphere(mesh, shape.radius, segments, std::max(segments * 3 / 4, 3)); break;
     case ShapeKind::Capsule: Primitives::Capsule(mesh, shape.radius, shape.height, segments); break;

@@ -21,7 +21,7 @@ public:
     float radius = 0.5f;           ///< Sphere, capsule, cylinder, cone, torus; the corners of a rounded box.
     float height = 1.0f;           ///< Capsule, cylinder, cone.
     float tubeRadius = 0.15f;      ///< Torus.
-    int segments = 16;             ///< Around curved surfaces; 3 suits the corners of a rounded box.
+    int segments = 16;             ///< Around curved surfaces (3 at least); for a rounded box, 1 to 6 steps a bevel.
     std::vector<Vector2> outline;  ///< Extrusion: a polygon in the x-y plane, either winding.
     float depth = 1.0f;            ///< Extrusion, along z.
     float bevel = 0.0f;            ///< Extrusion's edges.

@@ -35,9 +35,7 @@ public:
     Texture* MainTexture() const { return mainTexture.Get(); }
     void SetMainTexture(Texture* value) { mainTexture = value, ++version; }
     Vector2 MainTextureScale() const { return mainTextureScale; }
-    void SetMainTextureScale(Vector2 value) { mainTextureScale = value; }
     Vector2 MainTextureOffset() const { return mainTextureOffset; }
-    void SetMainTextureOffset(Vector2 value) { mainTextureOffset = value; }
 
     bool HasProperty(std::string_view name) const;
     Color GetColor(std::string_view name) const;
@@ -66,11 +64,8 @@ public:
     /// a mesh fades with its alpha).
     bool IsBlended();
 
-    /// Values of channels other than the five above.
-    const MaterialProperties& ExtraProperties() const { return extra; }
     /// Whether instances can share one draw call with the material: no texture transform, opaque.
     bool EnableInstancing() const { return enableInstancing; }
-    void SetEnableInstancing(bool value) { enableInstancing = value; }
 
     /// Counts every change, so that instanced batches can tell.
     uint64_t Version() const { return version + extra.Version(); }

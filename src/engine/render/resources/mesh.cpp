@@ -71,11 +71,6 @@ void Mesh::SetColors(std::span<const Color32> values) {
     Changed();
 }
 
-void Mesh::SetSubMeshCount(int count) {
-    submeshes.resize(static_cast<size_t>(count < 1 ? 1 : count));
-    IndicesChanged();
-}
-
 std::vector<int> Mesh::Triangles() const {
     std::vector<int> all;
     for (const auto& submesh : submeshes)

@@ -39,7 +39,6 @@ public:
     void SetColors(std::span<const Color32> values);
 
     int SubMeshCount() const { return static_cast<int>(submeshes.size()); }
-    void SetSubMeshCount(int count);
     /// The indices of every submesh, one after the other.
     std::vector<int> Triangles() const;
     /// Makes the mesh one submesh of these indices.
@@ -54,7 +53,6 @@ public:
 
     /// In the mesh's own space; kept up to date by SetVertices.
     const Bounds& GetBounds() const { return bounds; }
-    void SetBounds(const Bounds& value) { bounds = value; }
     void RecalculateBounds();
     /// Smooth normals from the triangles, each weighted by its area.
     void RecalculateNormals();

@@ -23,7 +23,6 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    FilterMode GetFilterMode() const { return filterMode; }
     void SetFilterMode(FilterMode value);
     TextureWrapMode WrapMode() const { return wrapMode; }
     void SetWrapMode(TextureWrapMode value);
@@ -85,7 +84,6 @@ public:
     /// Width and height at least 1; depthBits 0 or 24.
     static RenderTexture& Create(int width, int height, int depthBits = 24, std::string_view name = "RenderTexture");
 
-    int DepthBits() const { return depthBits; }
     /// Where drawing and ReadPixels go when no camera says otherwise; nullptr is the screen.
     static RenderTexture* Active();
     static void SetActive(RenderTexture* target);

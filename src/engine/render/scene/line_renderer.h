@@ -22,17 +22,11 @@ public:
     const std::vector<Vector3>& Positions() const { return positions; }
 
     float StartWidth() const { return startWidth; }
-    void SetStartWidth(float value) { startWidth = value; }
     float EndWidth() const { return endWidth; }
-    void SetEndWidth(float value) { endWidth = value; }
     void SetWidth(float value) { startWidth = endWidth = value; }
-    Color StartColor() const { return startColor; }
     void SetStartColor(Color value) { startColor = value; }
-    Color EndColor() const { return endColor; }
     void SetEndColor(Color value) { endColor = value; }
     /// Points in world space, or in the object's space.
-    bool UseWorldSpace() const { return useWorldSpace; }
-    void SetUseWorldSpace(bool value) { useWorldSpace = value; }
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
 

@@ -11,7 +11,7 @@ class MeshFilter : public Component {
 public:
     Mesh* SharedMesh() const { return sharedMesh.Get(); }
     /// Assigning does not copy.
-    void SetSharedMesh(Mesh* mesh) { sharedMesh = mesh; }
+    void SetSharedMesh(Mesh* mesh);
     /// This filter's own copy of the shared mesh, cloned on first read; later reads give the same copy.
     Mesh* GetMesh();
     void SetMesh(Mesh* mesh) { SetSharedMesh(mesh); }
@@ -20,6 +20,9 @@ public:
 
 private:
     REFLECT_FRIEND(MeshFilter);
+
+    /// Tells the object's renderer that what it draws is another mesh.
+    void MeshChanged();
 
     Ref<Mesh> sharedMesh;
     Ref<Mesh> ownMesh;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/render/pipeline/culling.h"
 #include "engine/render/pipeline/frame_state.h"
 #include "engine/render/scene/mesh_filter.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +17,8 @@ MeshFilter* MeshRenderer::Filter() const {
     MeshFilter* found = filter.Get();
     if (found && !found->IsDestroying()) return found;
     found = GetComponent<MeshFilter>();
+    // A filter on its way out draws nothing: it tells the renderer so as it goes.
+    if (found && found->IsDestroying()) found = nullptr;
     filter = found;
     return found;
 }
@@ -27,10 +30,8 @@ Bounds MeshRenderer::GetBounds() const {
     return TransformBounds(mesh->GetBounds(), GetTransform().LocalToWorldMatrix());
 }
 
-bool MeshRenderer::ItemsHold(const Mesh& mesh) const {
-    if (mesh.Handle() != itemMesh || mesh.Version() != itemMeshVersion ||
-        GetTransform().WorldVersion() != itemWorldVersion || Object().Layer() != itemLayer)
-        return false;
+bool MeshRenderer::ItemsMatch(const Mesh& mesh) const {
+    if (mesh.Handle() != itemMesh || mesh.Version() != itemMeshVersion || Object().Layer() != itemLayer) return false;
     // A slot is drawn while the mesh has its submesh; one material with no slots at all is a mistake, said once.
     size_t drawn = static_cast<size_t>(std::min(mesh.SubMeshCount(), std::max(MaterialCount(), 1)));
     if (drawn != itemMaterials.size()) return false;
@@ -44,8 +45,11 @@ bool MeshRenderer::ItemsHold(const Mesh& mesh) const {
 }
 
 void MeshRenderer::ForgetItems() {
-    for (DrawItem& item : items)
-        FrameState::Get().stillItems.Leave(item);
+    FrameState& frame = FrameState::Get();
+    for (DrawItem& item : items) {
+        frame.stillItems.Leave(item);
+        frame.keptItems.Remove(item);
+    }
     items.clear();
     itemMaterials.clear();
     itemMesh = {};
@@ -54,7 +58,8 @@ void MeshRenderer::ForgetItems() {
 
 void MeshRenderer::MakeItems(Mesh& mesh) {
     ForgetItems();
-    itemFrame = FrameState::Get().frameNumber;
+    FrameState& frame = FrameState::Get();
+    itemFrame = frame.frameNumber;
     itemMesh = mesh.Handle();
     itemMeshVersion = mesh.Version();
     itemWorldVersion = GetTransform().WorldVersion();
@@ -69,6 +74,8 @@ void MeshRenderer::MakeItems(Mesh& mesh) {
         itemMaterials.resize(static_cast<size_t>(std::min(mesh.SubMeshCount(), std::max(MaterialCount(), 1))));
         for (size_t slot = 0; slot < itemMaterials.size(); ++slot)
             itemMaterials[slot] = SharedMaterial(static_cast<int>(slot));
+        // Watched all the same, so that mending the mesh brings it back.
+        frame.keptItems.SetUses(*this, uses, mesh, itemMaterials);
         return;
     }
     reportedBadIndices = false;
@@ -88,29 +95,70 @@ void MeshRenderer::MakeItems(Mesh& mesh) {
         }
         items.push_back(MakeItem(mesh, submesh, material, localToWorld, worldBounds));
     }
+    // Only once the list is whole: the frame points at its items.
+    for (DrawItem& item : items)
+        frame.keptItems.Add(item);
+    frame.keptItems.SetUses(*this, uses, mesh, itemMaterials);
+    if (!items.empty()) frame.keptItems.Settle(*this);
 }
 
-void MeshRenderer::Collect(DrawList& list) {
+void MeshRenderer::RefreshItems() {
     MeshFilter* meshFilter = Filter();
     Mesh* mesh = meshFilter ? meshFilter->SharedMesh() : nullptr;
     if (!mesh || mesh->VertexCount() == 0) {
-        if (!items.empty()) ForgetItems();
+        ForgetItems();
+        // A mesh that is only empty for now is watched, so that filling it brings the items back.
+        KeptItems& kept = FrameState::Get().keptItems;
+        if (mesh)
+            kept.SetUses(*this, uses, *mesh, {});
+        else
+            kept.ClearUses(uses);
         return;
     }
-    if (!ItemsHold(*mesh)) MakeItems(*mesh);
+    if (!ItemsMatch(*mesh))
+        MakeItems(*mesh);
+    else if (GetTransform().WorldVersion() != itemWorldVersion)
+        FollowPose(*mesh);
+}
+
+void MeshRenderer::FollowPose(const Mesh& mesh) {
     FrameState& frame = FrameState::Get();
-    if (!offeredStill && frame.frameNumber >= itemFrame + StillItems::StillFrames) {
-        offeredStill = true;
-        for (DrawItem& item : items)
-            frame.stillItems.Join(item);
+    const Matrix4x4& localToWorld = GetTransform().LocalToWorldMatrix();
+    const Bounds worldBounds = TransformBounds(mesh.GetBounds(), localToWorld);
+    const bool hasVolume = HasVolume(localToWorld);
+    for (DrawItem& item : items) {
+        frame.stillItems.Leave(item);
+        item.localToWorld = localToWorld;
+        item.worldBounds = worldBounds;
+        item.hasVolume = hasVolume;
     }
+    itemWorldVersion = GetTransform().WorldVersion();
+    itemFrame = frame.frameNumber;
+    offeredStill = false;
+    if (!items.empty()) frame.keptItems.Settle(*this);
+}
+
+bool MeshRenderer::SettleItems() {
+    FrameState& frame = FrameState::Get();
+    if (offeredStill || items.empty()) return true;
+    if (frame.frameNumber < itemFrame + StillItems::StillFrames) return false;
+    offeredStill = true;
     for (DrawItem& item : items)
-        list.Refer(item);
+        frame.stillItems.Join(item);
+    return true;
+}
+
+void MeshRenderer::OnEnable() {
+    Renderer::OnEnable();
+    GetTransform().Track(TransformTracker::Drawing);
+    MarkChanged();
 }
 
 void MeshRenderer::OnDisable() {
-    Renderer::OnDisable();
+    GetTransform().Untrack(TransformTracker::Drawing);
     ForgetItems();
+    FrameState::Get().keptItems.ClearUses(uses);
+    Renderer::OnDisable();
 }
 
 } // namespace engine

@@ -3,35 +3,44 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/pipeline/kept_items.h"
 #include "engine/render/scene/renderer.h"
 
 namespace engine {
 
 class MeshFilter;
 
-/// Draws the mesh of the object's mesh filter, one submesh per material slot.
+/// Draws the mesh of the object's mesh filter, one submesh per material slot. Its items are kept among the frame's
+/// until the mesh, the pose or a material changes, so that a renderer that stays as it is costs a frame nothing.
 class MeshRenderer : public Renderer {
 public:
     Bounds GetBounds() const override;
-    void Collect(DrawList& list) override;
+    bool KeepsItems() const override { return true; }
+    void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    void RefreshItems() override;
+    bool SettleItems() override;
+
 private:
-    /// The object's mesh filter, found once and again only when it is gone: every frame asks for it.
+    /// The object's mesh filter, found once and again only when it is gone.
     MeshFilter* Filter() const;
-    /// Whether the items kept are still what it draws: same mesh and version, pose, layer, flags, materials and blocks.
-    bool ItemsHold(const Mesh& mesh) const;
+    /// Whether the items kept still draw what it draws, wherever it stands: same mesh and version, layer, flags,
+    /// materials and blocks.
+    bool ItemsMatch(const Mesh& mesh) const;
     /// Makes the items again, with the pose's bounds, and says once what cannot be drawn.
     void MakeItems(Mesh& mesh);
-    /// Drops the items, and their places among the still casters.
+    /// Moves the items to the pose, which is all that changed.
+    void FollowPose(const Mesh& mesh);
+    /// Drops the items, and their places among the frame's kept items and the still ones.
     void ForgetItems();
 
     mutable Ref<MeshFilter> filter;
     bool reportedBadIndices = false;
     bool reportedNoMaterial = false;
 
-    /// What it drew last, kept until the mesh, the pose or a material changes, so that a renderer that stays as it
-    /// is costs a frame a few comparisons.
+    /// What it draws, kept until the mesh, the pose or a material changes.
     std::vector<DrawItem> items;
     std::vector<Material*> itemMaterials; ///< Of each slot drawn, empty ones included.
     ObjectHandle itemMesh;                ///< A handle, since a new mesh may take the place of one freed.
@@ -40,6 +49,7 @@ private:
     int itemLayer = -1;
     uint64_t itemFrame = 0;    ///< The frame in which the items were made.
     bool offeredStill = false; ///< Whether the items have been offered to the still casters since they were made.
+    std::vector<KeptItems::Use> uses; ///< The mesh and materials that the items point at, watched by the frame.
 };
 
 } // namespace engine

@@ -19,6 +19,7 @@ Material* Renderer::SharedMaterial(int slot) const {
 void Renderer::SetSharedMaterial(Material* material) {
     if (materials.empty()) materials.resize(1);
     materials[0] = material;
+    MarkChanged();
 }
 
 namespace {
@@ -41,7 +42,10 @@ std::vector<Material*> Renderer::SharedMaterials() const {
     return result;
 }
 
-void Renderer::SetSharedMaterials(std::span<Material* const> values) { materials.assign(values.begin(), values.end()); }
+void Renderer::SetSharedMaterials(std::span<Material* const> values) {
+    materials.assign(values.begin(), values.end());
+    MarkChanged();
+}
 
 Material* Renderer::GetMaterial(int slot) {
     if (slot < 0 || static_cast<size_t>(slot) >= materials.size()) return nullptr;
@@ -54,15 +58,8 @@ Material* Renderer::GetMaterial(int slot) {
     clone.SetName(shared->Name() + " (Instance)");
     own = clone;
     materials[static_cast<size_t>(slot)] = clone;
+    MarkChanged();
     return &clone;
-}
-
-std::vector<Material*> Renderer::GetMaterials() {
-    std::vector<Material*> result;
-    result.reserve(materials.size());
-    for (int slot = 0; slot < MaterialCount(); ++slot)
-        result.push_back(GetMaterial(slot));
-    return result;
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { SetPropertyBlock(block, -1); }
@@ -72,6 +69,7 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
     if (index == NoBlock) return;
     if (blocks.size() <= index) blocks.resize(index + 1);
     blocks[index] = block.Properties();
+    MarkChanged();
 }
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { GetPropertyBlock(block, -1); }
@@ -115,9 +113,19 @@ DrawItem Renderer::MakeItem(Mesh& mesh, int submesh, Material* material, const M
     return item;
 }
 
-uint64_t Renderer::currentFrame() { return FrameState::Get().frameNumber; }
+void Renderer::SetCastShadows(bool value) {
+    castShadows = value;
+    MarkChanged();
+}
 
-void Renderer::MarkVisible() { visibleFrame = FrameState::Get().frameNumber; }
+void Renderer::SetSortingOrder(int value) {
+    sortingOrder = value;
+    MarkChanged();
+}
+
+void Renderer::MarkChanged() {
+    if (activeSlot >= 0 && KeepsItems()) FrameState::Get().keptItems.Changed(*this);
+}
 
 void Renderer::OnEnable() { FrameState::Get().AddRenderer(*this); }
 

@@ -10,12 +10,8 @@ namespace engine {
 /// lives for `time` seconds, its width and colour running from start (newest) to end (oldest).
 class TrailRenderer : public LineRenderer {
 public:
-    float GetTime() const { return time; }
     void SetTime(float seconds) { time = seconds; }
-    float MinVertexDistance() const { return minVertexDistance; }
     void SetMinVertexDistance(float value) { minVertexDistance = value; }
-    bool Emitting() const { return emitting; }
-    void SetEmitting(bool value) { emitting = value; }
     /// Forgets every point.
     void Clear() { points.clear(); }
     void AddPosition(Vector3 position);

@@ -21,7 +21,6 @@ namespace engine {
 namespace {
 
 constexpr float DesktopShare = 0.9f; ///< Of the usable desktop that a window may take at most.
-constexpr float DefaultDpi = 96.0f;
 
 /// The window of the process. It outlives runs only in the sense that the host opens it once; a test opens and
 /// closes its own.
@@ -283,10 +282,6 @@ void Window::SetSize(int width, int height) {
     if (state.mode == WindowMode::Offscreen) state.drawable = state.size = {width, height};
 }
 
-void Window::SetTitle(const std::string& title) {
-    if (state.window) SDL_SetWindowTitle(state.window, title.c_str());
-}
-
 const char* Graphics::DeviceName() { return state.device.c_str(); }
 
 GraphicsMode Graphics::Mode() {
@@ -299,14 +294,6 @@ int Screen::Height() { return state.drawable.y; }
 
 float Screen::PixelScale() {
     return state.size.x > 0 ? static_cast<float>(state.drawable.x) / static_cast<float>(state.size.x) : 1.0f;
-}
-
-float Screen::Dpi() {
-    float dpi = 0;
-    if (state.window && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(state.window), &dpi, nullptr, nullptr) == 0 &&
-        dpi > 0)
-        return dpi;
-    return DefaultDpi;
 }
 
 } // namespace engine

@@ -55,7 +55,6 @@ public:
     /// Pixels that are drawn: larger than the size on dense screens.
     static Vector2Int DrawableSize();
     static void SetSize(int width, int height);
-    static void SetTitle(const std::string& title);
 };
 
 /// The drawable size of the screen, as drawing and input see it.
@@ -65,8 +64,6 @@ public:
     static int Height();
     /// Drawable pixels per window unit (2 on a dense screen).
     static float PixelScale();
-    /// Dots per inch of the display; 96 when unknown.
-    static float Dpi();
 };
 
 } // namespace engine

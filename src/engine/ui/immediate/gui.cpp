@@ -8,6 +8,7 @@
 #include "engine/render/window/window.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/drawing/canvas_renderer.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/input_module.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/color.h"
-#include "engine/text/text_layout.h"
+#include "engine/text/text_settings.h"
 #include "engine/ui/layout/layout_group.h"
 
 namespace engine {

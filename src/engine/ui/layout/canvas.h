@@ -34,7 +34,6 @@ public:
 
     /// Canvas units to screen pixels, from its scaler (1 without one).
     float ScaleFactor() const { return scaleFactor; }
-    bool IsScreenSpace() const { return renderMode != RenderMode::WorldSpace; }
 
     RectTransform& GetRectTransform() const;
     /// The canvas whose tree holds the object, nearest first; nullptr when there is none.
@@ -52,6 +51,8 @@ public:
 
 private:
     REFLECT_FRIEND(Canvas);
+
+    bool IsScreenSpace() const { return renderMode != RenderMode::WorldSpace; }
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;

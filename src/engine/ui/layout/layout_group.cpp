@@ -20,10 +20,14 @@ void LayoutGroup::Rebuild() {
         if (auto* rect = child->GetComponent<RectTransform>(); rect && child->ActiveSelf()) children.push_back(rect);
     if (children.empty()) return;
 
-    int axis = Axis();
-    int cross = 1 - axis;
     Rect area = self->GetRect();
     Vector2 inner{area.width - padding.left - padding.right, area.height - padding.top - padding.bottom};
+    PlaceChildren(inner, SizeChildren(inner));
+}
+
+float LayoutGroup::SizeChildren(Vector2 inner) {
+    int axis = Axis();
+    int cross = 1 - axis;
     bool controlAlong = axis == 0 ? childControlWidth : childControlHeight;
     bool controlAcross = axis == 0 ? childControlHeight : childControlWidth;
     float gaps = spacing * static_cast<float>(children.size() - 1);
@@ -40,7 +44,12 @@ void LayoutGroup::Rebuild() {
         sizes.push_back(size);
         length += size[axis];
     }
+    return length;
+}
 
+void LayoutGroup::PlaceChildren(Vector2 inner, float length) {
+    int axis = Axis();
+    int cross = 1 - axis;
     Vector2 alignment = AnchorFraction(childAlignment);
     float along = (inner[axis] - length) * alignment[axis];
     for (size_t i = 0; i < children.size(); ++i) {

@@ -4,7 +4,7 @@
 
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
-#include "engine/text/text_layout.h"
+#include "engine/text/text_settings.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ struct RectOffset {
 class LayoutGroup : public Component {
 public:
     RectOffset padding;
-    float spacing = 0;
+    float spacing = 0; ///< Units between neighbours.
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     bool childControlWidth = false;
     bool childControlHeight = false;
@@ -40,16 +40,24 @@ protected:
     virtual int Axis() const = 0;
 
 private:
+    /// Fills `sizes` with the children's sizes within the inner area, and gives their length along the axis, spacing
+    /// included.
+    float SizeChildren(Vector2 inner);
+    /// Places the sized children as a block of that length, aligned within the inner area.
+    void PlaceChildren(Vector2 inner, float length);
+
     // Rebuild's lists, kept for their room: every frame lays the groups out again.
     std::vector<RectTransform*> children;
     std::vector<Vector2> sizes;
 };
 
+/// Lays its children out left to right.
 class HorizontalLayoutGroup : public LayoutGroup {
 protected:
     int Axis() const override { return 0; }
 };
 
+/// Lays its children out top to bottom.
 class VerticalLayoutGroup : public LayoutGroup {
 protected:
     int Axis() const override { return 1; }

@@ -49,8 +49,6 @@ public:
     /// Where a ray meets the rectangle's plane inside the rectangle, in world space; nothing when it misses.
     std::optional<Vector3> Raycast(const Ray& ray) const;
 
-    /// The rectangle of the parent in the parent's space; a root's is empty, at the origin.
-    Rect ParentRect() const;
     RectTransform* ParentRectTransform() const;
 
     void OnWake() override;
@@ -58,6 +56,8 @@ public:
 private:
     REFLECT_FRIEND(RectTransform);
 
+    /// The rectangle of the parent in the parent's space; a root's is empty, at the origin.
+    Rect ParentRect() const;
     Vector2 AnchorReference(const Rect& parent) const;
     /// Takes the anchored position from the transform when something else has moved it since.
     void Sync() const;
