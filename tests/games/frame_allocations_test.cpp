@@ -36,7 +36,7 @@ const std::map<std::string, std::string> KnownToAllocate = {
     {"fenwix", "particles: the run's first system fills its lists; drawing: the items of new renderers"},
     {"halvoy", "particles: a new system's mesh grows to its most particles"},
     {"mirlow", "drawing: the items of renderers and the canvas lists; text: glyphs rasterised"},
-    {"pondrel", "the scene: spawned objects, with their bodies, colliders and particle systems"},
+    {"pondrel", "the scene: spawned objects' children lists, with their bodies, colliders and particle systems"},
     {"sabrik", "text: glyphs rasterised and laid out; content: templates built; the first copy of a class"},
     {"vornak", "text: glyphs rasterised and laid out; the scene: a routine and a splash as the car drowns"},
 };
