@@ -3,17 +3,20 @@
 #include <array>
 #include <new>
 
-namespace engine {
-namespace {
-
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define OCTOLANE_BLOCKS_TO_HEAP 1
+#define OCTOLANE_POISON_KEPT_BLOCKS 1
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__)
-#define OCTOLANE_BLOCKS_TO_HEAP 1
+#define OCTOLANE_POISON_KEPT_BLOCKS 1
 #endif
+#ifdef OCTOLANE_POISON_KEPT_BLOCKS
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace engine {
+namespace {
 
 constexpr size_t Granule = 16;       ///< Bytes; sizes are kept in steps of this.
 constexpr size_t LargestKept = 2048; ///< Bytes; larger blocks come from the heap and go back to it.
@@ -26,16 +29,24 @@ struct FreeBlock {
 // Trivially destructible, so that a block released while the thread's statics are going finds its shelf still there.
 thread_local std::array<FreeBlock*, ShelfCount> shelves{};
 
-bool IsKept(size_t bytes) {
-#ifdef OCTOLANE_BLOCKS_TO_HEAP
-    (void)bytes;
-    return false;
-#else
-    return bytes > 0 && bytes <= LargestKept;
+bool IsKept(size_t bytes) { return bytes > 0 && bytes <= LargestKept; }
+
+size_t ShelfOf(size_t bytes) { return (bytes - 1) / Granule; }
+size_t BlockSize(size_t bytes) { return (ShelfOf(bytes) + 1) * Granule; }
+
+// Under the address sanitizer a kept block is poisoned while it waits, past the link to the next one (which the
+// leak checker must still read), so that a use after its release is caught as it would be on the heap.
+void Poison([[maybe_unused]] void* block, [[maybe_unused]] size_t size) {
+#ifdef OCTOLANE_POISON_KEPT_BLOCKS
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(FreeBlock), size - sizeof(FreeBlock));
 #endif
 }
 
-size_t ShelfOf(size_t bytes) { return (bytes - 1) / Granule; }
+void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] size_t size) {
+#ifdef OCTOLANE_POISON_KEPT_BLOCKS
+    ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(FreeBlock), size - sizeof(FreeBlock));
+#endif
+}
 
 } // namespace
 
@@ -43,13 +54,12 @@ void* BlockRecycler::Allocate(size_t bytes) {
     if (!IsKept(bytes)) return ::operator new(bytes);
     FreeBlock*& shelf = shelves[ShelfOf(bytes)];
     if (FreeBlock* block = shelf) {
+        Unpoison(block, BlockSize(bytes));
         shelf = block->next;
         return block;
     }
-    return ::operator new((ShelfOf(bytes) + 1) * Granule);
+    return ::operator new(BlockSize(bytes));
 }
-
-bool BlockRecycler::KeepsBlocks() { return IsKept(1); }
 
 void BlockRecycler::Release(void* block, size_t bytes) noexcept {
     if (!block) return;
@@ -59,6 +69,7 @@ void BlockRecycler::Release(void* block, size_t bytes) noexcept {
     }
     FreeBlock*& shelf = shelves[ShelfOf(bytes)];
     shelf = new (block) FreeBlock{shelf};
+    Poison(block, BlockSize(bytes));
 }
 
 } // namespace engine

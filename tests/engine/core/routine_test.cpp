@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/block_recycler.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "support/allocation_counter.h"
@@ -127,7 +126,6 @@ public:
 REFLECT(Restarter, Component) {}
 
 TEST_F(Routines, RoutinesStartedAgainAndAgainAllocateNothingOnceWarm) {
-    if (!BlockRecycler::KeepsBlocks()) GTEST_SKIP() << "every block goes to the heap under the address sanitizer";
     SceneObject::Create("restarter").AddComponent<Restarter>();
     Step(10);
     testing::CountedAllocations counted;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/block_recycler.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loading.h"
@@ -129,7 +128,6 @@ public:
 REFLECT(Spawner, Component) {}
 
 TEST_F(Lifecycle, ObjectsSpawnedAndDestroyedInPlayAllocateNothingOnceWarm) {
-    if (!BlockRecycler::KeepsBlocks()) GTEST_SKIP() << "every block goes to the heap under the address sanitizer";
     SceneObject& piece = SceneObject::Create("Piece");
     piece.AddComponent<Ticker>();
     piece.SetActive(false);

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/block_recycler.h"
 #include "engine/scene/world.h"
 #include "support/allocation_counter.h"
 #include "tween/motion/jump_coroutine.h"
@@ -114,8 +113,6 @@ TEST_F(MotionComponents, ARelativeRotationTurnsAQuarterASecondForEverOrForItsPas
 }
 
 TEST_F(MotionComponents, RotationsThatTurnAgainAndAgainAllocateNothingOnceWarm) {
-    if (!engine::BlockRecycler::KeepsBlocks())
-        GTEST_SKIP() << "every block goes to the heap under the address sanitizer";
     constexpr int Turners = 24;
     for (int i = 0; i < Turners; ++i) {
         float firstTurn = 0.2f + 0.5f * static_cast<float>(i % 3); // passes of 0.5, 1 and 1.5 s: in step every 3 s
