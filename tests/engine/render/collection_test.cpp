@@ -12,6 +12,8 @@ namespace {
 
 class Collection : public RenderTest {
 protected:
+    CasterOrder order;
+
     /// Boxes in a row along x, each of a mesh of its own (they grow taller one by one), with the colour given.
     std::vector<MeshRenderer*> MakeRowOfMeshes(int count, Vector3 first, float step, Vector3 size, Color color) {
         std::vector<MeshRenderer*> row;
@@ -177,6 +179,34 @@ TEST_F(Collection, ACasterOutOfViewShadowsWhatIsInViewAndOneBesideTheReceiversDr
     EXPECT_LT(Brightness(PixelOf(camera, {0, 0.05f, 0})), 0.8f * Brightness(PixelOf(camera, {0, 0.05f, -4})))
         << "the plate out of view shadows the middle";
     EXPECT_EQ(Graphics::Stats().drawCalls, drawsWithoutCasters + 1) << "the plate's shadow, and not the tower's";
+}
+
+TEST_F(Collection, CastersOfOneMeshLieTogetherAndAreSortedAgainWhenOneChangesItsMesh) {
+    Mesh& a = Mesh::Create("A");
+    Mesh& b = Mesh::Create("B");
+    std::vector<DrawItem> items(4);
+    auto sorted = [&](std::initializer_list<Mesh*> meshes) {
+        for (size_t i = 0; i < items.size(); ++i)
+            items[i].mesh = meshes.begin()[i];
+        std::vector<const DrawItem*> casters;
+        casters.reserve(items.size());
+        for (const DrawItem& item : items)
+            casters.push_back(&item);
+        order.Sort(casters);
+        return casters;
+    };
+    // Whether each mesh's casters lie in one run, in the order given.
+    auto grouped = [](const std::vector<const DrawItem*>& casters) {
+        for (size_t i = 0; i < casters.size(); ++i)
+            for (size_t j = i + 1; j < casters.size(); ++j)
+                if (casters[i]->mesh == casters[j]->mesh &&
+                    (casters[j] < casters[i] || casters[j - 1]->mesh != casters[i]->mesh))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(grouped(sorted({&a, &b, &a, &b})));
+    EXPECT_TRUE(grouped(sorted({&a, &b, &a, &b}))) << "last frame's order, taken again";
+    EXPECT_TRUE(grouped(sorted({&a, &b, &b, &a}))) << "the same casters, two of them of the other mesh now";
 }
 
 TEST_F(Collection, StillCastersOfManyMeshesCastInOneDrawAndOneThatMovesCastsWhereItWent) {
