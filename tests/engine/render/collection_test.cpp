@@ -119,6 +119,32 @@ TEST_F(Collection, AMeshOrMaterialDestroyedAtOnceUnderAKeptItemDrawsNothingAndBr
     EXPECT_EQ(Graphics::Stats().visibleItems, 0) << "the box whose material went";
 }
 
+TEST_F(Collection, AMaterialDestroyedUnderManyRenderersReachesThoseThatStillUseIt) {
+    MakeCamera({0, 0, -20}, Vector3::Zero());
+    Material& shared = Material::Create("Standard");
+    std::vector<MeshRenderer*> boxes;
+    boxes.reserve(4);
+    for (int i = 0; i < 4; ++i) {
+        boxes.push_back(&MakeBox({i * 2.0f - 3, 0, 0}, Color::White()));
+        boxes.back()->SetSharedMaterial(&shared);
+    }
+    Step();
+    // Users leave from the middle of the material's list, from its ends, and come back.
+    boxes[1]->SetSharedMaterial(&Material::Create("Standard"));
+    boxes[3]->SetEnabled(false);
+    Step();
+    boxes[3]->SetEnabled(true);
+    DestroyImmediate(boxes[0]->Object());
+    Step();
+    ASSERT_EQ(Graphics::Stats().visibleItems, 3);
+
+    ExpectError("no material");
+    DestroyImmediate(shared);
+    Step();
+    EXPECT_EQ(FrameState::Get().keptItems.Refreshed(), 2) << "the two boxes left on it, and only those";
+    EXPECT_EQ(Graphics::Stats().visibleItems, 1) << "the box that took a material of its own";
+}
+
 TEST_F(Collection, RenderersLeaveTheFrameWhenDisabledDeactivatedOrDestroyed) {
     MakeCamera({0, 0, -20}, Vector3::Zero());
     std::vector<MeshRenderer*> boxes;

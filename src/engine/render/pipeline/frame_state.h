@@ -102,6 +102,8 @@ public:
     std::filesystem::path saveNext;
 
 private:
+    /// The lists of one more depth of camera passes, with room for a busy level's pass.
+    void AddPassDepth();
     void Collect(Camera& camera, DrawList& list);
     void Cull(const Camera& camera, DrawList& list, std::vector<const DrawItem*>& visible);
     /// Draws the sun's shadow map for what the camera sees (shadow_pass.cpp).
