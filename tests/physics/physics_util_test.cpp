@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 #include <vector>
 
@@ -196,61 +195,6 @@ TEST_F(PhysicsUtilTest, TheTrackerReportsEnterStayAndExitAndFiltersOnlyOnEntry) 
     update();
     EXPECT_EQ(moments, (std::vector<std::string>{"enter", "stay", "exit"}));
     EXPECT_TRUE(tracker.OverlapList().empty());
-}
-
-// Boxes are met by their faces exactly, alone or as the parts of a body, turned and off centre; other shapes as
-// before, and never from inside.
-TEST_F(PhysicsUtilTest, RaysMeetBoxesExactlyOnTheirFaces) {
-    BoxCollider& turned = Box("turned", {0, 0, 5}, {2, 2, 2});
-    turned.GetTransform().SetRotation(engine::Quaternion::Euler(0, 45, 0));
-    engine::Rigidbody& body = Static<engine::Rigidbody>("body", {10, 0, 0});
-    body.SetUseGravity(false);
-    engine::SceneObject& lower = engine::SceneObject::Create("lower", &body.GetTransform());
-    BoxCollider& low = lower.AddComponent<BoxCollider>();
-    low.SetSize({1, 1, 1});
-    low.SetCenter({0, -1, 0});
-    engine::SceneObject& upper = engine::SceneObject::Create("upper", &body.GetTransform());
-    upper.GetTransform().SetLocalPosition({0, 1, 0});
-    BoxCollider& high = upper.AddComponent<BoxCollider>();
-    high.SetSize({2, 1, 2});
-    engine::SphereCollider& ball = Sphere("ball", {-10, 0, 0}, 1);
-    const float diagonal = std::sqrt(2.0f);
-    struct Case {
-        const char* what;
-        Vector3 origin, direction;
-        Collider* hit;
-        Vector3 point, normal;
-        float tolerance = 1e-4f; ///< Units; the general convex cast that meets other shapes stops within a centimetre.
-    } cases[] = {
-        {"a turned box meets the ray on its edge", {0, 0, 0}, {0, 0, 1}, &turned, {0, 0, 5 - diagonal}, {}},
-        {"a turned box meets a slanted ray on its face",
-         {-3, 0.5f, 2},
-         {1, 0, 1},
-         &turned,
-         {-0.5f * diagonal, 0.5f, 5 - 0.5f * diagonal},
-         {-0.5f * diagonal, 0, -0.5f * diagonal}},
-        {"the lower part, off centre", {10, -5, 0}, {0, 1, 0}, &low, {10, -1.5f, 0}, {0, -1, 0}},
-        {"the upper part, from above", {10.9f, 5, 0.9f}, {0, -1, 0}, &high, {10.9f, 1.5f, 0.9f}, {0, 1, 0}},
-        {"between the parts", {5, 0, 0}, {1, 0, 0}, nullptr, {}, {}},
-        {"a sphere as before", {-15, 0, 0}, {1, 0, 0}, &ball, {-11, 0, 0}, {-1, 0, 0}, 1e-2f},
-        {"from inside a box, nothing", {0, 0, 5}, {0, 0, 1}, nullptr, {}, {}},
-        {"above a box, along its top", {-3, 2, 5}, {1, 0, 0}, nullptr, {}, {}},
-    };
-    for (const Case& c : cases) {
-        RaycastHit hit;
-        bool found = engine::Physics::Raycast(c.origin, c.direction, hit, 20);
-        EXPECT_EQ(found, c.hit != nullptr) << c.what;
-        if (!found || !c.hit) continue;
-        EXPECT_EQ(hit.collider.Get(), c.hit) << c.what;
-        EXPECT_LT((hit.point - c.point).Magnitude(), c.tolerance) << c.what;
-        EXPECT_NEAR(hit.distance, (c.point - c.origin).Magnitude(), c.tolerance) << c.what;
-        if (c.normal != Vector3::Zero()) EXPECT_LT((hit.normal - c.normal).Magnitude(), c.tolerance) << c.what;
-    }
-    std::span<RaycastHit> hits;
-    int count = 0;
-    PhysicsUtil::Raycast({10, 5, 0}, {0, -10, 0}, hits, count);
-    EXPECT_EQ(CollidersOf(hits, count),
-              (std::vector<Collider*>{std::min<Collider*>(&low, &high), std::max<Collider*>(&low, &high)}));
 }
 
 /// A street for look-outs: walls, a looker, bodies whose colliders sit on child objects and a body that carries a

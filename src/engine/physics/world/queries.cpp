@@ -5,7 +5,6 @@
 #include <LinearMath/btTransformUtil.h>
 #include <algorithm>
 #include <span>
-#include <utility>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/world/simulation.h"
@@ -96,102 +95,6 @@ struct CastAim {
     }
 };
 
-/// Readies a broad-phase callback for the ray from one point to another, as the library's own casts do.
-void AimAlong(btBroadphaseRayCallback& callback, const btVector3& from, const btVector3& to) {
-    btVector3 way = to - from;
-    btVector3 unit = way.fuzzyZero() ? btVector3(0, 0, 0) : way.normalized();
-    for (int i = 0; i < 3; ++i) {
-        callback.m_rayDirectionInverse[i] = unit[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unit[i];
-        callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
-    }
-    callback.m_lambda_max = unit.dot(way);
-}
-
-/// Where a ray, given in a box's own frame, enters the box: the fraction of its length and the face's normal. A ray
-/// that starts inside enters nothing, as a collider is not hit from inside.
-bool RayEntersBox(const btVector3& from, const btVector3& to, const btVector3& half, btScalar& fraction,
-                  btVector3& normal) {
-    btVector3 way = to - from;
-    btScalar enter = 0;
-    btScalar leave = 1;
-    int face = -1;
-    btScalar side = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (way[axis] == 0) {
-            if (from[axis] < -half[axis] || from[axis] > half[axis]) return false;
-            continue;
-        }
-        btScalar inward = (-half[axis] - from[axis]) / way[axis];
-        btScalar outward = (half[axis] - from[axis]) / way[axis];
-        btScalar facing = -1;
-        if (inward > outward) {
-            std::swap(inward, outward);
-            facing = 1;
-        }
-        if (inward > enter) {
-            enter = inward;
-            face = axis;
-            side = facing;
-        }
-        leave = std::min(leave, outward);
-        if (enter > leave) return false;
-    }
-    if (face < 0) return false;
-    fraction = enter;
-    normal = btVector3(0, 0, 0);
-    normal[face] = side;
-    return true;
-}
-
-/// The walk of a ray through the broad phase, as the library's world makes it, except that boxes, alone or as the
-/// parts of a body, are met exactly by their faces: the library's general convex cast stops within a tolerance, at
-/// many times the cost. Every other shape is left to the library.
-struct RayWalk final : btBroadphaseRayCallback {
-    btCollisionWorld::RayResultCallback* result = nullptr;
-    btVector3 from, to;
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (result->m_closestHitFraction == 0) return false;
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!result->needsCollision(object->getBroadphaseHandle())) return true;
-        const btCollisionShape* shape = object->getCollisionShape();
-        if (!MeetBoxes(*object, *shape)) {
-            btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
-            btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, object->getWorldTransform(), *result);
-        }
-        return true;
-    }
-
-    /// False when the shape is not made of boxes alone.
-    bool MeetBoxes(const btCollisionObject& object, const btCollisionShape& shape) const {
-        if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            MeetBox(object, static_cast<const btBoxShape&>(shape), object.getWorldTransform(), nullptr);
-            return true;
-        }
-        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
-        const auto& compound = static_cast<const btCompoundShape&>(shape);
-        for (int i = 0; i < compound.getNumChildShapes(); ++i)
-            if (compound.getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-            btCollisionWorld::LocalShapeInfo part{-1, i};
-            MeetBox(object, *static_cast<const btBoxShape*>(compound.getChildShape(i)),
-                    object.getWorldTransform() * compound.getChildTransform(i), &part);
-        }
-        return true;
-    }
-
-    void MeetBox(const btCollisionObject& object, const btBoxShape& box, const btTransform& pose,
-                 btCollisionWorld::LocalShapeInfo* part) const {
-        btScalar fraction = 0;
-        btVector3 normal;
-        if (!RayEntersBox(pose.invXform(from), pose.invXform(to), box.getHalfExtentsWithMargin(), fraction, normal))
-            return;
-        if (fraction >= result->m_closestHitFraction) return;
-        btCollisionWorld::LocalRayResult hit(&object, part, pose.getBasis() * normal, fraction);
-        result->addSingleResult(hit, true);
-    }
-};
-
 int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggers triggers,
             HitBuffer& buffer) {
     struct Callback final : btCollisionWorld::RayResultCallback, CastAim {
@@ -220,12 +123,7 @@ int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
     Callback callback;
     if (!callback.Aim(origin, direction, maxDistance, layerMask, triggers, buffer)) return 0;
     callback.m_flags = btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest;
-    RayWalk walk;
-    walk.result = &callback;
-    walk.from = callback.from;
-    walk.to = callback.to;
-    AimAlong(walk, walk.from, walk.to);
-    Sim().broadphase.rayTest(walk.from, walk.to, walk);
+    Sim().world.rayTest(callback.from, callback.to, callback);
     return buffer.count;
 }
 
@@ -290,7 +188,13 @@ bool SweepMeetsBody(const btConvexShape& shape, Vector3 origin, Quaternion orien
     callback.ignored = ignored;
     callback.layerMask = aim.layerMask;
     callback.triggers = aim.triggers;
-    AimAlong(callback, aim.from, aim.to);
+    btVector3 way = aim.to - aim.from;
+    btVector3 unit = way.fuzzyZero() ? btVector3(0, 0, 0) : way.normalized();
+    for (int i = 0; i < 3; ++i) {
+        callback.m_rayDirectionInverse[i] = unit[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unit[i];
+        callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
+    }
+    callback.m_lambda_max = unit.dot(way);
     Sim().broadphase.rayTest(aim.from, aim.to, callback, boundsMin, boundsMax);
     return callback.met;
 }
