@@ -66,6 +66,9 @@ TEST_F(GhostRecords, AStraightStartLiesBehindTheNewestPointAndRecordingOverwrite
     EXPECT_EQ(record.OldestRecordedPosition(), Vector3(0, 0, -3));
     EXPECT_EQ(record.LastRecordedPosition(), Vector3(0, 0, 1));
     EXPECT_EQ(record.GetPosition(0.875f), Vector3(0, 0, 0.5f));
+    EXPECT_EQ(record.RecordedPositions(),
+              (std::vector<Vector3>{{0, 0, 1}, {0, 0, -3}, {0, 0, -2}, {0, 0, -1}, {0, 0, 0}}))
+        << "the stored ring, the newest point in the oldest's place";
 }
 
 TEST_F(GhostRecords, AReadHoldsTheEndsOfTheTrail) {
