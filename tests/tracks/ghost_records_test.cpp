@@ -50,6 +50,7 @@ protected:
     }
     static std::vector<Vector3> Trail(const GhostRecord& record) {
         std::vector<Vector3> points;
+        points.reserve(static_cast<size_t>(record.PositionCount()));
         for (int i = 0; i < record.PositionCount(); ++i)
             points.push_back(const_cast<GhostRecord&>(record).GetRecordedPosition(i));
         return points;
