@@ -32,10 +32,10 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"dribbet", "drawing: culling lists; a seat's first passenger grows its list of children, and the car's load list"},
-    {"fenwix", "particles: the run's first system fills its lists; drawing: the items of new renderers"},
+    {"dribbet", "a seat's first passenger grows its list of children, and the car's load list"},
+    {"fenwix", "particles: the run's first system fills its lists"},
     {"halvoy", "particles: a new system's mesh grows to its most particles"},
-    {"mirlow", "drawing: the items of renderers and the canvas lists; text: the letters of an address made in play"},
+    {"mirlow", "text: the letters of an address made in play, and the canvas's copy of a new atlas's material"},
     {"pondrel", "the scene: spawned objects' children lists, with their bodies, colliders and particle systems"},
     {"sabrik", "the scene: a thrown copy's bodies and renderer items, and the first routine or tween of a size"},
     {"vornak", "particles: a pickup effect's first play; drawing: the canvas as the drowning banner shows"},

@@ -30,6 +30,14 @@ bool SameVertices(const UIMesh& a, const UIMesh& b) {
     return true;
 }
 
+/// The corners of everything the screen's canvases draw.
+size_t DrawnVertices() {
+    size_t corners = 0;
+    for (const UIDrawBatch& batch : CanvasDrawList::Overlay())
+        corners += batch.mesh.vertices.size();
+    return corners;
+}
+
 /// What the graphic makes when asked afresh: what its kept geometry must match.
 UIMesh MadeAfresh(const Graphic& graphic) {
     UIMesh mesh;
@@ -174,6 +182,25 @@ TEST_F(KeptGeometry, ALoadedTextHasItsGlyphsBeforeItIsFirstShown) {
     Step();
     EXPECT_EQ(font.RasterisedCount(), rasterised);
     EXPECT_FALSE(copy.GetComponent<ScreenText>()->GetTextInfo().characters.empty());
+}
+
+TEST_F(KeptGeometry, APanelShownForTheFirstTimeInPlayDrawsWithoutAllocating) {
+    RectTransform& hidden = Element("Hidden", {0.5f, 0.5f}, {0, 200}, {300, 100});
+    for (int i = 0; i < 6; ++i)
+        Element("Light", {0.5f, 0.5f}, {static_cast<float>(i * 40 - 100), 0}, {30, 30}, &hidden)
+            .Object()
+            .AddComponent<Image>();
+    hidden.Object().SetActive(false);
+    Step(3);
+    const size_t before = DrawnVertices();
+
+    hidden.Object().SetActive(true);
+    {
+        testing::CountedAllocations counted;
+        Step();
+        EXPECT_EQ(counted.Count(), 0) << "its elements' geometry and the canvas's batches had room already";
+    }
+    EXPECT_EQ(DrawnVertices(), before + 6 * 4) << "a rectangle each";
 }
 
 } // namespace
