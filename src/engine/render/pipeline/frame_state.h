@@ -124,6 +124,7 @@ private:
     std::deque<std::vector<const DrawItem*>> visibleLists, opaqueLists, transparentLists, casterLists;
     std::vector<Camera*> cameraScratch;
     std::vector<SortedDraw> sortScratch;
+    CasterOrder casterOrder;
     Matrix4x4 shadowMatrix;
     bool shadowsReady = false;
 };
