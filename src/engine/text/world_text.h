@@ -38,6 +38,7 @@ public:
 
     /// Lays out what changed and hands the glyphs to the renderer for this frame.
     void OnLateFrame() override;
+    void OnDestroy() override;
 
 private:
     REFLECT_FRIEND(WorldText);
