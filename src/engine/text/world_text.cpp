@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_textures.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ void WorldText::ForceMeshUpdate(bool force) {
     if (!mesh.Update(text, laidOut, color, box, pixelsPerUnit, force)) return;
     TextChanged.Raise();
     TextMesh::AnyTextChanged().Raise(*this);
+}
+
+void WorldText::OnCreated() {
+    TextLayout::RequestGlyphs(text, settings, color, Font::Load(settings.font), pixelsPerUnit);
+    ForceMeshUpdate();
 }
 
 void WorldText::OnLateFrame() {
