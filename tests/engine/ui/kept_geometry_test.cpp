@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,11 @@ TEST_F(KeptGeometry, APanelShownForTheFirstTimeInPlayDrawsWithoutAllocating) {
         Element("Light", {0.5f, 0.5f}, {static_cast<float>(i * 40 - 100), 0}, {30, 30}, &hidden)
             .Object()
             .AddComponent<Image>();
+    // One rounded, made as content is: its values are set before it is created in the scene.
+    std::unique_ptr<SceneObject> rounded = SceneObject::CreateDormant("Rounded");
+    rounded->AddComponent<RectTransform>().SetSizeDelta({120, 40});
+    rounded->AddComponent<Image>().cornerRadius = 12;
+    Instantiate(*rounded, &hidden.GetTransform());
     hidden.Object().SetActive(false);
     Step(3);
     const size_t before = DrawnVertices();
@@ -158,7 +164,7 @@ TEST_F(KeptGeometry, APanelShownForTheFirstTimeInPlayDrawsWithoutAllocating) {
         Step();
         EXPECT_EQ(counted.Count(), 0) << "its elements' geometry and the canvas's batches had room already";
     }
-    EXPECT_EQ(DrawnVertices(), before + 6 * 4) << "a rectangle each";
+    EXPECT_GT(DrawnVertices(), before + 6 * 4 + 4) << "a rectangle each, and the rounded one's fan";
 }
 
 TEST_F(KeptGeometry, ATextThatCountsUpOrPopsInRasterisesAndAllocatesNothing) {

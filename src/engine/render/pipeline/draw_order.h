@@ -31,6 +31,8 @@ void SortTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraP
 /// without a sort.
 class CasterOrder {
 public:
+    CasterOrder();
+
     void Sort(std::vector<const DrawItem*>& items);
 
 private:
