@@ -35,10 +35,10 @@ const std::map<std::string, std::string> KnownToAllocate = {
     {"dribbet", "a seat's first passenger grows its list of children, and the car's load list"},
     {"fenwix", "particles: the run's first system fills its lists"},
     {"halvoy", "particles: a new system's mesh grows to its most particles"},
-    {"mirlow", "text: glyphs rasterised, and the canvas's copy of a new atlas's material"},
+    {"mirlow", "text: the letters of an address made in play, and the canvas's copy of a new atlas's material"},
     {"pondrel", "the scene: spawned objects' children lists, with their bodies, colliders and particle systems"},
-    {"sabrik", "text: glyphs rasterised and laid out; content: templates built; the first copy of a class"},
-    {"vornak", "text: glyphs rasterised and laid out; the scene: a routine and a splash as the car drowns"},
+    {"sabrik", "the scene: a thrown copy's bodies, and the first routine or tween of a size"},
+    {"vornak", "particles: a pickup effect's first play"},
 };
 
 /// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.

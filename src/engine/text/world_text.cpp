@@ -40,6 +40,10 @@ void WorldText::OnLateFrame() {
     Graphics::DrawMesh(*glyphMesh, GetTransform().LocalToWorldMatrix(), material, Object().Layer(), nullptr, 0, false);
 }
 
+void WorldText::OnDestroy() {
+    if (Mesh* made = glyphMesh.Get()) Destroy(*made);
+}
+
 void WorldText::Upload(const TextGeometry& geometry) {
     std::vector<Vector3> positions;
     std::vector<Color32> colors;

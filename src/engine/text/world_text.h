@@ -40,6 +40,7 @@ public:
     void OnCreated() override;
     /// Lays out what changed and hands the glyphs to the renderer for this frame.
     void OnLateFrame() override;
+    void OnDestroy() override;
 
 private:
     REFLECT_FRIEND(WorldText);

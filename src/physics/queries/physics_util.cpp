@@ -50,8 +50,6 @@ Pose PoseOf(const Collider& collider) {
 
 } // namespace
 
-std::span<RaycastHit> RaycastHits() { return buffers->raycastsHits; }
-
 std::span<Collider*> Results() { return buffers->results; }
 
 bool Raycast(Vector3 origin, Vector3 lengthedDirection, std::span<RaycastHit>& hits, int& hitCount, HitFilter filter,

@@ -94,8 +94,7 @@ std::vector<engine::Rigidbody*> EnumerateRigidbodies(engine::Transform& root,
                                                      EnumerateRigidbodiesOption enumerateOption,
                                                      AutoCreateRigidbodiesOption autoCreateOption);
 
-/// The shared buffers, for callers that read a query's results in place.
-std::span<engine::RaycastHit> RaycastHits();
+/// The shared buffer of colliders, for callers that read a query's results in place.
 std::span<engine::Collider*> Results();
 
 } // namespace PhysicsUtil

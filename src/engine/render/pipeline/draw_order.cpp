@@ -82,8 +82,9 @@ void CasterOrder::Sort(std::vector<const DrawItem*>& items) {
         lastGiven.push_back({items[i], items[i]->mesh, items[i]->submesh});
         records.push_back({MeshKey(*items[i]), static_cast<uint32_t>(i)});
     }
-    std::sort(records.begin(), records.end(),
-              [](const Record& a, const Record& b) { return a.mesh != b.mesh ? a.mesh < b.mesh : a.at < b.at; });
+    // Casters of one mesh draw the same depth in any order, so ties need no rule of their own: the order they end in
+    // still follows from the order given alone.
+    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.mesh < b.mesh; });
     lastSorted.clear();
     for (const Record& record : records)
         lastSorted.push_back(lastGiven[record.at].item);

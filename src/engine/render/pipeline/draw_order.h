@@ -26,9 +26,8 @@ void SortOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPositi
 /// Blended items by queue and sorting order, then far to near.
 void SortTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition,
                      std::vector<SortedDraw>& scratch);
-/// Puts shadow casters in order of mesh and submesh, which is all that a depth draw depends on; ties keep the order
-/// given. A frame's casters are mostly the last frame's, given in the same order: their order is then taken again
-/// without a sort.
+/// Puts shadow casters in order of mesh and submesh, which is all that a depth draw depends on. A frame's casters are
+/// mostly the last frame's, given in the same order: their order is then taken again without a sort.
 class CasterOrder {
 public:
     CasterOrder();
