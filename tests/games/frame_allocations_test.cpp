@@ -37,8 +37,8 @@ const std::map<std::string, std::string> KnownToAllocate = {
     {"halvoy", "particles: a new system's mesh grows to its most particles"},
     {"mirlow", "text: the letters of an address made in play, and the canvas's copy of a new atlas's material"},
     {"pondrel", "the scene: spawned objects' children lists, with their bodies, colliders and particle systems"},
-    {"sabrik", "the scene: a thrown copy's bodies and renderer items, and the first routine or tween of a size"},
-    {"vornak", "particles: a pickup effect's first play; drawing: the canvas as the drowning banner shows"},
+    {"sabrik", "the scene: a thrown copy's bodies, and the first routine or tween of a size"},
+    {"vornak", "particles: a pickup effect's first play"},
 };
 
 /// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.
