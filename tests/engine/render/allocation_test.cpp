@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/pipeline/graphics.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/resources/mesh.h"
 #include "engine/render/scene/line_renderer.h"
 #include "engine/render/scene/sprite_renderer.h"
 #include "engine/scene/transform.h"
@@ -17,8 +20,11 @@ TEST_F(RenderAllocation, AFrameInWhichNothingIsCreatedAllocatesNothing) {
     camera.SetClearFlags(CameraClearFlags::Skybox);
     MakeSun({50, 30, 0});
     Material& shared = Material::Create("Standard");
-    for (int i = 0; i < 50; ++i)
-        MakeBox({(i % 10) - 5.0f, 0, (i / 10) * 1.0f}, Color::White(), {0.5f, 0.5f, 0.5f}).SetSharedMaterial(&shared);
+    for (int i = 0; i < 50; ++i) {
+        const int row = i / 10;
+        MakeBox({(i % 10) - 5.0f, 0, static_cast<float>(row)}, Color::White(), {0.5f, 0.5f, 0.5f})
+            .SetSharedMaterial(&shared);
+    }
     MaterialPropertyBlock block;
     block.SetColor("_Color", Color::Red());
     MakeBox({0, 2, 0}, Color::White()).SetPropertyBlock(block);
@@ -39,6 +45,24 @@ TEST_F(RenderAllocation, AFrameInWhichNothingIsCreatedAllocatesNothing) {
     MakeBox({0, -2, 0}, Color::Green());
     Step();
     EXPECT_GT(allocations.Count(), 0);
+}
+
+TEST_F(RenderAllocation, AMeshRefilledWithinTheRoomItWasGivenAllocatesNothing) {
+    Mesh& mesh = Mesh::Create("Quads");
+    mesh.Reserve(8, 12);
+    const std::vector<Vector3> corners(8);
+    const std::vector<Vector2> uvs(8);
+    const std::vector<Color> colors(8, Color::White());
+    const std::vector<int> indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    CountedAllocations counted;
+    for (size_t quads : {1, 2}) {
+        mesh.SetVertices(std::span(corners).first(quads * 4));
+        mesh.SetUvs(std::span(uvs).first(quads * 4));
+        mesh.SetColors(std::span(colors).first(quads * 4));
+        mesh.SetTriangles(std::span(indices).first(quads * 6), 0, false);
+    }
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_EQ(mesh.TriangleCount(), 4);
 }
 
 } // namespace
