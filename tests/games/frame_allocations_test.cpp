@@ -32,9 +32,9 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"dribbet", "drawing: culling lists; a seat's first passenger grows its list of children, and the car's load list"},
-    {"fenwix", "particles: the run's first system fills its lists; drawing: the items of new renderers"},
-    {"halvoy", "particles: a new system's mesh grows to its most particles"},
+    {"dribbet", "drawing: culling lists"},
+    {"fenwix", "drawing: the items of new renderers, the culling and shadow lists"},
+    {"halvoy", "drawing: the meshes and lists of world canvases"},
     {"mirlow", "drawing: the items of renderers and the canvas lists; text: glyphs rasterised"},
     {"pondrel", "the scene: spawned objects' children lists, with their bodies, colliders and particle systems"},
     {"sabrik", "text: glyphs rasterised and laid out; content: templates built; the first copy of a class"},
