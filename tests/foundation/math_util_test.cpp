@@ -79,6 +79,9 @@ TEST(MathUtil, InterpolationClampsTheInputButNotTheCurve) {
     EXPECT_FLOAT_EQ(MathUtil::EasedLerp(0, 10, 0.5f, EaseType::BackOut), 10);
     EXPECT_FLOAT_EQ(RangeInterpolation(0, 10, 0, 100, EaseType::Linear, true).Convert(20), 200);
     EXPECT_FLOAT_EQ(RangeInterpolation(0, 10, 0, 100, EaseType::Linear, false).Convert(20), 100);
+    // Only a linear mapping can run past its ends, so the inspector offers the choice for that one alone.
+    EXPECT_TRUE(RangeInterpolation(0, 10, 0, 100, EaseType::Linear).isUnclamped_visibility());
+    EXPECT_FALSE(RangeInterpolation(0, 10, 0, 100, EaseType::BackOut).isUnclamped_visibility());
 }
 
 TEST(MathUtil, CyclingIndicesAndAnglesComeIntoTheirDomains) {

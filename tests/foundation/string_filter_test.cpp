@@ -46,6 +46,7 @@ TEST(StringFilter, KeepsItsTermsAndRebuildsOnlyAfterAChange) {
     filter.SetFilterString("\"Tree\" | Bush");
     EXPECT_TRUE(filter.IsInvalidated());
     EXPECT_EQ(filter.FilterLexems(), (std::vector<std::string>{"Tree", "bush"}));
+    EXPECT_EQ(filter.FilterString(), "\"Tree\" | Bush") << "the text is kept as written";
     EXPECT_FALSE(filter.IsInvalidated());
     filter.SetFilterString("\"Tree\" | Bush");
     EXPECT_FALSE(filter.IsInvalidated());

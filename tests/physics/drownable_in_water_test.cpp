@@ -62,6 +62,9 @@ TEST_F(DrownableInWaterTest, ACarDrivenOffALedgeDrownsAndLosesTheLevelASecondLat
     DrownableInWater& drownable = Drownable(car.Object());
     drownable.waterLevel = -2;
     car.Object().SetActive(true);
+    // The splash is copied as the car wakes, and waits.
+    ASSERT_EQ(engine::World::FindObjectsOfType<Splash>(true).size(), 2u);
+    EXPECT_EQ(engine::World::FindObjectsOfType<Splash>().size(), 0u);
 
     ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }, 300));
     EXPECT_EQ(heard, "g");
@@ -69,8 +72,11 @@ TEST_F(DrownableInWaterTest, ACarDrivenOffALedgeDrownsAndLosesTheLevelASecondLat
     EXPECT_GT(car.GetTransform().Position().z, 5);
     std::vector<Splash*> splashes = engine::World::FindObjectsOfType<Splash>(true);
     ASSERT_EQ(splashes.size(), 2u); // the template and its copy
-    for (Splash* splash : splashes)
-        if (&splash->Object() != splashTemplate) EXPECT_EQ(splash->GetTransform().Position().y, -2);
+    for (Splash* splash : splashes) {
+        if (&splash->Object() == splashTemplate) continue;
+        EXPECT_TRUE(splash->Object().ActiveSelf());
+        EXPECT_EQ(splash->GetTransform().Position().y, -2);
+    }
 
     Step(55, 60);
     EXPECT_EQ(heard, "g");

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
+#include "engine/physics/physics_world.h"
 #include "physics/queries/physics_overlaping_colliders.h"
 #include "physics_fixture.h"
 
@@ -26,6 +28,7 @@ protected:
 
     static std::vector<Collider*> CollidersOf(std::span<RaycastHit> hits, int count) {
         std::vector<Collider*> colliders;
+        colliders.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
             colliders.push_back(hits[i].collider.Get());
         std::sort(colliders.begin(), colliders.end());
@@ -192,6 +195,106 @@ TEST_F(PhysicsUtilTest, TheTrackerReportsEnterStayAndExitAndFiltersOnlyOnEntry) 
     update();
     EXPECT_EQ(moments, (std::vector<std::string>{"enter", "stay", "exit"}));
     EXPECT_TRUE(tracker.OverlapList().empty());
+}
+
+/// A street for look-outs: walls, a looker, bodies whose colliders sit on child objects and a body that carries a
+/// trigger, all on the ground.
+class LookoutTest : public PhysicsUtilTest {
+protected:
+    engine::Rigidbody& Body(std::string_view name, Vector3 position, bool withTrigger = false) {
+        engine::SceneObject& root = engine::SceneObject::Create(name);
+        root.GetTransform().SetPosition(position);
+        engine::SceneObject& hull = engine::SceneObject::Create("hull", &root.GetTransform());
+        hull.GetTransform().SetLocalPosition({0, 0.5f, 0});
+        hull.AddComponent<BoxCollider>().SetSize({1, 1, 2});
+        if (withTrigger) {
+            engine::SceneObject& zone = engine::SceneObject::Create("zone", &root.GetTransform());
+            zone.GetTransform().SetLocalPosition({0, 0.5f, 2});
+            auto& trigger = zone.AddComponent<BoxCollider>();
+            trigger.SetSize({1, 1, 1});
+            trigger.SetIsTrigger(true);
+        }
+        engine::Rigidbody& body = root.AddComponent<engine::Rigidbody>();
+        body.SetUseGravity(false);
+        return body;
+    }
+
+    void Street() {
+        Ground();
+        Box("wall", {3, 1, 0}, {0.5f, 2, 6});
+        Box("kerb", {-3, 0.1f, 0}, {0.5f, 0.2f, 8});
+        looker = &Body("looker", {0, 0, 0});
+        ahead = &Body("ahead", {0, 0, 4});
+        Body("behind the wall", {5, 0, 0});
+        Body("carrying a zone", {-4, 0, -4}, true);
+    }
+
+    /// The look-out as a plain cast and a test of what it hit.
+    bool PlainLookout(Vector3 origin, float radius, Vector3 direction, float distance, engine::QueryTriggers triggers,
+                      RaycastHit& hit) const {
+        return engine::Physics::SphereCast(origin, radius, direction, hit, distance,
+                                           engine::Physics::DefaultRaycastLayers, triggers) &&
+               hit.rigidbody && hit.rigidbody.Get() != looker;
+    }
+
+    engine::Rigidbody* looker = nullptr;
+    engine::Rigidbody* ahead = nullptr;
+};
+
+TEST_F(LookoutTest, ALookoutSeesTheNearestBodyButNotThroughWallsNorItsOwnBody) {
+    Street();
+    const engine::QueryTriggers ignore = engine::QueryTriggers::Ignore;
+    struct Case {
+        const char* what;
+        Vector3 origin, direction;
+        float distance;
+        engine::Rigidbody* seen;
+    } cases[] = {
+        {"a body ahead", {0, 0.7f, 0}, {0, 0, 1}, 3.5f, ahead},
+        {"a body out of reach", {0, 0.7f, 0}, {0, 0, 1}, 1.5f, nullptr},
+        {"a body behind a wall", {0, 0.7f, 0}, {1, 0, 0}, 6, nullptr},
+        {"the ground and a kerb only", {0, 0.7f, 0}, {-1, 0, 0}, 6, nullptr},
+        {"its own body alone", {0, 0.7f, 0}, {0, 0, -1}, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        bool seen = PhysicsUtil::SphereCastForBody(c.origin, 0.5f, c.direction, c.distance, *looker, hit);
+        EXPECT_EQ(seen, c.seen != nullptr) << c.what;
+        if (seen) EXPECT_EQ(hit.rigidbody.Get(), c.seen) << c.what;
+    }
+    EXPECT_FALSE(engine::PhysicsWorld::SphereCastMayHitBody({0, 0.7f, 0}, 0.5f, {-1, 0, 0}, 6, looker,
+                                                            engine::Physics::DefaultRaycastLayers, ignore));
+}
+
+// The broad test may only spare casts whose answer is no: from anywhere, in any direction, with or without
+// triggers, the look-out says what the plain cast says.
+TEST_F(LookoutTest, TheBroadTestNeverChangesWhatTheLookoutSees) {
+    Street();
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> across(-7, 7), height(0.2f, 1.4f), turn(-1, 1), radius(0.2f, 0.9f),
+        reach(0.5f, 5);
+    int seen = 0;
+    int spared = 0;
+    for (int i = 0; i < 2000; ++i) {
+        Vector3 origin{across(random), height(random), across(random)};
+        Vector3 direction{turn(random), turn(random) * 0.2f, turn(random)};
+        float r = radius(random);
+        float distance = reach(random);
+        engine::QueryTriggers triggers = i % 2 ? engine::QueryTriggers::Report : engine::QueryTriggers::Ignore;
+        RaycastHit plain;
+        RaycastHit lookout;
+        bool expected = PlainLookout(origin, r, direction, distance, triggers, plain);
+        ASSERT_EQ(PhysicsUtil::SphereCastForBody(origin, r, direction, distance, *looker, lookout,
+                                                 engine::Physics::DefaultRaycastLayers, triggers),
+                  expected)
+            << "cast " << i;
+        if (expected) EXPECT_EQ(lookout.rigidbody, plain.rigidbody) << "cast " << i;
+        seen += expected;
+        spared += !engine::PhysicsWorld::SphereCastMayHitBody(origin, r, direction, distance, looker,
+                                                              engine::Physics::DefaultRaycastLayers, triggers);
+    }
+    EXPECT_GT(seen, 100);
+    EXPECT_GT(spared, 1000);
 }
 
 TEST_F(PhysicsUtilTest, EnumeratingBodiesOfCollidersCreatesOneBodyAnObject) {

@@ -62,7 +62,9 @@ TEST_F(VehicleControllerTest, TheCarTakesARampAndLandsWithOneEventEach) {
     for (int i = 0; i < 250; ++i) {
         Steps(1);
         flew = flew || (!car.IsGrounded() && car.GetTransform().Position().y > 1);
+        if (!car.IsGrounded()) EXPECT_EQ(car.GroundCollider(), nullptr);
     }
+    EXPECT_NE(car.GroundCollider(), nullptr);
     EXPECT_TRUE(flew);
     EXPECT_TRUE(car.IsGrounded());
     EXPECT_GT(car.GetTransform().Position().z, 20);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -73,35 +76,54 @@ protected:
     }
 };
 
-// Levels differ, so each level is compared with itself: as it was on its first load after the caches filled, and on
+/// A level's figures on one load each: the load's number and its census.
+using Samples = std::vector<std::pair<int, Census>>;
+
+/// Loads compared at each end of a level's samples: the allocator keeps a high-water mark for a while after a busy
+/// load, so one sample alone can fail the check, or hide a leak, on the heap it happened to catch.
+constexpr size_t SamplesPerEnd = 3;
+
+/// The least of each figure over the samples, and the load that gave it.
+std::vector<std::pair<int64_t, int>> Least(Samples::const_iterator from, Samples::const_iterator to) {
+    std::vector<std::pair<int64_t, int>> least;
+    for (auto sample = from; sample != to; ++sample) {
+        const auto figures = sample->second.Figures();
+        least.resize(figures.size(), {INT64_MAX, 0});
+        for (size_t i = 0; i < figures.size(); ++i)
+            if (figures[i].second < least[i].first) least[i] = {figures[i].second, sample->first};
+    }
+    return least;
+}
+
+// Levels differ, so each level is compared with itself: as it was on its first loads after the caches filled, and on
 // its last.
 TEST_P(LevelLoads, CountsAndMemoryStayFlat) {
     StartSmall(GetParam());
     GiveConsent();
     const int loads = LoadCount();
     const int warm = std::max(1, loads / 10);
-    std::map<std::string, std::pair<int, Census>> first, last;
+    std::map<std::string, Samples> samples;
     for (int load = 1; load <= loads; ++load) {
         LoadOnce(load);
         if (HasFatalFailure()) return;
         const Census now = Census::Take();
         if (std::getenv("OCTOLANE_CENSUS"))
             std::printf("%s load %d %s: %s\n", GetParam().c_str(), load, LevelName().c_str(), now.Describe().c_str());
-        if (load <= warm) continue;
-        first.try_emplace(LevelName(), load, now);
-        last.insert_or_assign(LevelName(), std::pair{load, now});
+        if (load > warm) samples[LevelName()].emplace_back(load, now);
     }
     int compared = 0;
-    for (const auto& [level, early] : first) {
-        const auto& late = last.at(level);
-        if (late.first == early.first) continue;
+    const auto names = Census{}.Figures();
+    for (const auto& [level, taken] : samples) {
+        const size_t perEnd = std::min(SamplesPerEnd, taken.size() / 2);
+        if (perEnd == 0) continue;
         ++compared;
-        const auto before = early.second.Figures(), after = late.second.Figures();
-        for (size_t i = 0; i < before.size(); ++i) {
-            const std::string& figure = before[i].first;
-            if (after[i].second <= before[i].second + Slack(figure, before[i].second)) continue;
-            ADD_FAILURE() << fmt::format("{}: {} grew from {} on load {} to {} on load {}", level, figure,
-                                         before[i].second, early.first, after[i].second, late.first);
+        const auto before = Least(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(perEnd));
+        const auto after = Least(taken.end() - static_cast<std::ptrdiff_t>(perEnd), taken.end());
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string& figure = names[i].first;
+            if (after[i].first <= before[i].first + Slack(figure, before[i].first)) continue;
+            ADD_FAILURE() << fmt::format("{}: {} grew from {} at least (load {}) to {} at least (load {})", level,
+                                         figure, before[i].first, before[i].second, after[i].first, after[i].second);
         }
     }
     EXPECT_GT(compared, 0) << "no level was loaded twice after the caches filled";

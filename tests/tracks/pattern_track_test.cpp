@@ -56,6 +56,7 @@ protected:
     }
     static std::vector<std::string> Names(const PatternTrack& track) {
         std::vector<std::string> names;
+        names.reserve(track.generatedPatterns.size());
         for (const PatternInstance& instance : track.generatedPatterns)
             names.push_back(instance.gameObject->Name());
         return names;
@@ -95,6 +96,13 @@ TEST_F(PatternTracks, AnEmptyProviderLaysNothing) {
     PatternTrack& track = MakeTrack();
     Step(3);
     EXPECT_TRUE(track.generatedPatterns.empty());
+    EXPECT_EQ(track.ComputeGeneratedPatternsBounds().Size(), Vector3(0, 0, 0));
+}
+
+TEST(PatternTrackAxes, OnlyForwardKeepsTheAxisPositive) {
+    EXPECT_EQ(PatternTrack::VectorFromAxis(Axis::Z, AxisDirection::Forward), Vector3(0, 0, 1));
+    EXPECT_EQ(PatternTrack::VectorFromAxis(Axis::X, AxisDirection::Right), Vector3(-1, 0, 0));
+    EXPECT_EQ(PatternTrack::VectorFromAxis(Axis::Y, AxisDirection::Back), Vector3(0, -1, 0));
 }
 
 TEST_F(PatternTracks, ATemplateWithoutConnectorsIsLaidOnTheGenerationPoint) {

@@ -48,6 +48,7 @@ TEST_F(PointPaths, AClosedSplineWrapsTimeOnceAndAnOpenOneClampsIt) {
     PathSpline& open = MakePath({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, false).Spline();
     EXPECT_EQ(open.getPointOnPath(1.25f), open.getPointOnPath(1));
     EXPECT_EQ(open.getPointOnPath(1), Vector3(0, 0, 4));
+    EXPECT_EQ(open.getLastNode(), Vector3(0, 0, 4));
 }
 
 TEST_F(PointPaths, LocalPointsFollowTheirObject) {

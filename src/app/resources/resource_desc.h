@@ -28,7 +28,6 @@ public:
     const std::string& Path() const { return path; }
     ResourceDesc* Parent() const { return parent; }
     Type ResourcesType() const { return type; }
-    const engine::TypeInfo* ObjectType() const { return objectType; }
     /// The path under which the engine loads the resource.
     std::string ResourcesPath() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/ref.h"
 #include "engine/core/run.h"
 #include "engine/scene/component.h"
@@ -42,22 +44,13 @@ public:
     void OnWake() override { Slot::TakeOver(Self()); }
     void OnDestroy() override { Slot::Release(Self()); }
 
-private:
-    // Only the class itself may derive from it: directly, or through one of the bases built on this one, here and
-    // in the flow layer, which each let their own class alone derive from them in turn.
-    friend T;
-    template <class>
-    friend class InterSceneSingleton;
-    template <class>
-    friend class LevelSceneSingleton;
-    template <class>
-    friend class LandscapeSceneSingleton;
-    template <class>
-    friend class LevelFlowOf;
-    template <class>
-    friend class PlusLabels;
-    SceneSingleton() = default;
+protected:
+    // Open to every subclass rather than to a list of friends, so that this layer knows nothing of the bases built on
+    // it above; each of those keeps its own constructor for its own class alone.
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility)
+    SceneSingleton() { static_assert(std::is_base_of_v<SceneSingleton, T>, "T must derive from SceneSingleton<T>"); }
 
+private:
     using Slot = SceneSingletonSlot<T, Tag>;
     T& Self() { return static_cast<T&>(*this); }
 };

@@ -46,6 +46,22 @@ struct Routines {
 
 RunLocal<Routines> routines;
 
+/// Records made at once when every record is running: the few a level starts as it loads then serve its play.
+constexpr size_t RecordsMadeAtOnce = 16;
+
+// The free slots and the queues have room for every record, so that waiting or ending never allocates.
+void MakeRecords(Routines& r) {
+    const size_t first = r.records.size();
+    for (size_t k = 0; k < RecordsMadeAtOnce; ++k)
+        r.records.push_back(std::make_unique<RoutineRecord>());
+    for (std::vector<Queued>* queue : {&r.frameQueue, &r.stepQueue, &r.endQueue, &r.scratch})
+        queue->reserve(r.records.size());
+    r.freeSlots.reserve(r.records.size());
+    // The lowest slot is taken first.
+    for (size_t slot = r.records.size(); slot-- > first;)
+        r.freeSlots.push_back(static_cast<uint32_t>(slot));
+}
+
 RoutineRecord* Find(uint32_t slot, uint32_t generation) {
     Routines& r = *routines;
     if (slot == 0 || slot >= r.records.size()) return nullptr;
@@ -189,14 +205,9 @@ void detail::Suspend(std::coroutine_handle<> leaf, Wait wait) {
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     if (!routine.handle) return {};
     Routines& r = *routines;
-    uint32_t slot;
-    if (!r.freeSlots.empty()) {
-        slot = r.freeSlots.back();
-        r.freeSlots.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(r.records.size());
-        r.records.push_back(std::make_unique<RoutineRecord>());
-    }
+    if (r.freeSlots.empty()) MakeRecords(r);
+    const uint32_t slot = r.freeSlots.back();
+    r.freeSlots.pop_back();
     RoutineRecord& record = *r.records[slot];
     record.slot = slot;
     record.running = true;

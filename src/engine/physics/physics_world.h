@@ -27,6 +27,10 @@ public:
     /// Casts a ray against one collider alone, whatever its layer or trigger flag.
     static bool RaycastCollider(const Collider& collider, Vector3 origin, Vector3 direction, float maxDistance,
                                 RaycastHit& hit);
+    /// Whether a sphere cast with these arguments may hit a body other than `ignored`, as its broad phase alone tells,
+    /// for a small part of the cast's cost. False means that the cast would hit no other body.
+    static bool SphereCastMayHitBody(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                     const Rigidbody* ignored, int layerMask, QueryTriggers triggers);
     static void AddWheel(WheelCollider& wheel);
     static void RemoveWheel(WheelCollider& wheel);
 

@@ -2,12 +2,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <limits>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -16,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/deferred_save.h"
 #include "engine/platform/file_lock.h"
 #include "engine/platform/file_saving.h"
 #include "engine/platform/number_format.h"
@@ -24,8 +23,6 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Clock = std::chrono::steady_clock;
-
 constexpr const char* StoreFileName = "preferences.json";
 constexpr const char* LockSuffix = ".lock";
 constexpr const char* SetAsideSuffix = ".bad";
@@ -134,7 +131,7 @@ public:
     StoreState() : file(DataFolder::Path() / StoreFileName) { Load(); }
 
     ~StoreState() {
-        StopWorker();
+        saver.Stop();
         // At exit the log may already be gone, so a last failure goes straight to standard error.
         if (!SaveNow())
             fmt::print(stderr, "[warning] The last preference changes could not be saved to {}\n", file.string());
@@ -182,7 +179,6 @@ public:
         std::move(notes.begin(), notes.end(), std::back_inserter(warnings));
         if (!merged) {
             pending.Restore(std::move(inFlight));
-            dueAt = Clock::now() + RetryDelay;
             return false;
         }
         warnedWriteFailure = false;
@@ -191,16 +187,14 @@ public:
         return pending.Empty();
     }
 
-    void StopWorker() {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
-        if (worker.joinable()) worker.join();
-        std::lock_guard lock(mutex);
-        stopping = false;
+    /// Saves now, and once more a while later when that failed.
+    bool SaveOrRetry() {
+        if (SaveNow()) return true;
+        saver.Request(RetryDelay);
+        return false;
     }
+
+    void StopSaving() { saver.Stop(); }
 
     /// Hands the worker's warnings to the log, which belongs to the main thread.
     void ReportWarnings() {
@@ -238,12 +232,9 @@ private:
     void Edit(Apply apply) {
         {
             std::lock_guard lock(mutex);
-            Clock::time_point soon = Clock::now() + SaveDelay;
-            dueAt = pending.Empty() ? soon : std::min(dueAt, soon);
             apply();
-            if (!worker.joinable()) worker = std::thread([this] { SaveWhenDue(); });
         }
-        wake.notify_all();
+        saver.Request(SaveDelay);
     }
 
     // Under the lock file, the disk's current values with this program's edits on top; nothing when it failed.
@@ -267,32 +258,14 @@ private:
         return std::nullopt;
     }
 
-    void SaveWhenDue() {
-        std::unique_lock lock(mutex);
-        while (!stopping) {
-            if (pending.Empty()) {
-                wake.wait(lock);
-            } else if (Clock::now() < dueAt) {
-                wake.wait_until(lock, dueAt);
-            } else {
-                lock.unlock();
-                SaveNow();
-                lock.lock();
-            }
-        }
-    }
-
     const std::filesystem::path file;
     std::mutex saveMutex; ///< One save at a time, from the worker or the main thread.
     std::mutex mutex;     ///< Guards everything below.
-    std::condition_variable wake;
     Json values = Json::object();
     Changes pending;
-    Clock::time_point dueAt; ///< When the worker next saves the pending edits.
     bool warnedWriteFailure = false;
     std::vector<std::string> warnings;
-    bool stopping = false;
-    std::thread worker;
+    DeferredSave saver{[this] { SaveOrRetry(); }}; ///< Last, so that it stops before the rest goes.
 };
 
 RunLocal<StoreState> store;
@@ -357,7 +330,7 @@ void PreferenceStore::DeleteAll() { Store().ChangeAll(); }
 
 bool PreferenceStore::Save() {
     StoreState& state = Store();
-    bool saved = state.SaveNow();
+    bool saved = state.SaveOrRetry();
     state.ReportWarnings();
     return saved;
 }
@@ -366,7 +339,7 @@ void PreferenceStore::OnFocusLost() { Save(); }
 
 void PreferenceStore::OnQuit() {
     StoreState& state = Store();
-    state.StopWorker();
+    state.StopSaving();
     state.SaveNow();
     state.ReportWarnings();
 }

@@ -173,19 +173,27 @@ bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int size, F
 }
 
 void Font::RequestCharacters(std::string_view text, int size, FontStyle style) {
-    RequestCharacters(Utf8::Decode(text), size, style);
+    size = ClampedSize(size);
+    bool moved = false;
+    for (size_t offset = 0; offset < text.size();)
+        moved = Request(Utf8::Next(text, offset), size, style) || moved;
+    if (moved) TextureRebuilt().Raise(*this);
 }
 
 void Font::RequestCharacters(std::u32string_view characters, int size, FontStyle style) {
-    size = std::clamp(SizeOrDefault(size), 1, LargestGlyphSize);
-    bool rebuilt = false;
-    for (char32_t c : characters) {
-        if (Find(c, size, style)) continue;
-        int width = atlas.width;
-        if (!Rasterise(c, size, style)) continue;
-        rebuilt = rebuilt || atlas.width != width;
-    }
-    if (rebuilt) TextureRebuilt().Raise(*this);
+    size = ClampedSize(size);
+    bool moved = false;
+    for (char32_t c : characters)
+        moved = Request(c, size, style) || moved;
+    if (moved) TextureRebuilt().Raise(*this);
+}
+
+int Font::ClampedSize(int size) const { return std::clamp(SizeOrDefault(size), 1, LargestGlyphSize); }
+
+bool Font::Request(char32_t character, int size, FontStyle style) {
+    if (Find(character, size, style)) return false;
+    const int width = atlas.width;
+    return Rasterise(character, size, style) && atlas.width != width;
 }
 
 uint64_t Font::GlyphKey(char32_t character, int size, FontStyle style) {

@@ -85,6 +85,10 @@ private:
     Font();
     bool Open(const std::string& path);
     int SizeOrDefault(int size) const { return size > 0 ? size : defaultSize; }
+    /// The size a request rasterises at: the default for none, within what the atlas takes.
+    int ClampedSize(int size) const;
+    /// Rasterises the glyph unless the atlas holds it; true when that grew the atlas, which moves every glyph.
+    bool Request(char32_t character, int size, FontStyle style);
     /// A length in font units as glyph pixels of that size.
     float Scaled(int units, int size) const;
     static uint64_t GlyphKey(char32_t character, int size, FontStyle style);

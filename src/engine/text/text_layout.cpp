@@ -13,6 +13,8 @@ namespace engine::TextLayout {
 namespace {
 
 constexpr int LargestPixelSize = 512;
+/// What texts change to in play: counters, scores, timers and their signs.
+constexpr std::string_view ChangingCharacters = "0123456789+-.,:/%x";
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\t'; }
 bool IsBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
@@ -28,6 +30,10 @@ struct Placed {
 
 FontStyle StyleOf(const StyledCharacter& c) { return c.bold ? FontStyle::Bold : FontStyle::Normal; }
 
+float UsablePixelsPerUnit(float pixelsPerUnit) {
+    return pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 1;
+}
+
 /// The glyph pixel size at which a font size of that many units is drawn.
 int PixelSize(float size, float pixelsPerUnit) {
     float pixels = size * pixelsPerUnit;
@@ -35,12 +41,17 @@ int PixelSize(float size, float pixelsPerUnit) {
     return std::min(LargestPixelSize, static_cast<int>(std::lround(pixels)));
 }
 
-void Measure(const std::vector<StyledCharacter>& styled, Font& font, float pixelsPerUnit, std::vector<Placed>& placed) {
-    placed.assign(styled.size(), {});
-    // Ask for all glyphs before reading any, so that a rebuild during the requests leaves no stale UVs behind.
+/// Asks the font for the glyph of every character, in the size it is drawn at.
+void Request(const std::vector<StyledCharacter>& styled, Font& font, float pixelsPerUnit) {
     for (const StyledCharacter& c : styled)
         if (!IsBreak(c.character))
             font.RequestCharacters(std::u32string_view(&c.character, 1), PixelSize(c.size, pixelsPerUnit), StyleOf(c));
+}
+
+void Measure(const std::vector<StyledCharacter>& styled, Font& font, float pixelsPerUnit, std::vector<Placed>& placed) {
+    placed.assign(styled.size(), {});
+    // Ask for all glyphs before reading any, so that a rebuild during the requests leaves no stale UVs behind.
+    Request(styled, font, pixelsPerUnit);
     for (size_t i = 0; i < styled.size(); ++i) {
         Placed& p = placed[i];
         p.styled = styled[i];
@@ -99,6 +110,18 @@ struct Scratch {
     std::vector<std::pair<int, int>> ranges;
 };
 
+/// Characters a scratch has room for from the start, more than any text of a level shows, so that a longer text in
+/// play lays out in room that is there.
+constexpr size_t ScratchCharacters = 256;
+
+std::unique_ptr<Scratch> MadeScratch() {
+    auto made = std::make_unique<Scratch>();
+    made->styled.reserve(ScratchCharacters);
+    made->placed.reserve(ScratchCharacters);
+    made->ranges.reserve(ScratchCharacters / 8);
+    return made;
+}
+
 struct ScratchDepths {
     std::vector<std::unique_ptr<Scratch>> depths;
     size_t inUse = 0;
@@ -110,7 +133,7 @@ RunLocal<ScratchDepths> scratch;
 class ScratchLease {
 public:
     ScratchLease() : all(*scratch) {
-        if (all.inUse == all.depths.size()) all.depths.push_back(std::make_unique<Scratch>());
+        if (all.inUse == all.depths.size()) all.depths.push_back(MadeScratch());
         lists = all.depths[all.inUse++].get();
     }
     ~ScratchLease() { --all.inUse; }
@@ -200,6 +223,16 @@ void PlaceLines(const std::vector<Placed>& placed, const TextSettings& settings,
 
 } // namespace
 
+void RequestGlyphs(std::string_view text, const TextSettings& settings, Color color, Font& font, float pixelsPerUnit) {
+    pixelsPerUnit = UsablePixelsPerUnit(pixelsPerUnit);
+    const ScratchLease lease;
+    Scratch& lists = *lease;
+    RichText::ParseInto(text, color, settings.fontSize, settings.bold, settings.richText, lists.styled);
+    Request(lists.styled, font, pixelsPerUnit);
+    font.RequestCharacters(ChangingCharacters, PixelSize(settings.fontSize, pixelsPerUnit),
+                           settings.bold ? FontStyle::Bold : FontStyle::Normal);
+}
+
 TextGeometry Build(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,
                    float pixelsPerUnit) {
     TextGeometry geometry;
@@ -209,7 +242,7 @@ TextGeometry Build(std::string_view text, const TextSettings& settings, Color co
 
 void BuildInto(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,
                float pixelsPerUnit, TextGeometry& geometry) {
-    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1;
+    pixelsPerUnit = UsablePixelsPerUnit(pixelsPerUnit);
     const ScratchLease lease;
     Scratch& lists = *lease;
     RichText::ParseInto(text, color, settings.fontSize, settings.bold, settings.richText, lists.styled);

@@ -22,5 +22,9 @@ TextGeometry Build(std::string_view text, const TextSettings& settings, Color co
 void BuildInto(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,
                float pixelsPerUnit, TextGeometry& geometry);
 
+/// Puts into the font's atlas the glyphs of the text, and those of the digits and signs that texts change to in play,
+/// in the sizes the text is drawn at: what a text asks for when it is loaded, so that play rasterises nothing.
+void RequestGlyphs(std::string_view text, const TextSettings& settings, Color color, Font& font, float pixelsPerUnit);
+
 } // namespace TextLayout
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_textures.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 
@@ -20,6 +21,11 @@ void WorldText::ForceMeshUpdate(bool force) {
     TextMesh::AnyTextChanged().Raise(*this);
 }
 
+void WorldText::OnCreated() {
+    TextLayout::RequestGlyphs(text, settings, color, Font::Load(settings.font), pixelsPerUnit);
+    ForceMeshUpdate();
+}
+
 void WorldText::OnLateFrame() {
     ForceMeshUpdate();
     const TextGeometry& geometry = mesh.Geometry();
@@ -32,6 +38,10 @@ void WorldText::OnLateFrame() {
     if (geometry.characters.empty() || color.a <= 0) return;
     Material& material = GlyphTextures::MaterialFor(Font::Load(settings.font).Atlas());
     Graphics::DrawMesh(*glyphMesh, GetTransform().LocalToWorldMatrix(), material, Object().Layer(), nullptr, 0, false);
+}
+
+void WorldText::OnDestroy() {
+    if (Mesh* made = glyphMesh.Get()) Destroy(*made);
 }
 
 void WorldText::Upload(const TextGeometry& geometry) {

@@ -36,8 +36,11 @@ public:
     void UpdateVertexData() { mesh.VerticesChanged(); }
     uint64_t Version() const { return mesh.Version(); }
 
+    /// Rasterises the glyphs the text shows and may change to, and lays it out, as the level loads.
+    void OnCreated() override;
     /// Lays out what changed and hands the glyphs to the renderer for this frame.
     void OnLateFrame() override;
+    void OnDestroy() override;
 
 private:
     REFLECT_FRIEND(WorldText);

@@ -23,8 +23,6 @@ public:
     LevelState State() const { return _state; }
     /// From Initializing on; at Loaded the new list is not stored yet.
     bool IsLevelLoaded() const { return loadedScenesNames && !loadedScenesNames->empty(); }
-    const std::optional<std::vector<std::string>>& LoadedScenesNames() const { return loadedScenesNames; }
-    const std::optional<std::string>& ActiveLevelSceneName() const { return activeLevelSceneName; }
 
     /// Each starts its routine on this object and returns at once.
     void LoadLevel(std::vector<std::string> sceneNames, std::string sceneToMakeActive, Callback onLevelLoaded = {});

@@ -22,14 +22,19 @@ const std::vector<engine::Vector3>& MRW_Pedestrian::PathPoints() {
 
 void MRW_Pedestrian::OnStart() { StartRoutine(Walk()); }
 
-void MRW_Pedestrian::FaceTowards(const engine::Vector3& destination, float delta) {
-    engine::Vector3 heading = destination - GetTransform().Position();
+engine::Quaternion MRW_Pedestrian::TurnedTowards(const engine::Vector3& destination, float delta) const {
+    const engine::Transform& transform = GetTransform();
+    engine::Vector3 heading = destination - transform.Position();
     heading.y = 0;
-    if (heading.SqrMagnitude() < CornerReachedDistance * CornerReachedDistance) {
-        return;
-    }
+    if (heading.SqrMagnitude() < CornerReachedDistance * CornerReachedDistance) return transform.Rotation();
     engine::Quaternion facing = engine::Quaternion::LookRotation(heading);
-    GetTransform().SetRotation(engine::Quaternion::RotateTowards(GetTransform().Rotation(), facing, delta * TurnSpeed));
+    return engine::Quaternion::RotateTowards(transform.Rotation(), facing, delta * TurnSpeed);
+}
+
+void MRW_Pedestrian::WalkTowards(const engine::Vector3& destination, float distance, float delta) {
+    engine::Transform& transform = GetTransform();
+    engine::Quaternion turned = TurnedTowards(destination, delta);
+    transform.SetPositionAndRotation(engine::Vector3::MoveTowards(transform.Position(), destination, distance), turned);
 }
 
 engine::Routine MRW_Pedestrian::Walk() {
@@ -40,15 +45,13 @@ engine::Routine MRW_Pedestrian::Walk() {
     const engine::Vector3& from = corners.at(static_cast<size_t>(i));
     const engine::Vector3& to = corners.at(static_cast<size_t>((i + 1) % count));
     GetTransform().SetPosition(from + (to - from) * along);
-    FaceTowards(to, FullTurnSeconds);
+    WalkTowards(to, 0, FullTurnSeconds);
     for (;;) {
         i = (i + 1) % count;
         engine::Vector3 destination = corners.at(static_cast<size_t>(i));
         while (engine::Vector3::Distance(GetTransform().Position(), destination) > CornerReachedDistance) {
             float delta = static_cast<float>(engine::Time::Delta());
-            FaceTowards(destination, delta);
-            GetTransform().SetPosition(
-                engine::Vector3::MoveTowards(GetTransform().Position(), destination, delta * WalkSpeed));
+            WalkTowards(destination, delta * WalkSpeed, delta);
             co_await engine::NextFrame();
         }
         co_await engine::NextFrame();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 
@@ -22,8 +23,10 @@ private:
     REFLECT_FRIEND(MRW_Pedestrian);
 
     engine::Routine Walk();
-    /// Turns toward the next corner, quickly but not in one frame, so that corners read as turns.
-    void FaceTowards(const engine::Vector3& destination, float delta);
+    /// The facing turned toward the next corner, quickly but not in one frame, so that corners read as turns.
+    engine::Quaternion TurnedTowards(const engine::Vector3& destination, float delta) const;
+    /// Steps along and turns at once: one move of the transform a frame, not two.
+    void WalkTowards(const engine::Vector3& destination, float distance, float delta);
 
     std::vector<engine::Vector3> _pathPoints;
 };

@@ -4,12 +4,12 @@
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "games/mirlow/crossroad.h"
 #include "games/mirlow/player_car.h"
+#include "physics/queries/physics_util.h"
 
 namespace octolane {
 
@@ -51,11 +51,9 @@ void MRW_TrafficVehicleController::OnControllerPreFixedUpdate() {
 // waited for.
 bool MRW_TrafficVehicleController::GivesWay() {
     engine::RaycastHit hit;
-    Vector3 origin = controller->rigidbody->Position() + Vector3::Up() * LookoutHeight;
-    bool blocked = engine::Physics::SphereCast(origin, LookoutRadius, Direction(), hit, LookoutDistance,
-                                               engine::Physics::DefaultRaycastLayers, engine::QueryTriggers::Ignore) &&
-                   hit.rigidbody && hit.rigidbody.Get() != controller->rigidbody.Get();
-    if (!blocked) {
+    const engine::Rigidbody& body = *controller->rigidbody;
+    Vector3 origin = body.Position() + Vector3::Up() * LookoutHeight;
+    if (!PhysicsUtil::SphereCastForBody(origin, LookoutRadius, Direction(), LookoutDistance, body, hit)) {
         _secondsGivingWay = 0;
         return false;
     }

@@ -2,23 +2,17 @@
 
 #include <limits>
 
-#include "flow/state/game_state_machine.h"
-
 namespace octolane {
 
 // Once, on waking: the driver reads its route only when play starts, and the route is the level's, not the run's.
 void QRL_CriminalCar::OnWake() {
     controllerFollowWaypointPath->waypoints = waypoints;
     controllerFollowWaypointPath->endOfPathBehaviour = endOfPathBehaviour;
-    GameStateMachine::OnStateChanged().Add(this, &QRL_CriminalCar::OnGameStateChanged);
-}
-
-void QRL_CriminalCar::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &QRL_CriminalCar::OnGameStateChanged);
+    GameStateListener::OnWake();
 }
 
 // A caught car that drove on would make the catch look like a miss; one that got away may drive on out of town.
-void QRL_CriminalCar::OnGameStateChanged(GameState state) {
+void QRL_CriminalCar::GameStateChanged(GameState state) {
     if (state == GameState::Won) PullOver();
 }
 

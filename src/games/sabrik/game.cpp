@@ -1,11 +1,17 @@
 #include "games/sabrik/game.h"
 
+#include <algorithm>
+
 #include "engine/physics/rigidbody.h"
 #include "engine/render/scene/mesh_filter.h"
+#include "flow/state/game_state_machine.h"
 #include "games/sabrik/harvestable.h"
 #include "games/sabrik/queueable_car.h"
 
 namespace octolane {
+namespace {
+constexpr int CopiesOfEachThrowable = 6; ///< More than a level throws of one kind before its finish; more are made.
+} // namespace
 
 const engine::Template& SBK_Game::ThrowableFor(const SBK_Harvestable& harvestable) const {
     if (dynamic_cast<const SBK_Gold*>(&harvestable)) return *throwableGoldPrefab;
@@ -13,10 +19,54 @@ const engine::Template& SBK_Game::ThrowableFor(const SBK_Harvestable& harvestabl
     return *throwableGemPrefab;
 }
 
+void SBK_Game::OnWake() {
+    SceneSingleton::OnWake();
+    GameStateMachine::OnStateChanged().Add(this, &SBK_Game::GameStateChanged);
+}
+
+void SBK_Game::OnDestroy() {
+    GameStateMachine::OnStateChanged().Remove(this, &SBK_Game::GameStateChanged);
+    SceneSingleton::OnDestroy();
+}
+
+// Made as each level starts, into the level, which takes them and what was thrown away with it.
+void SBK_Game::GameStateChanged(GameState state) {
+    if (state != GameState::StartPlaying) return;
+    unthrown.clear();
+    for (const engine::Ref<engine::Template>& throwable :
+         {throwableGemPrefab, throwableGoldPrefab, throwableRubbishPrefab})
+        MakeCopies(throwable.Get());
+}
+
+void SBK_Game::MakeCopies(const engine::Template* throwable) {
+    if (!throwable) return;
+    UnthrownCopies& made = unthrown.emplace_back();
+    made.throwable = throwable;
+    for (int k = 0; k < CopiesOfEachThrowable; ++k) {
+        // Made awake, so that the lists of bodies and renderers have room for it when it is thrown.
+        engine::SceneObject& copy = throwable->Instantiate();
+        copy.SetActive(false);
+        made.copies.emplace_back(copy);
+    }
+}
+
+engine::SceneObject& SBK_Game::TakeCopy(const engine::Template& throwable) {
+    auto kept = std::find_if(unthrown.begin(), unthrown.end(),
+                             [&](const UnthrownCopies& each) { return each.throwable == &throwable; });
+    while (kept != unthrown.end() && !kept->copies.empty()) {
+        engine::Ref<engine::SceneObject> copy = kept->copies.back();
+        kept->copies.pop_back();
+        if (copy) return *copy;
+    }
+    return throwable.Instantiate();
+}
+
 engine::SceneObject& SBK_Game::Throw(const engine::Template& throwable, const SBK_Harvestable& harvestable,
-                                     engine::Vector3 velocity) const {
+                                     engine::Vector3 velocity) {
     const engine::Transform& model = *harvestable.graphic;
-    engine::SceneObject& thrown = throwable.Instantiate(model.Position(), model.Rotation());
+    engine::SceneObject& thrown = TakeCopy(throwable);
+    thrown.GetTransform().SetPositionAndRotation(model.Position(), model.Rotation());
+    thrown.SetActive(true);
     thrown.GetComponentInChildren<engine::Rigidbody>()->SetVelocity(velocity);
     if (auto* mesh = thrown.GetComponentInChildren<engine::MeshFilter>(); mesh && harvestable.graphicMeshFilter)
         mesh->SetSharedMesh(harvestable.graphicMeshFilter->SharedMesh());

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "app/singletons/scene_singleton.h"
 #include "engine/content/template.h"
 #include "engine/core/ref.h"
 #include "flow/hud/plus_ones.h"
+#include "flow/state/game_state.h"
 
 namespace octolane {
 
@@ -17,7 +20,7 @@ public:
     const engine::Template& ThrowableFor(const SBK_Harvestable& harvestable) const;
     /// A copy of the template where the item's model is, dressed in its mesh and flying at the velocity.
     engine::SceneObject& Throw(const engine::Template& throwable, const SBK_Harvestable& harvestable,
-                               engine::Vector3 velocity) const;
+                               engine::Vector3 velocity);
 
     engine::Ref<engine::Template> throwableGemPrefab;
     engine::Ref<engine::Template> throwableGoldPrefab;
@@ -25,6 +28,22 @@ public:
     engine::Ref<PlusOnesPool> goldPlusOnes;     ///< Over a loaded gold.
     engine::Ref<PlusOnesPool> gemPlusOnes;      ///< Over any other loaded ore.
     engine::Ref<PlusOnesPool> rubbishMinusOnes; ///< Over an ore knocked off by rubbish.
+
+    void OnWake() override;
+    void OnDestroy() override;
+
+private:
+    /// Copies of a throwable made with the level, inactive until they are thrown, so that throwing makes nothing.
+    struct UnthrownCopies {
+        const engine::Template* throwable = nullptr;
+        std::vector<engine::Ref<engine::SceneObject>> copies;
+    };
+
+    void GameStateChanged(GameState state);
+    void MakeCopies(const engine::Template* throwable);
+    engine::SceneObject& TakeCopy(const engine::Template& throwable);
+
+    std::vector<UnthrownCopies> unthrown;
 };
 
 /// Where the player's head car is found.

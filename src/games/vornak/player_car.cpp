@@ -1,5 +1,8 @@
 #include "games/vornak/player_car.h"
 
+#include <algorithm>
+
+#include "engine/particles/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "flow/hud/plus_ones.h"
@@ -15,6 +18,7 @@ namespace {
 constexpr float SmallLabelValue = 1; ///< A ball of this value shows "+1".
 constexpr float BigLabelValue = 5;   ///< A ball of this value shows "+5".
 constexpr int LabelNumber = 1;
+constexpr int CopiesOfEachEffect = 3; ///< More than play shows at once; a busier moment makes another.
 
 /// Takes a pickup out of the level at the end of the frame, loose from its parent so that nothing else reaches it.
 void TakeAway(engine::SceneObject& pickup) {
@@ -29,6 +33,25 @@ void VNK_PlayerCarController::OnWake() {
     SetControlsActive(true);
     GameStateMachine::OnStateChanged().Add(this, &VNK_PlayerCarController::GameStateChanged);
     drownableInWater->DrowingInWater.Add(this, &VNK_PlayerCarController::DrowingInWater);
+    for (const engine::Ref<engine::Template>& effect : {nitroBallCollectFX, bigNitroBallCollectFX, gemCollectFX})
+        MakeEffectCopies(effect.Get());
+}
+
+void VNK_PlayerCarController::MakeEffectCopies(const engine::Template* effect) {
+    if (!effect) return;
+    EffectCopies& made = effects.emplace_back();
+    made.effect = effect;
+    for (int k = 0; k < CopiesOfEachEffect; ++k)
+        made.copies.emplace_back(MakeEffectCopy(*effect));
+}
+
+engine::SceneObject& VNK_PlayerCarController::MakeEffectCopy(const engine::Template& effect) {
+    engine::SceneObject& copy = effect.Instantiate(graphic.Get());
+    // A finished copy waits, inactive, to be played again.
+    if (auto* system = copy.GetComponent<engine::ParticleSystem>())
+        system->Main().stopAction = engine::ParticleStopAction::Disable;
+    copy.SetActive(false);
+    return copy;
 }
 
 void VNK_PlayerCarController::OnDestroy() {
@@ -83,7 +106,15 @@ void VNK_PlayerCarController::Collect(VNK_Gem& gem) {
 }
 
 void VNK_PlayerCarController::SpawnEffect(const engine::Template& effect, engine::Vector3 position) {
-    effect.Instantiate(position, engine::Quaternion::Identity(), graphic.Get());
+    auto kept =
+        std::find_if(effects.begin(), effects.end(), [&](const EffectCopies& e) { return e.effect == &effect; });
+    if (kept == effects.end()) return;
+    auto idle = std::find_if(kept->copies.begin(), kept->copies.end(),
+                             [](const engine::Ref<engine::SceneObject>& copy) { return copy && !copy->ActiveSelf(); });
+    engine::SceneObject& copy =
+        idle != kept->copies.end() ? **idle : *kept->copies.emplace_back(MakeEffectCopy(effect));
+    copy.GetTransform().SetPositionAndRotation(position, engine::Quaternion::Identity());
+    copy.SetActive(true);
 }
 
 void VNK_PlayerCarController::DrowingInWater() {

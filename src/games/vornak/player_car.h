@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/singletons/scene_singleton.h"
 #include "engine/content/template.h"
 #include "engine/core/ref.h"
@@ -44,12 +46,24 @@ public:
     engine::Ref<engine::Template> gemCollectFX;
 
 private:
+    /// Copies of one pickup effect, made with the level and played again in turn once they have finished, so that
+    /// taking a pickup makes nothing.
+    struct EffectCopies {
+        const engine::Template* effect = nullptr;
+        std::vector<engine::Ref<engine::SceneObject>> copies;
+    };
+
     void GameStateChanged(GameState state);
     void DrowingInWater();
     void Collect(VNK_NitroBall& nitroBall);
     void Collect(VNK_Gem& gem);
     void SpawnEffect(const engine::Template& effect, engine::Vector3 position);
     void SetControlsActive(bool active);
+    void MakeEffectCopies(const engine::Template* effect);
+    /// A copy of the effect under the car's model, inactive until it is played.
+    engine::SceneObject& MakeEffectCopy(const engine::Template& effect);
+
+    std::vector<EffectCopies> effects;
 };
 
 } // namespace octolane

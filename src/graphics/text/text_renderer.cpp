@@ -1,6 +1,7 @@
 #include "graphics/text/text_renderer.h"
 
 #include "engine/scene/world.h"
+#include "engine/text/text_settings.h"
 #include "engine/text/utf8.h"
 #include "graphics/text/font_depot.h"
 
@@ -296,10 +297,9 @@ void TextRenderer::Justify(const std::u32string& characters, const LineDescripto
 }
 
 void TextRenderer::MoveAnchorToOrigin() {
-    int column = static_cast<int>(anchor) % 3;
-    int row = static_cast<int>(anchor) / 3;
-    float x = column == 0 ? bounds.XMin() : (column == 1 ? bounds.Center().x : bounds.XMax());
-    float y = row == 0 ? bounds.YMax() : (row == 1 ? bounds.Center().y : bounds.YMin());
+    const engine::Vector2 fraction = engine::AnchorFraction(anchor);
+    const float x = bounds.XMin() + (bounds.width * fraction.x);
+    const float y = bounds.YMax() - (bounds.height * fraction.y);
     quadBatch.translate({-x, -y, 0});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "flow/state/game_state_machine.h"
 #include "flow/state/run_end.h"
 
@@ -14,6 +15,23 @@ constexpr double SecondsToDrown = 1.0; ///< Scaled seconds from going under to d
 
 void DrownableInWater::OnAuthored() { updateMode = UpdateMode::FixedUpdate; }
 
+void DrownableInWater::OnWake() {
+    UpdateableBehaviour::OnWake();
+    MakeSplash();
+}
+
+// Copied with the level and kept inactive, so that going under makes nothing.
+void DrownableInWater::MakeSplash() {
+    if (splash || !splashFx) return;
+    splash = engine::Ref<engine::SceneObject>(engine::Instantiate(*splashFx));
+    splash->SetActive(false);
+}
+
+void DrownableInWater::OnDestroy() {
+    if (splash) engine::Destroy(*splash);
+    UpdateableBehaviour::OnDestroy();
+}
+
 void DrownableInWater::OnUpdate() {
     if (isDrowningInWater) return;
     if (GetTransform().Position().y < waterLevel - DepthToDrown) StartRoutine(Drown());
@@ -22,9 +40,12 @@ void DrownableInWater::OnUpdate() {
 engine::Routine DrownableInWater::Drown() {
     isDrowningInWater = true;
     DrowingInWater.Raise();
-    engine::SceneObject& splash = engine::Instantiate(*splashFx);
-    engine::Vector3 at = GetTransform().Position();
-    splash.GetTransform().SetPosition({at.x, waterLevel, at.z});
+    MakeSplash();
+    if (splash) {
+        engine::Vector3 at = GetTransform().Position();
+        splash->GetTransform().SetPosition({at.x, waterLevel, at.z});
+        splash->SetActive(true);
+    }
     co_await engine::Seconds(SecondsToDrown);
     DrownInWater.Raise();
     if (actionAfterDrown == ActionAfterDrown::Lose) TryLose();

@@ -19,6 +19,8 @@ public:
     engine::Event<> DrownInWater;
 
     void OnAuthored() override;
+    void OnWake() override;
+    void OnDestroy() override;
 
     float waterLevel = 0; ///< World height of the surface.
     engine::Ref<engine::SceneObject> splashFx;
@@ -30,6 +32,9 @@ protected:
 
 private:
     engine::Routine Drown();
+    void MakeSplash();
+
+    engine::Ref<engine::SceneObject> splash; ///< The copy of the splash that plays where the body goes under.
 };
 
 } // namespace octolane

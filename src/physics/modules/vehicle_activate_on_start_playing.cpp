@@ -13,7 +13,7 @@ void VehicleActivateOnStartPlaying::OnAuthored() {
 }
 
 void VehicleActivateOnStartPlaying::OnWake() {
-    GameStateMachine::OnStateChanged().Add(this, &VehicleActivateOnStartPlaying::OnGameStateChanged);
+    GameStateListener::OnWake();
     if (engine::Rigidbody* body = vehicleRigidbody.Get()) {
         vehicleRigidbodyIsKinematic = body->IsKinematic();
         vehicleRigidbodyCollisionDetectionMode = body->GetCollisionDetectionMode();
@@ -24,11 +24,7 @@ void VehicleActivateOnStartPlaying::OnWake() {
     SetActivated(game && game->State() == GameState::Playing);
 }
 
-void VehicleActivateOnStartPlaying::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &VehicleActivateOnStartPlaying::OnGameStateChanged);
-}
-
-void VehicleActivateOnStartPlaying::OnGameStateChanged(GameState state) {
+void VehicleActivateOnStartPlaying::GameStateChanged(GameState state) {
     if (state == GameState::FinishPlaying) SetActivated(false);
     if (state == GameState::StartPlaying) SetActivated(true);
 }

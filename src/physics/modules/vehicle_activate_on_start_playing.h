@@ -3,7 +3,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 #include "input/controllers/input_controller.h"
 #include "physics/modules/vehicle_acceleration_icm.h"
 #include "physics/vehicles/vehicle_controller.h"
@@ -11,11 +11,10 @@
 namespace octolane {
 
 /// Keeps a car frozen, kinematic and without push until play starts, and again once play finishes.
-class VehicleActivateOnStartPlaying : public engine::Component {
+class VehicleActivateOnStartPlaying : public GameStateListener<engine::Component> {
 public:
     void OnAuthored() override;
     void OnWake() override;
-    void OnDestroy() override;
 
     engine::Ref<engine::Rigidbody> vehicleRigidbody;
     engine::Ref<VehicleController> vehicleController;
@@ -24,8 +23,10 @@ public:
     bool vehicleRigidbodyIsKinematic = false;
     engine::CollisionDetectionMode vehicleRigidbodyCollisionDetectionMode = engine::CollisionDetectionMode::Discrete;
 
+protected:
+    void GameStateChanged(GameState state) override;
+
 private:
-    void OnGameStateChanged(GameState state);
     void SetActivated(bool on);
     void Freeze(engine::Rigidbody& body);
 };

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "engine/math/ray.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
@@ -20,7 +19,6 @@ public:
     /// Turned with the object but not scaled by it.
     engine::Vector3 Direction() const { return GetTransform().Rotation() * direction; }
     float Length() const { return direction.Magnitude(); }
-    engine::Ray GetRay() const { return {Origin(), Direction()}; }
 
     /// `hits` is the shared buffer, whose first `hitCount` entries passed the filter.
     bool RaycastAll(std::span<engine::RaycastHit>& hits, int& hitCount, HitFilter filter = nullptr) const;

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/scene/game_object_extensions.h"
 #include "foundation/scene/transform_search.h"
@@ -48,8 +49,6 @@ Pose PoseOf(const Collider& collider) {
 }
 
 } // namespace
-
-std::span<RaycastHit> RaycastHits() { return buffers->raycastsHits; }
 
 std::span<Collider*> Results() { return buffers->results; }
 
@@ -104,6 +103,15 @@ bool Raycast(std::span<const engine::Ray> rays, float distance, HitFilter filter
         }
     }
     return total > 0;
+}
+
+bool SphereCastForBody(Vector3 origin, float radius, Vector3 direction, float distance, const Rigidbody& ignored,
+                       RaycastHit& hit, int layerMask, QueryTriggers queryTrigger) {
+    if (!engine::PhysicsWorld::SphereCastMayHitBody(origin, radius, direction, distance, &ignored, layerMask,
+                                                    queryTrigger))
+        return false;
+    return Physics::SphereCast(origin, radius, direction, hit, distance, layerMask, queryTrigger) && hit.rigidbody &&
+           hit.rigidbody.Get() != &ignored;
 }
 
 std::vector<RaycastHit> BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, engine::Quaternion orientation,

@@ -59,6 +59,14 @@ bool Raycast(const engine::Ray& ray, float distance, HitFilter filter, HitCallba
 /// The ray form for each ray, on the engine's default layers and trigger setting.
 bool Raycast(std::span<const engine::Ray> rays, float distance, HitFilter filter, RayHitCallback onCollision);
 
+/// The nearest hit of a sphere cast, when it lies on a body other than `ignored`: what a look-out for things that
+/// move sees, to which walls, the ground and its own body are no obstacle. The cast runs only when its broad phase
+/// meets such a body, which most of the time it does not.
+bool SphereCastForBody(engine::Vector3 origin, float radius, engine::Vector3 direction, float distance,
+                       const engine::Rigidbody& ignored, engine::RaycastHit& hit,
+                       int layerMask = engine::Physics::DefaultRaycastLayers,
+                       engine::QueryTriggers queryTrigger = engine::QueryTriggers::Ignore);
+
 std::vector<engine::RaycastHit> BoxCast(engine::Vector3 center, engine::Vector3 halfExtents, engine::Vector3 direction,
                                         engine::Quaternion orientation, float distance, HitFilter filter = nullptr,
                                         engine::QueryTriggers queryTriggerOption = engine::QueryTriggers::Global);
@@ -86,8 +94,7 @@ std::vector<engine::Rigidbody*> EnumerateRigidbodies(engine::Transform& root,
                                                      EnumerateRigidbodiesOption enumerateOption,
                                                      AutoCreateRigidbodiesOption autoCreateOption);
 
-/// The shared buffers, for callers that read a query's results in place.
-std::span<engine::RaycastHit> RaycastHits();
+/// The shared buffer of colliders, for callers that read a query's results in place.
 std::span<engine::Collider*> Results();
 
 } // namespace PhysicsUtil

@@ -134,15 +134,7 @@ void ArcadeVehiclePlayerController::OnFrame() {
     if (isControlledByPlayer) steeringTarget->ApplyUpdate();
 }
 
-void ArcadeVehiclePlayerActivateOnStartPlaying::OnWake() {
-    GameStateMachine::OnStateChanged().Add(this, &ArcadeVehiclePlayerActivateOnStartPlaying::OnGameStateChanged);
-}
-
-void ArcadeVehiclePlayerActivateOnStartPlaying::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &ArcadeVehiclePlayerActivateOnStartPlaying::OnGameStateChanged);
-}
-
-void ArcadeVehiclePlayerActivateOnStartPlaying::OnGameStateChanged(GameState state) {
+void ArcadeVehiclePlayerActivateOnStartPlaying::GameStateChanged(GameState state) {
     if (state == GameState::StartPlaying) playerController->SetIsControlledByPlayer(true);
 }
 

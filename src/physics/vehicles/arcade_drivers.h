@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 #include "foundation/maths/motion_laws.h"
 #include "input/controllers/vstick_input_controller.h"
 #include "physics/vehicles/arcade_vehicle_controller.h"
@@ -98,15 +99,12 @@ private:
 };
 
 /// Hands the car to the player when play starts.
-class ArcadeVehiclePlayerActivateOnStartPlaying : public engine::Component {
+class ArcadeVehiclePlayerActivateOnStartPlaying : public GameStateListener<engine::Component> {
 public:
-    void OnWake() override;
-    void OnDestroy() override;
-
     engine::Ref<ArcadeVehiclePlayerController> playerController;
 
-private:
-    void OnGameStateChanged(GameState state);
+protected:
+    void GameStateChanged(GameState state) override;
 };
 
 /// Sets a car's top speed from its distance to something, slower the farther.

@@ -38,11 +38,6 @@ public:
     CopySpace copyScale = CopySpace::None;
     bool isActiveInEditor = false;
 
-    bool copyPositionAxis_visibility() const { return copyPosition != CopySpace::None; }
-    bool offsetSpace_visibility() const { return copyPosition != CopySpace::None; }
-    bool offset_visibility() const { return copyPosition != CopySpace::None && offsetSpace != OffsetSpace::None; }
-    bool copyRotationAxis_visibility() const { return copyRotation != CopySpace::None; }
-
 private:
     void CopyRotation(const engine::Transform& source, engine::Transform& target) const;
     void CopyScale(const engine::Transform& source, engine::Transform& target) const;

@@ -31,8 +31,6 @@ struct FollowedSettings {
     engine::Vector3 offset;     ///< Added to the target's position.
     bool offsetIsLocal = false; ///< The offset is a point in the target's space.
     float distance = 0.0f;      ///< Units kept short of the target in Distance mode.
-
-    bool distance_visibility() const { return followMode == FollowMode::Distance; }
 };
 
 /// Moves an object toward a weighted blend of up to four targets through a distance-driven spring, axis by axis,

@@ -25,8 +25,6 @@ public:
     PathMapping pathMapping;
     PrefabVolume prefabVolumeOption = PrefabVolume::Existing;
     engine::Vector3 prefabVolume = engine::Vector3::One(); ///< Units, from the origin.
-
-    bool prefabVolume_visibility() const { return prefabVolumeOption == PrefabVolume::Custom; }
 };
 
 } // namespace octolane

@@ -37,9 +37,6 @@ public:
     void DestroyTween();
     bool IsFading() const { return tween.IsRunning(); }
 
-    engine::CanvasGroup* GetCanvasGroup() const { return canvasGroup.Get(); }
-    void SetCanvasGroup(engine::CanvasGroup& value) { canvasGroup = value; }
-
 private:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::TweenHandle tween;

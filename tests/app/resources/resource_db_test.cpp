@@ -44,6 +44,7 @@ TEST_F(ResourceIndex, FoldersAreFoundByPathAndOnlyAsFolders) {
     EXPECT_EQ(ResourceDB::GetFolder("Levels/Deep/Index"), nullptr);
     EXPECT_NE(ResourceDB::Instance().Root().GetChild("Levels/Deep/Index"), nullptr);
     EXPECT_EQ(ResourceDB::GetFolder("Levels/Deep")->Parent()->Name(), "Levels");
+    EXPECT_EQ(ResourceDB::GetFolder("Levels/Deep")->ResourcesType(), Type::Folder);
 }
 
 TEST_F(ResourceIndex, AssetSearchesListAFoldersOwnMatchesBeforeItsSubFolders) {

@@ -107,6 +107,15 @@ TEST_F(UpdateScheduling, ChangingTheModeMovesTheOneRegistration) {
     EXPECT_EQ(UpdateListCount() + LateListCount(), 0u);
 }
 
+TEST_F(UpdateScheduling, TheInspectorOffersOnlyTheSettingThatTheModeUses) {
+    Counter& counter = MakeCounter("c", UpdateMode::TimeInterval);
+    EXPECT_TRUE(counter.updateTimeInterval_visibility());
+    EXPECT_FALSE(counter.updateable_visibility());
+    counter.SetUpdateMode(UpdateMode::UpdateableUpdate);
+    EXPECT_FALSE(counter.updateTimeInterval_visibility());
+    EXPECT_TRUE(counter.updateable_visibility());
+}
+
 // A level's components are set up before they wake, and some of them, on objects kept inactive, never wake.
 TEST_F(UpdateScheduling, AModeSetBeforeWakingRegistersOnlyOnWaking) {
     SceneObject& dormant = SceneObject::Create("dormant");

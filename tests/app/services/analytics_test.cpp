@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -67,6 +69,12 @@ TEST(AnalyticsParameters, ValuesReadAsText) {
     EXPECT_EQ(AnalyticsParameter("n", int64_t{42}, AnalyticsParameterType::Long).Value(), "42");
     EXPECT_EQ(AnalyticsParameter("n", 0.25).Value(), "0.25");
     EXPECT_EQ(AnalyticsParameter("n", nullptr).Value(), "(null)");
+}
+
+TEST(AnalyticsParameters, AMissingKeyReadsAsTheDefault) {
+    const std::map<std::string, std::string, std::less<>> values{{"level", "3"}};
+    EXPECT_EQ(Analytics::GetValueOrDefault(values, "level", "0"), "3");
+    EXPECT_EQ(Analytics::GetValueOrDefault(values, "city", "none"), "none");
 }
 
 } // namespace

@@ -25,6 +25,8 @@ TEST(Tickstamps, ConvertExactlyAndTruncateTowardZero) {
     EXPECT_FALSE(TickstampSpan{-1}.IsValid());
     EXPECT_TRUE(TickstampSpan{0}.IsValid());
     EXPECT_EQ(TickstampSpan{0}.ToMilliseconds(), 0);
+    EXPECT_EQ(TickstampSpan{Tickstamp::Frequency * 3 / 2}.ToMicroseconds(), 1'500'000);
+    EXPECT_EQ(TickstampSpan{Tickstamp::Frequency * 3 / 2}.ToMilliseconds(), 1'500);
     EXPECT_EQ(Tickstamp{}.ElapsedMillisecondsSince(), -1);
 }
 

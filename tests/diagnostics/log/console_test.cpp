@@ -89,6 +89,7 @@ TEST_F(ConsoleOutput, LinesFromManyThreadsArriveWhole) {
     constexpr int Threads = 4;
     constexpr int Lines = 200;
     std::vector<std::thread> threads;
+    threads.reserve(Threads);
     for (int t = 0; t < Threads; ++t)
         threads.emplace_back([t] {
             for (int i = 0; i < Lines; ++i)
@@ -132,8 +133,10 @@ TEST_F(HtmlLog, APageWrittenOverTwoRunsIsOneWellFormedPage) {
     Console::RegisterWriter(second);
     EXPECT_EQ(ReadFile(page), Header() + firstRun + "</body></html>");
     second->SetOutputFilePathname(page.string());
+    EXPECT_EQ(second->OutputFilePathname(), page.string());
     Console::Write(engine::Color{0, 0, 0, 0}, "plain");
     second->SetOutputFilePathname("");
+    EXPECT_EQ(second->OutputFilePathname(), "");
     EXPECT_EQ(ReadFile(page), Header() + firstRun + "<br>\nplain</body></html>");
 }
 

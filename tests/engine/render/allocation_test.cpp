@@ -13,18 +13,23 @@
 namespace engine::testing {
 namespace {
 
-class RenderAllocation : public RenderTest {};
+class RenderAllocation : public RenderTest {
+protected:
+    /// The place of the box of the index in rows of ten, a unit apart.
+    static Vector3 GridPlace(int index) {
+        const int row = index / 10;
+        const int column = index % 10;
+        return {static_cast<float>(column) - 5, 0, static_cast<float>(row)};
+    }
+};
 
 TEST_F(RenderAllocation, AFrameInWhichNothingIsCreatedAllocatesNothing) {
     Camera& camera = MakeCamera({0, 4, -12}, Vector3::Zero());
     camera.SetClearFlags(CameraClearFlags::Skybox);
     MakeSun({50, 30, 0});
     Material& shared = Material::Create("Standard");
-    for (int i = 0; i < 50; ++i) {
-        const int row = i / 10;
-        MakeBox({(i % 10) - 5.0f, 0, static_cast<float>(row)}, Color::White(), {0.5f, 0.5f, 0.5f})
-            .SetSharedMaterial(&shared);
-    }
+    for (int i = 0; i < 50; ++i)
+        MakeBox(GridPlace(i), Color::White(), {0.5f, 0.5f, 0.5f}).SetSharedMaterial(&shared);
     MaterialPropertyBlock block;
     block.SetColor("_Color", Color::Red());
     MakeBox({0, 2, 0}, Color::White()).SetPropertyBlock(block);
@@ -63,6 +68,34 @@ TEST_F(RenderAllocation, AMeshRefilledWithinTheRoomItWasGivenAllocatesNothing) {
     }
     EXPECT_EQ(counted.Count(), 0);
     EXPECT_EQ(mesh.TriangleCount(), 4);
+}
+
+TEST_F(RenderAllocation, RenderersShownForTheFirstTimeInPlayDrawWithoutAllocating) {
+    MakeCamera({0, 4, -12}, Vector3::Zero());
+    // Without shadows, and with no batch larger than the first frames': the GPU's instance buffer grows with the
+    // largest batch so far.
+    MakeSun({50, 30, 0}, LightShadows::None);
+    Material& shared = Material::Create("Standard");
+    Material& alsoShown = Material::Create("Standard");
+    std::vector<SceneObject*> hidden;
+    for (int i = 0; i < 40; ++i) {
+        MeshRenderer& box = MakeBox(GridPlace(i), Color::White(), {0.5f, 0.5f, 0.5f});
+        if (i < 10) box.SetSharedMaterial(i == 0 ? &alsoShown : &shared);
+        if (i < 10) continue;
+        // Some join the users of a material already drawn, the others bring their own.
+        if (i % 4 == 0) box.SetSharedMaterial(&alsoShown);
+        box.Object().SetActive(false);
+        hidden.push_back(&box.Object());
+    }
+    Step(3);
+    ASSERT_EQ(Graphics::Stats().visibleItems, 10);
+
+    for (SceneObject* object : hidden)
+        object->SetActive(true);
+    CountedAllocations allocations;
+    Step();
+    EXPECT_EQ(allocations.Count(), 0) << "their items, the frame's lists and what they watch had room already";
+    EXPECT_EQ(Graphics::Stats().visibleItems, 40);
 }
 
 } // namespace

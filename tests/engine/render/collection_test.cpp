@@ -12,6 +12,8 @@ namespace {
 
 class Collection : public RenderTest {
 protected:
+    CasterOrder order;
+
     /// Boxes in a row along x, each of a mesh of its own (they grow taller one by one), with the colour given.
     std::vector<MeshRenderer*> MakeRowOfMeshes(int count, Vector3 first, float step, Vector3 size, Color color) {
         std::vector<MeshRenderer*> row;
@@ -117,6 +119,32 @@ TEST_F(Collection, AMeshOrMaterialDestroyedAtOnceUnderAKeptItemDrawsNothingAndBr
     EXPECT_EQ(Graphics::Stats().visibleItems, 0) << "the box whose material went";
 }
 
+TEST_F(Collection, AMaterialDestroyedUnderManyRenderersReachesThoseThatStillUseIt) {
+    MakeCamera({0, 0, -20}, Vector3::Zero());
+    Material& shared = Material::Create("Standard");
+    std::vector<MeshRenderer*> boxes;
+    boxes.reserve(4);
+    for (int i = 0; i < 4; ++i) {
+        boxes.push_back(&MakeBox({i * 2.0f - 3, 0, 0}, Color::White()));
+        boxes.back()->SetSharedMaterial(&shared);
+    }
+    Step();
+    // Users leave from the middle of the material's list, from its ends, and come back.
+    boxes[1]->SetSharedMaterial(&Material::Create("Standard"));
+    boxes[3]->SetEnabled(false);
+    Step();
+    boxes[3]->SetEnabled(true);
+    DestroyImmediate(boxes[0]->Object());
+    Step();
+    ASSERT_EQ(Graphics::Stats().visibleItems, 3);
+
+    ExpectError("no material");
+    DestroyImmediate(shared);
+    Step();
+    EXPECT_EQ(FrameState::Get().keptItems.Refreshed(), 2) << "the two boxes left on it, and only those";
+    EXPECT_EQ(Graphics::Stats().visibleItems, 1) << "the box that took a material of its own";
+}
+
 TEST_F(Collection, RenderersLeaveTheFrameWhenDisabledDeactivatedOrDestroyed) {
     MakeCamera({0, 0, -20}, Vector3::Zero());
     std::vector<MeshRenderer*> boxes;
@@ -177,6 +205,56 @@ TEST_F(Collection, ACasterOutOfViewShadowsWhatIsInViewAndOneBesideTheReceiversDr
     EXPECT_LT(Brightness(PixelOf(camera, {0, 0.05f, 0})), 0.8f * Brightness(PixelOf(camera, {0, 0.05f, -4})))
         << "the plate out of view shadows the middle";
     EXPECT_EQ(Graphics::Stats().drawCalls, drawsWithoutCasters + 1) << "the plate's shadow, and not the tower's";
+}
+
+TEST_F(Collection, WhatLiesFlatOnTheLowestReceiverCastsNothingAndASheetAboveItStillCasts) {
+    Camera& camera = MakeCamera({0, 12, -1}, Vector3::Zero());
+    MakeSun({60, 0, 0}); // down and toward +z
+    Mesh& plane = Mesh::Create("Ground");
+    Primitives::Plane(plane, {20, 20});
+    MakeBox(Vector3::Zero(), Color::White()).GetComponent<MeshFilter>()->SetSharedMesh(&plane);
+    Mesh& mark = Mesh::Create("Mark");
+    Primitives::Box(mark, {0.2f, 0.002f, 4});
+    MakeBox({1, 0.001f, 0}, Color::White()).GetComponent<MeshFilter>()->SetSharedMesh(&mark);
+    Step();
+    EXPECT_EQ(Graphics::Stats().shadowPasses, 0) << "the ground and the mark on it cast nothing";
+
+    Mesh& sheet = Mesh::Create("Sheet");
+    Primitives::Box(sheet, {2, 0.002f, 2});
+    Vector3 raised{-2, 1, 0};
+    MakeBox(raised, Color::Red()).GetComponent<MeshFilter>()->SetSharedMesh(&sheet);
+    Step();
+    EXPECT_EQ(Graphics::Stats().shadowPasses, 1);
+    Vector3 along = Quaternion::Euler(60, 0, 0) * Vector3::Forward();
+    Vector3 shadow = raised + along * (raised.y / -along.y);
+    EXPECT_LT(Brightness(PixelOf(camera, shadow)), 0.8f * Brightness(PixelOf(camera, {2, 0, shadow.z})))
+        << "as thin as the mark, but a unit above the ground, the sheet shadows it";
+}
+
+TEST_F(Collection, CastersOfOneMeshLieTogetherAndAreSortedAgainWhenOneChangesItsMesh) {
+    Mesh& a = Mesh::Create("A");
+    Mesh& b = Mesh::Create("B");
+    std::vector<DrawItem> items(4);
+    auto sorted = [&](std::initializer_list<Mesh*> meshes) {
+        for (size_t i = 0; i < items.size(); ++i)
+            items[i].mesh = meshes.begin()[i];
+        std::vector<const DrawItem*> casters;
+        casters.reserve(items.size());
+        for (const DrawItem& item : items)
+            casters.push_back(&item);
+        order.Sort(casters);
+        return casters;
+    };
+    // Whether each mesh's casters lie in one run.
+    auto grouped = [](const std::vector<const DrawItem*>& casters) {
+        for (size_t i = 0; i < casters.size(); ++i)
+            for (size_t j = i + 1; j < casters.size(); ++j)
+                if (casters[i]->mesh == casters[j]->mesh && casters[j - 1]->mesh != casters[i]->mesh) return false;
+        return true;
+    };
+    EXPECT_TRUE(grouped(sorted({&a, &b, &a, &b})));
+    EXPECT_TRUE(grouped(sorted({&a, &b, &a, &b}))) << "last frame's order, taken again";
+    EXPECT_TRUE(grouped(sorted({&a, &b, &b, &a}))) << "the same casters, two of them of the other mesh now";
 }
 
 TEST_F(Collection, StillCastersOfManyMeshesCastInOneDrawAndOneThatMovesCastsWhereItWent) {
@@ -265,7 +343,7 @@ TEST(ShadowRegionFit, OnlyCastersWhoseShadowsComeDownIntoTheVolumeReachIt) {
     Vector3 corners[8]; // as above: the volume is x and z in 0..1, over a slab of receivers 0.2 thick
     for (int k = 0; k < 8; ++k)
         corners[k] = {static_cast<float>((k >> 1) & 1), static_cast<float>(k & 1), static_cast<float>(k >> 2)};
-    ShadowedVolume volume(corners, Bounds::FromMinMax({-5, 0, -5}, {5, 0.2f, 5}));
+    const Bounds receivers = Bounds::FromMinMax({-5, 0, -5}, {5, 0.2f, 5});
     const Vector3 down{0, -1, 0};
     const Vector3 slanted = Vector3(1, -1, 0).Normalized(); // toward +x as it comes down
     const struct {
@@ -282,7 +360,9 @@ TEST(ShadowRegionFit, OnlyCastersWhoseShadowsComeDownIntoTheVolumeReachIt) {
         {"below every receiver", {0.5f, -1, 0.5f}, down, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(volume.ReachedBy(Bounds::FromCenterSize(c.caster, Vector3::One() * 0.2f), c.light), c.reaches)
+        EXPECT_EQ(ShadowedVolume(corners, receivers, c.light)
+                      .ReachedBy(Bounds::FromCenterSize(c.caster, Vector3::One() * 0.2f)),
+                  c.reaches)
             << c.what;
 }
 

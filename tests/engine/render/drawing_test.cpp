@@ -72,16 +72,19 @@ TEST_F(Drawing, AnImageFileReadsWithItsTopRowLastSoThatRowZeroIsTheBottom) {
 
 TEST_F(Drawing, TheSunsShadowFallsOnTheGroundAwayFromTheSun) {
     Camera& camera = MakeCamera({0, 12, -1}, Vector3::Zero());
-    MakeSun({60, 0, 0}); // down and toward +z
+    Light& sun = MakeSun({60, 0, 0}); // down and toward +z
     MakeBox(Vector3::Zero(), Color::White(), {20, 0.1f, 20});
     Vector3 blocker{0, 2, 0};
     MeshRenderer& caster = MakeBox(blocker, Color::Red(), {1.5f, 0.2f, 1.5f});
-    // A closed box, and a sheet of one side that faces the sun.
+    // A closed box, and a sheet of one side that faces the sun; soft shadows, then hard ones.
     Mesh& sheet = Mesh::Create("Sheet");
     Primitives::Plane(sheet);
-    for (bool closed : {true, false}) {
+    for (int round = 0; round < 4; ++round) {
+        bool closed = round % 2 == 0;
         SCOPED_TRACE(closed ? "box" : "sheet");
-        if (!closed) caster.GetComponent<MeshFilter>()->SetSharedMesh(&sheet);
+        SCOPED_TRACE(round < 2 ? "soft" : "hard");
+        caster.GetComponent<MeshFilter>()->SetSharedMesh(closed ? box : &sheet);
+        sun.SetShadows(round < 2 ? LightShadows::Soft : LightShadows::Hard);
         Step();
         // Light travels along the sun's forward; the shadow lies where that line from the blocker meets the ground.
         Vector3 along = Quaternion::Euler(60, 0, 0) * Vector3::Forward();
@@ -90,6 +93,46 @@ TEST_F(Drawing, TheSunsShadowFallsOnTheGroundAwayFromTheSun) {
         float shaded = Brightness(PixelOf(camera, {shadow.x, 0.05f, shadow.z}));
         float lit = Brightness(PixelOf(camera, mirrored));
         EXPECT_LT(shaded, lit * 0.8f) << "shaded " << shaded << ", lit " << lit;
+    }
+}
+
+TEST_F(Drawing, EachFogModeTurnsWhatIsFarToTheFogsColourAndWhatIsNearHardly) {
+    Camera& camera = MakeCamera(Vector3::Zero(), {0, 0, 1});
+    MakeSun({50, 30, 0});
+    Vector3 nearPoint{-0.6f, 0, 3}, farPoint{4, 0, 30};
+    MakeBox(nearPoint, Color::Red());
+    MakeBox(farPoint, Color::Red(), Vector3::One() * 4);
+    MeshRenderer& unlit = MakeBox({0.6f, -1, 3}, Color::Red());
+    unlit.SharedMaterial()->SetShader("Unlit/Color");
+    RenderSettingsValues& settings = RenderSettings::Get();
+    settings.fogColor = Color::White();
+    settings.fogStartDistance = 1;
+    settings.fogEndDistance = 40;
+    settings.fogDensity = 0.05f;
+    const struct {
+        bool fog;
+        FogMode mode;
+    } cases[] = {{false, FogMode::Linear},
+                 {true, FogMode::Linear},
+                 {true, FogMode::Exponential},
+                 {true, FogMode::ExponentialSquared}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fog ? static_cast<int>(c.mode) : 0);
+        settings.fog = c.fog;
+        settings.fogMode = c.mode;
+        Step();
+        // Red turns whiter in the fog: green rises.
+        int nearGreen = PixelOf(camera, nearPoint).g, farGreen = PixelOf(camera, farPoint).g;
+        int unlitGreen = PixelOf(camera, unlit.GetTransform().Position()).g;
+        if (!c.fog) {
+            EXPECT_LT(farGreen, 40);
+            EXPECT_LT(unlitGreen, 10);
+            continue;
+        }
+        EXPECT_GT(farGreen, 140);
+        EXPECT_LT(nearGreen, farGreen - 60);
+        EXPECT_GT(unlitGreen, 0) << "the unlit box is fogged too, a little";
+        EXPECT_LT(unlitGreen, farGreen - 60);
     }
 }
 

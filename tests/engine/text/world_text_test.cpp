@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/engine_object.h"
 #include "engine/render/pipeline/screenshot.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/window/window.h"
@@ -95,6 +96,23 @@ TEST_F(WorldTexts, AreDrawnWhereTheyStandAndFadeWithTheirAlpha) {
         for (int x = 50; x < 150; ++x)
             still += Screenshot::LastFrame().At(x, y).r > 200;
     EXPECT_EQ(still, 0);
+}
+
+// A level with a text in it is loaded again and again: the mesh that draws the glyphs goes with its text, while the
+// font, its atlas and its material stay for the next text.
+TEST_F(WorldTexts, TakeTheirGlyphMeshWithThemWhenTheyGo) {
+    auto showAndRemove = [&] {
+        SceneObject& score = SceneObject::Create("Score");
+        score.AddComponent<WorldText>().SetText("12");
+        Step(2);
+        Destroy(score);
+        Step(2);
+    };
+    showAndRemove();
+    const size_t before = ObjectTable::LiveCount();
+    showAndRemove();
+    showAndRemove();
+    EXPECT_EQ(ObjectTable::LiveCount(), before);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/render/resources/sprite.h"
 #include "engine/render/resources/texture.h"
+#include "engine/scene/instantiate.h"
+#include "engine/text/font.h"
 #include "engine/ui/drawing/canvas_draw_list.h"
 #include "engine/ui/layout/canvas_group.h"
 #include "engine/ui/ui_fixture.h"
@@ -26,6 +28,14 @@ bool SameVertices(const UIMesh& a, const UIMesh& b) {
         if (!(x.position == y.position) || !(x.color == y.color) || !(x.uv == y.uv)) return false;
     }
     return true;
+}
+
+/// The corners of everything the screen's canvases draw.
+size_t DrawnVertices() {
+    size_t corners = 0;
+    for (const UIDrawBatch& batch : CanvasDrawList::Overlay())
+        corners += batch.mesh.vertices.size();
+    return corners;
 }
 
 /// What the graphic makes when asked afresh: what its kept geometry must match.
@@ -130,6 +140,67 @@ TEST_F(KeptGeometry, FramesOfAnUnchangedCanvasAllocateNothingWhileThePointerDrag
         Step();
     }
     EXPECT_EQ(counted.Count(), 0);
+}
+
+TEST_F(KeptGeometry, ATextThatCountsUpOrPopsInRasterisesAndAllocatesNothing) {
+    const Font& font = Font::Load(label->Settings().font);
+    const uint64_t rasterised = font.RasterisedCount();
+    int64_t allocations = 0;
+    // The text's own part of a frame: its layout and its geometry, which the canvas then gathers.
+    auto frame = [&] {
+        {
+            testing::CountedAllocations counted;
+            label->Geometry();
+            allocations += counted.Count();
+        }
+        Step();
+    };
+    for (const char* value : {"13 m", "125 m", "-1", "1,250 m", "99:59"}) {
+        label->SetText(value);
+        frame();
+    }
+    // A pop-in animation passes through every scale on its way to the text's own.
+    for (float scale = 0.05f; scale <= 1; scale += 0.05f) {
+        label->GetTransform().SetLocalScale({scale, scale, 1});
+        frame();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(font.RasterisedCount(), rasterised);
+}
+
+TEST_F(KeptGeometry, ALoadedTextHasItsGlyphsBeforeItIsFirstShown) {
+    std::unique_ptr<SceneObject> banner = SceneObject::CreateDormant("Banner");
+    banner->AddComponent<RectTransform>().SetSizeDelta({400, 100});
+    banner->AddComponent<ScreenText>().SetText("Into the sea!");
+    banner->SetActive(false);
+    SceneObject& copy = Instantiate(*banner, &canvasObject->GetTransform());
+    Step();
+    const Font& font = Font::Load(label->Settings().font);
+    const uint64_t rasterised = font.RasterisedCount();
+    testing::CountedAllocations counted;
+    copy.SetActive(true);
+    Step();
+    EXPECT_EQ(font.RasterisedCount(), rasterised);
+    EXPECT_FALSE(copy.GetComponent<ScreenText>()->GetTextInfo().characters.empty());
+}
+
+TEST_F(KeptGeometry, APanelShownForTheFirstTimeInPlayDrawsWithoutAllocating) {
+    RectTransform& hidden = Element("Hidden", {0.5f, 0.5f}, {0, 200}, {300, 100});
+    for (int i = 0; i < 6; ++i)
+        Element("Light", {0.5f, 0.5f}, {static_cast<float>(i * 40 - 100), 0}, {30, 30}, &hidden)
+            .Object()
+            .AddComponent<Image>();
+    hidden.Object().SetActive(false);
+    Step(3);
+    const size_t before = DrawnVertices();
+
+    hidden.Object().SetActive(true);
+    {
+        testing::CountedAllocations counted;
+        Step();
+        EXPECT_EQ(counted.Count(), 0) << "its elements' geometry and the canvas's batches had room already";
+    }
+    EXPECT_EQ(DrawnVertices(), before + 6 * 4) << "a rectangle each";
 }
 
 } // namespace

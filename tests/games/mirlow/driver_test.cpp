@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -28,9 +29,15 @@ using engine::Vector3;
 constexpr float SameRoad = 4.0f;         ///< Units off a road's centre line that still count as on it.
 constexpr float ThroughCrossroad = 3.0f; ///< Units from a crossroad's centre at which the next leg begins.
 constexpr float Coasting = 2.5f;         ///< The taxi's slow-down, a second: it coasts speed / this far.
-constexpr float DragPixels = 60.0f;      ///< How far a finger drags to steer: past the stick's full length.
-constexpr double FareSeconds = 90;       ///< Game seconds in which a level must be won.
-constexpr double DrivingFramesPerSecond = 20;
+constexpr float InLane = 0.6f;      ///< How far from the road's middle to the bay's the taxi stops: the kerb's side
+                                    ///< of the bay is left clear, and the taxi still stands in the bay's zone.
+constexpr float LineUp = 6.0f;      ///< Units past the last crossroad at which the taxi is lined up for the bay.
+constexpr float DragPixels = 60.0f; ///< How far a finger drags to steer: past the stick's full length.
+constexpr double FareSeconds = 90;  ///< Game seconds in which a level must be won.
+constexpr double DrivingLooksPerSecond = 20; ///< How often the driver looks at the road and moves the finger.
+constexpr float StuckDistance = 0.5f;        ///< Units the taxi covers, at the least, while it is driven freely.
+constexpr double StuckSeconds = 1.5;         ///< Game seconds held within that distance that tell it is caught.
+constexpr double BackOffSeconds = 1;         ///< Game seconds of driving back the way it came.
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -79,10 +86,26 @@ protected:
                     open.push_back(next.Get());
                 }
         }
-        std::vector<Vector3> route{to};
+        std::vector<Vector3> route;
         for (MRW_Crossroad* at = cameFrom.contains(goal) ? goal : nullptr; at; at = cameFrom[at])
             route.insert(route.begin(), Flat(at->GetTransform().Position()));
+        if (route.empty()) return {to};
+        for (Vector3 point : Approach(route.back(), to))
+            route.push_back(point);
         return route;
+    }
+
+    /// From the last crossroad into the bay as a player drives it: out of the crossroad onto the bay's lane, then
+    /// along the lane to a stop in the bay's half toward the road's middle. Heading straight for the bay's middle
+    /// from the crossroad cuts the corner of the kerb block beside the bay.
+    static std::vector<Vector3> Approach(Vector3 crossroad, Vector3 bay) {
+        const bool alongZ = std::abs(bay.x - crossroad.x) < SameRoad;
+        const Vector3 middle = alongZ ? Vector3{crossroad.x, 0, bay.z} : Vector3{bay.x, 0, crossroad.z};
+        const Vector3 stop = Vector3::Lerp(middle, bay, InLane);
+        const Vector3 along = Flat(middle - crossroad);
+        if (along.Magnitude() < LineUp + ThroughCrossroad) return {stop};
+        const Vector3 lane = stop - middle;
+        return {crossroad + along.Normalized() * LineUp + lane, stop};
     }
 
     /// Presses in the middle and drags the way the taxi should head; a new heading lifts the finger first.
@@ -116,14 +139,23 @@ protected:
         Vector3 goal = Flat(zone->GetTransform().Position());
         std::vector<Vector3> route = Route(TaxiAt(), goal);
         size_t leg = 0;
-        for (int frame = 0; frame < seconds * DrivingFramesPerSecond; ++frame) {
-            if (!target->Object().ActiveInHierarchy()) return true;
+        Stuck stuck{.looksToTell = Looks(StuckSeconds)};
+        for (int look = 0; look < Looks(seconds); ++look) {
+            // The zone goes out when the stop is taken and may glow at the next spot before the next look.
+            if (!target->Object().ActiveInHierarchy() || Flat(target->GetTransform().Position()) != goal) return true;
             Vector3 at = TaxiAt();
             while (leg + 1 < route.size() && Vector3::Distance(at, route[leg]) < ThroughCrossroad)
                 ++leg;
             bool last = leg + 1 == route.size();
             float distance = Vector3::Distance(at, route[leg]);
-            if (last && distance < TaxiSpeed() / Coasting + 0.5f) {
+            if (stuck.StillAt(at, pressed)) {
+                // Caught on a kerb or a car: back off the way the taxi came, then try again.
+                Vector3 cameFrom = leg > 0 ? route[leg - 1] : at * 2 - route[leg];
+                for (int i = 0; i < Looks(BackOffSeconds); ++i) {
+                    Steer(cameFrom - TaxiAt());
+                    Drive();
+                }
+            } else if (last && distance < TaxiSpeed() / Coasting + 0.5f) {
                 LetGo();
                 // Come to rest short of the middle, or coasted past it: a new push.
                 if (TaxiSpeed() < 0.5f && distance > 1.2f) Steer(route[leg] - at);
@@ -135,11 +167,35 @@ protected:
         return false;
     }
 
-    /// Runs a frame of the driving, at a third of the screen's rate: the physics keeps its own steps.
-    void Drive() { Step(1, DrivingFramesPerSecond); }
-    /// Runs driving frames until the condition holds; false when it did not within the game seconds given.
+    /// Tells a taxi held on the spot while the finger drives it.
+    struct Stuck {
+        int looksToTell = 0; ///< Looks held within StuckDistance that tell it is caught.
+        Vector3 from;        ///< Where the taxi last moved from.
+        int looks = 0;       ///< Looks since, with the finger down.
+
+        bool StillAt(Vector3 at, bool driving) {
+            if (!driving || Vector3::Distance(at, from) > StuckDistance) {
+                from = at;
+                looks = 0;
+                return false;
+            }
+            if (++looks < looksToTell) return false;
+            looks = 0;
+            return true;
+        }
+    };
+
+    /// Screen frames in one look at the road: a player steers a few times a second, the game runs at the screen's
+    /// rate.
+    int FramesALook() const {
+        return std::max(1, static_cast<int>(std::lround(FramesPerSecond / DrivingLooksPerSecond)));
+    }
+    int Looks(double seconds) const { return static_cast<int>(seconds * FramesPerSecond / FramesALook()); }
+    /// Runs the frames of one look.
+    void Drive() { Step(FramesALook(), FramesPerSecond); }
+    /// Drives until the condition holds; false when it did not within the game seconds given.
     bool DriveUntil(const std::function<bool()>& condition, double seconds) {
-        for (int frame = 0; frame < seconds * DrivingFramesPerSecond; ++frame) {
+        for (int look = 0; look < Looks(seconds); ++look) {
             if (condition()) return true;
             Drive();
         }

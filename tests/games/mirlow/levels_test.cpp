@@ -168,6 +168,23 @@ TEST_P(MirlowLevel, CarsKeepToTheRoadsWithoutStickingOrGoingThroughEachOther) {
     }
 }
 
+// What cuts a street (road works, a canal, a block) stands on no link between crossroads, so that neither traffic nor
+// a route drives into it; and every crossroad still leads on two ways at least, so that no car has to turn back.
+TEST_P(MirlowLevel, WhatCutsAStreetStandsOnNoLinkAndLeavesNoDeadEnd) {
+    std::vector<MRW_Crossroad*> crossroads = engine::World::FindObjectsOfType<MRW_Crossroad>();
+    RoadMap map = RoadMap::Of(crossroads);
+    for (MRW_BuildingTrigger* cut : engine::World::FindObjectsOfType<MRW_BuildingTrigger>()) {
+        Vector3 at = cut->GetTransform().Position();
+        EXPECT_FALSE(map.OnRoad(at)) << cut->Object().Path() << " at " << at.x << ", " << at.z
+                                     << " stands on a road that the crossroads link through it";
+    }
+    for (MRW_Crossroad* crossroad : crossroads) {
+        auto ways = std::ranges::count_if(crossroad->connectedCrossroads, [](const auto& next) { return bool(next); });
+        Vector3 at = crossroad->GetTransform().Position();
+        EXPECT_GE(ways, 2) << "a dead end at " << at.x << ", " << at.z;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cities, MirlowLevel, ::testing::Range(0, 5));
 
 } // namespace

@@ -33,6 +33,7 @@ protected:
     static constexpr double LevelSeconds = 90;
     static constexpr float DodgeDistance = 10; ///< Units ahead within which a falling ball is steered round.
     static constexpr float DodgeWidth = 3;     ///< Units aside that clear the raft of a ball's splash.
+    static constexpr float DodgeLead = 4;      ///< Units past the ball, and ahead of the raft, that a dodge heads for.
     static constexpr float LaneHalfWidth = 5.5f;
     static constexpr float MaxSlidePerSecond = 1.8f; ///< Viewport widths: how fast a thumb slides.
     static constexpr double LooksPerSecond = 10;
@@ -65,7 +66,9 @@ protected:
         if (Vector3 aim; FallingAhead(aim)) {
             float side = boat.x >= aim.x ? 1.0f : -1.0f;
             if (std::abs(aim.x + side * DodgeWidth) > LaneHalfWidth) side = -side;
-            return {aim.x + side * DodgeWidth, 0, aim.z};
+            // Past the ball and ahead of the raft: heading for the ball's side itself turns the raft across the
+            // stream, and once level with the ball, round toward the reef.
+            return {aim.x + side * DodgeWidth, 0, std::max(aim.z, boat.z) + DodgeLead};
         }
         Vector3 best = Find<PDL_FinishIsland>()->GetTransform().Position();
         auto consider = [&](Vector3 at) {
@@ -115,6 +118,7 @@ protected:
     }
 
     struct Haul {
+        std::string level;
         int crew = 0;
         int pieces = 0;
         int Gems() const { return 5 * crew + 3 * pieces; }
@@ -127,7 +131,7 @@ protected:
         root.ListPassengers(passengers);
         std::vector<PDL_RaftPieceCollider*> pieces;
         root.ListRaftPieces(pieces);
-        return {static_cast<int>(passengers.size()) + 1, static_cast<int>(pieces.size())};
+        return {LevelName(), static_cast<int>(passengers.size()) + 1, static_cast<int>(pieces.size())};
     }
 
     int Total() { return Find<PDL_GameTotalGemCounter>()->Value(); }
@@ -191,7 +195,7 @@ TEST_F(PondrelDriver, SailsEveryLevelToItsIslandLosesOnceOnTheReefAndKeepsTheGem
     }
     EXPECT_EQ(LevelName(), "Level 3") << "the cycle starts again at the first cycling level";
     for (const Haul& haul : hauls)
-        EXPECT_GT(haul.pieces + haul.crew, 3) << "each level was sailed, not only landed";
+        EXPECT_GT(haul.pieces + haul.crew, 3) << haul.level << " was sailed, not only landed";
 
     const int total = Total();
     EXPECT_GT(total, 0);

@@ -62,10 +62,11 @@ protected:
         return wagons;
     }
 
+    /// Copies in flight: those made with the level wait inactive until they are thrown.
     int Thrown(const char* name) {
         int count = 0;
         for (const auto& root : engine::World::ActiveScene()->RootObjects())
-            count += root->Name() == name && !root->IsDestroying();
+            count += root->Name() == name && root->ActiveSelf() && !root->IsDestroying();
         return count;
     }
 

@@ -129,7 +129,7 @@ children:
         int count = 0;
         engine::Transform& car = Find("Car").GetTransform();
         for (int i = 0; i < car.ChildCount(); ++i)
-            count += car.GetChild(i).Object().Name() == name;
+            count += car.GetChild(i).Object().Name() == name && car.GetChild(i).Object().ActiveSelf();
         return count;
     };
     StartPlaying();

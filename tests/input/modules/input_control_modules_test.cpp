@@ -158,6 +158,7 @@ TEST_F(ControlModules, TheWheelSetsATurningRate) {
     MoveBy({0.2f, 0});
     Step(7); // 0.125 s at 60 frames a second, with the frame of the drag
     EXPECT_NEAR(module.steeringWheel.wheelPosition, 1, 1e-4f);
+    EXPECT_NEAR(module.steeringWheel.SteeringAngle(), 90, 1e-2f);
     float yaw = module.yawPivot->EulerAngles().y;
     Step(30);
     EXPECT_NEAR(module.yawPivot->EulerAngles().y - yaw, 45, 1e-2f);

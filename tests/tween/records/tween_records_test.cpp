@@ -60,10 +60,28 @@ TEST_F(TweenRecords, EachDirectionTakesItsEndsAndShowsItsStartThroughTheDelay) {
     }
 }
 
+TEST_F(TweenRecords, TheInspectorOffersOnlyTheEndsThatTheDirectionUses) {
+    struct Case {
+        TweenDirection direction;
+        bool from;
+        bool to;
+    };
+    for (Case c : {Case{TweenDirection::To, false, true}, Case{TweenDirection::From, true, false},
+                   Case{TweenDirection::FromTo, true, true}}) {
+        FloatTween fixed = Record(c.direction);
+        FloatRangeTweenParameters ranged;
+        ranged.direction = c.direction;
+        EXPECT_EQ(fixed.from_visibility(), c.from) << static_cast<int>(c.direction);
+        EXPECT_EQ(fixed.to_visibility(), c.to) << static_cast<int>(c.direction);
+        EXPECT_EQ(ranged.from_visibility(), c.from) << static_cast<int>(c.direction);
+        EXPECT_EQ(ranged.to_visibility(), c.to) << static_cast<int>(c.direction);
+    }
+}
+
 TEST_F(TweenRecords, StartingAgainDestroysTheFirstRunWithoutItsHandler) {
     FloatTween record = Record(TweenDirection::FromTo);
     int completions = 0;
-    record.Start(*object, Getter(), Setter()).SetOnComplete([&](engine::TweenHandle) { ++completions; });
+    record.Start(*object, Getter(), Setter()).SetOnComplete([&](const engine::TweenHandle&) { ++completions; });
     engine::TweenHandle first = record.tween;
     Quarters(2);
     record.Start(*object, Getter(), Setter());
@@ -77,7 +95,7 @@ TEST_F(TweenRecords, StartingAgainDestroysTheFirstRunWithoutItsHandler) {
 TEST_F(TweenRecords, DestroyWithCompleteLandsOnTheEndAndRunsTheHandler) {
     FloatTween record = Record(TweenDirection::To);
     int completions = 0;
-    record.Start(*object, Getter(), Setter()).SetOnComplete([&](engine::TweenHandle) { ++completions; });
+    record.Start(*object, Getter(), Setter()).SetOnComplete([&](const engine::TweenHandle&) { ++completions; });
     Quarters(1);
     EXPECT_TRUE(record.IsRunning());
     record.Destroy(true);

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btTransformUtil.h>
 #include <algorithm>
 #include <span>
 
@@ -152,6 +153,52 @@ int Sweep(const btConvexShape& shape, Vector3 origin, Quaternion orientation, Ve
     return buffer.count;
 }
 
+/// Whether the sweep's broad phase hands an object of a body other than `ignored` to its finer tests: the library's
+/// own call, with the bounds and the ray that its sweep works them out with, so that it meets the same objects.
+bool SweepMeetsBody(const btConvexShape& shape, Vector3 origin, Quaternion orientation, Vector3 direction,
+                    float maxDistance, const Rigidbody* ignored, int layerMask, QueryTriggers triggers) {
+    struct Callback final : btBroadphaseRayCallback {
+        const Rigidbody* ignored = nullptr;
+        int layerMask = -1;
+        bool triggers = true;
+        bool met = false;
+
+        bool process(const btBroadphaseProxy* proxy) override {
+            met = met || IsOtherBody(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return !met;
+        }
+        bool IsOtherBody(const btCollisionObject* object) const {
+            if (!MayAdmit(object, layerMask, triggers)) return false;
+            if (const ColliderNative* own = OwnerCollider(object)) return own->body && own->body->rigidbody != ignored;
+            const BodyNative* body = OwnerBody(object);
+            return body && body->rigidbody != ignored;
+        }
+    };
+    HitBuffer unused;
+    CastAim aim;
+    if (!aim.Aim(origin, direction, maxDistance, layerMask, triggers, unused)) return false;
+    btQuaternion rotation = ToBt(orientation.Normalized());
+    btVector3 linear, angular;
+    btTransformUtil::calculateVelocity(btTransform(rotation, aim.from), btTransform(rotation, aim.to), 1, linear,
+                                       angular);
+    btVector3 boundsMin, boundsMax;
+    shape.calculateTemporalAabb(btTransform(rotation), btVector3(0, 0, 0), angular, 1, boundsMin, boundsMax);
+
+    Callback callback;
+    callback.ignored = ignored;
+    callback.layerMask = aim.layerMask;
+    callback.triggers = aim.triggers;
+    btVector3 way = aim.to - aim.from;
+    btVector3 unit = way.fuzzyZero() ? btVector3(0, 0, 0) : way.normalized();
+    for (int i = 0; i < 3; ++i) {
+        callback.m_rayDirectionInverse[i] = unit[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unit[i];
+        callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
+    }
+    callback.m_lambda_max = unit.dot(way);
+    Sim().broadphase.rayTest(aim.from, aim.to, callback, boundsMin, boundsMax);
+    return callback.met;
+}
+
 /// Colliders whose true shape overlaps the query shape, each once.
 int Overlap(btCollisionShape& shape, Vector3 center, Quaternion orientation, int layerMask, QueryTriggers triggers,
             std::span<Collider*> results) {
@@ -227,6 +274,12 @@ bool PhysicsWorld::RaycastCollider(const Collider& collider, Vector3 origin, Vec
     hit = MakeHit(*n, FromBt(callback.m_hitPointWorld), FromBt(callback.m_hitNormalWorld.normalized()),
                   callback.m_closestHitFraction * length);
     return true;
+}
+
+bool PhysicsWorld::SphereCastMayHitBody(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                        const Rigidbody* ignored, int layerMask, QueryTriggers triggers) {
+    return SweepMeetsBody(QuerySphere(radius), origin, Quaternion::Identity(), direction, maxDistance, ignored,
+                          layerMask, triggers);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggers triggers) {

@@ -47,9 +47,24 @@ GLuint Link(const std::string& defines, const char* vertex, const char* fragment
     return program;
 }
 
-MeshProgram MakeMeshProgram(const char* defines) {
+std::string Defines(const MeshFeatures& features) {
+    std::string defines;
+    switch (features.kind) {
+    case ShaderKind::Sprite: defines = "#define SPRITE\n"; break;
+    case ShaderKind::Unlit: defines = "#define UNLIT\n"; break;
+    default: defines = "#define LIT\n"; break;
+    }
+    if (features.textured) defines += "#define TEXTURED\n";
+    if (features.fogMode != 0) defines += fmt::format("#define FOG {}\n", features.fogMode);
+    if (features.shadows != ShadowLookup::None)
+        defines += fmt::format("#define SHADOWS {}\n", static_cast<int>(features.shadows));
+    if (features.flatAmbient) defines += "#define FLAT_AMBIENT\n";
+    return defines;
+}
+
+MeshProgram MakeMeshProgram(const MeshFeatures& features) {
     MeshProgram p;
-    p.program = Link(defines, shader_sources::MeshVertex, shader_sources::MeshFragment);
+    p.program = Link(Defines(features), shader_sources::MeshVertex, shader_sources::MeshFragment);
     auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };
     p.viewProjection = at("uViewProjection");
     p.shadowMatrix = at("uShadowMatrix");
@@ -58,35 +73,37 @@ MeshProgram MakeMeshProgram(const char* defines) {
     p.color = at("uColor");
     p.emission = at("uEmission");
     p.metallic = at("uMetallic");
-    p.glossiness = at("uGlossiness");
-    p.mainTex = at("uMainTex");
-    p.shadowMap = at("uShadowMap");
+    p.specular = at("uSpecular");
     p.cameraPosition = at("uCameraPosition");
     p.towardSun = at("uTowardSun");
     p.sunColor = at("uSunColor");
     p.ambientSky = at("uAmbientSky");
     p.ambientEquator = at("uAmbientEquator");
     p.ambientGround = at("uAmbientGround");
-    p.ambientFlat = at("uAmbientFlat");
-    p.fogMode = at("uFogMode");
     p.fogColor = at("uFogColor");
     p.fogParams = at("uFogParams");
-    p.shadows = at("uShadows");
-    p.softShadows = at("uSoftShadows");
     p.shadowStrength = at("uShadowStrength");
     p.shadowTexel = at("uShadowTexel");
     glUseProgram(p.program);
-    glUniform1i(p.mainTex, MainTextureUnit);
-    glUniform1i(p.shadowMap, ShadowTextureUnit);
+    glUniform1i(at("uMainTex"), MainTextureUnit);
+    glUniform1i(at("uShadowMap"), ShadowTextureUnit);
     return p;
+}
+
+/// The features that the kind reads, the rest at their defaults.
+MeshFeatures Normalised(MeshFeatures features) {
+    if (features.kind != ShaderKind::Sprite && features.kind != ShaderKind::Unlit) features.kind = ShaderKind::Lit;
+    if (features.kind == ShaderKind::Sprite) features.fogMode = 0;
+    if (features.kind != ShaderKind::Lit) {
+        features.shadows = ShadowLookup::None;
+        features.flatAmbient = false;
+    }
+    return features;
 }
 
 } // namespace
 
 GlPrograms::GlPrograms() {
-    lit = MakeMeshProgram("#define LIT\n");
-    unlit = MakeMeshProgram("#define UNLIT\n");
-    sprite = MakeMeshProgram("#define SPRITE\n");
     depth = Link("", shader_sources::DepthVertex, shader_sources::DepthFragment);
     depthViewProjection = glGetUniformLocation(depth, "uViewProjection");
     sky = Link("", shader_sources::FullscreenVertex, shader_sources::SkyFragment);
@@ -102,16 +119,22 @@ GlPrograms::GlPrograms() {
 }
 
 GlPrograms::~GlPrograms() {
-    for (GLuint program : {lit.program, unlit.program, sprite.program, depth, sky, blit})
+    for (GLuint program : {depth, sky, blit})
         glDeleteProgram(program);
+    for (const MeshProgram& mesh : meshPrograms)
+        if (mesh.program) glDeleteProgram(mesh.program);
 }
 
-MeshProgram& GlPrograms::For(ShaderKind kind) {
-    switch (kind) {
-    case ShaderKind::Sprite: return sprite;
-    case ShaderKind::Unlit: return unlit;
-    default: return lit;
-    }
+MeshProgram& GlPrograms::For(MeshFeatures features) {
+    features = Normalised(features);
+    int kind = features.kind == ShaderKind::Lit ? 0 : features.kind == ShaderKind::Sprite ? 1 : 2;
+    int index = (((kind * 2 + (features.textured ? 1 : 0)) * FogCount + features.fogMode) * ShadowCount +
+                 static_cast<int>(features.shadows)) *
+                    2 +
+                (features.flatAmbient ? 1 : 0);
+    MeshProgram& program = meshPrograms.at(static_cast<size_t>(index));
+    if (!program.program) program = MakeMeshProgram(features);
+    return program;
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <fmt/format.h>
@@ -20,7 +22,6 @@ constexpr int FloatsPerVertex = 12; ///< Position 3, normal 3, UV 2, colour 4.
 constexpr int FloatsPerInstance = 16;
 constexpr float ShadowDepthBias = 2.0f;
 constexpr float ShadowSlopeBias = 2.5f;
-constexpr float NormalOffsetTexels = 1.5f; ///< How far receivers look up the map off their surface, in texels.
 
 /// GL takes offsets into the bound buffer as pointers.
 const void* BufferOffset(size_t bytes) {
@@ -28,6 +29,20 @@ const void* BufferOffset(size_t bytes) {
 }
 
 void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+
+constexpr float SpecularPowerRange = 10.0f; ///< Glossiness 0 to 1 takes the highlight's power from 2 to 2048.
+constexpr float EightPi = 25.1327f;
+
+/// The program's features for a draw of the pass.
+MeshFeatures FeaturesFor(const PassSetup& pass, ShaderKind kind, bool textured, bool shadows) {
+    MeshFeatures features;
+    features.kind = kind;
+    features.textured = textured;
+    if (pass.fog) features.fogMode = std::clamp(static_cast<int>(pass.fogMode), 0, 3);
+    if (shadows) features.shadows = pass.softShadows ? ShadowLookup::Soft : ShadowLookup::Hard;
+    features.flatAmbient = pass.ambientMode == AmbientMode::Flat;
+    return features;
+}
 
 } // namespace
 
@@ -243,18 +258,16 @@ void GlRenderer::BindInstances(std::span<const DrawItem* const> items, int first
 void GlRenderer::UseMaterial(Material& material, const MaterialProperties* block, bool receiveShadows, bool blended) {
     Shader* shader = material.GetShader();
     ShaderKind kind = shader ? shader->Kind() : ShaderKind::Lit;
-    MeshProgram& p = programs->For(kind);
     // Uploading a texture binds it to the active unit, so find it before anything is bound for the draw.
     Texture* texture = block ? block->GetTexture(ShaderProperty::MainTex()) : nullptr;
     if (!texture) texture = material.MainTexture();
     uint32_t name = texture ? texture->GpuTexture() : 0;
-    if (!name) name = Texture2D::White().GpuTexture();
-    glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
-    glBindTexture(GL_TEXTURE_2D, name);
     bool shadows = pass.shadows && receiveShadows && shadowTexture;
+    MeshProgram& p = programs->For(FeaturesFor(pass, kind, name != 0, shadows));
     glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, name);
     glUseProgram(p.program);
     if (p.passApplied != programs->passVersion) {
         p.passApplied = programs->passVersion;
@@ -267,11 +280,8 @@ void GlRenderer::UseMaterial(Material& material, const MaterialProperties* block
         SetColor3(p.ambientSky, pass.ambientSky);
         SetColor3(p.ambientEquator, pass.ambientEquator);
         SetColor3(p.ambientGround, pass.ambientGround);
-        glUniform1i(p.ambientFlat, pass.ambientMode == AmbientMode::Flat ? 1 : 0);
-        glUniform1i(p.fogMode, pass.fog ? static_cast<int>(pass.fogMode) : 0);
         SetColor3(p.fogColor, pass.fogColor);
         glUniform3f(p.fogParams, pass.fogDensity, pass.fogStart, pass.fogEnd);
-        glUniform1i(p.softShadows, pass.softShadows ? 1 : 0);
         glUniform1f(p.shadowStrength, pass.shadowStrength);
         float texel = shadowResolution > 0 ? 1.0f / static_cast<float>(shadowResolution) : 0.0f;
         glUniform1f(p.shadowTexel, texel);
@@ -279,7 +289,7 @@ void GlRenderer::UseMaterial(Material& material, const MaterialProperties* block
         float worldTexel = pass.shadowMatrix(0, 0) != 0.0f && shadowResolution > 0
                                ? 1.0f / (std::fabs(pass.shadowMatrix(0, 0)) * static_cast<float>(shadowResolution))
                                : 0.0f;
-        glUniform1f(p.normalOffset, worldTexel * NormalOffsetTexels);
+        glUniform1f(p.normalOffset, worldTexel * ShadowNormalOffsetTexels);
     }
 
     auto color = [&](int id) {
@@ -295,8 +305,9 @@ void GlRenderer::UseMaterial(Material& material, const MaterialProperties* block
     glUniform4f(p.color, main.r, main.g, main.b, main.a);
     glUniform3f(p.emission, emission.r, emission.g, emission.b);
     glUniform1f(p.metallic, number(ShaderProperty::Metallic()));
-    glUniform1f(p.glossiness, number(ShaderProperty::Glossiness()));
-    glUniform1i(p.shadows, shadows ? 1 : 0);
+    // Blinn-Phong, normalised so that a tighter highlight is a brighter one.
+    float power = std::exp2(SpecularPowerRange * number(ShaderProperty::Glossiness()) + 1.0f);
+    glUniform2f(p.specular, power, (power + 8.0f) / EightPi);
     Vector2 scale = material.MainTextureScale(), offset = material.MainTextureOffset();
     glUniform4f(p.uvTransform, scale.x, scale.y, offset.x, offset.y);
 

@@ -21,6 +21,9 @@ class MaterialProperties;
 class Mesh;
 class Texture;
 
+/// How far receivers look up the shadow map off their surface, along their normal, in texels of the map.
+inline constexpr float ShadowNormalOffsetTexels = 1.5f;
+
 /// What a pass draws from: the camera's matrices and the world's light.
 struct PassSetup {
     Matrix4x4 view = Matrix4x4::Identity();

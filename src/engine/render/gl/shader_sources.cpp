@@ -17,44 +17,72 @@ uniform mat4 uShadowMatrix;
 uniform vec4 uUvTransform;
 uniform float uNormalOffset;
 
+#if defined(LIT) || defined(FOG)
 out vec3 vWorld;
+#endif
+#if defined(LIT)
 out vec3 vNormal;
+#endif
+#if defined(TEXTURED)
 out vec2 vUv;
+#endif
 out vec4 vColor;
-out vec4 vShadow;
+#if defined(SHADOWS)
+out vec3 vShadow;
+#endif
 
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+#if defined(LIT)
     mat3 m = mat3(model);
     // The cofactor matrix: the inverse transpose up to scale, so normals survive any scale.
     mat3 normalMatrix = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vec3 normal = normalMatrix * aNormal;
     float length2 = dot(normal, normal);
     vNormal = length2 > 1e-20 ? normal * inversesqrt(length2) : vec3(0.0, 1.0, 0.0);
+#endif
+#if defined(LIT) || defined(FOG)
     vWorld = world.xyz;
+#endif
+#if defined(TEXTURED)
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
     vColor = aColor;
-    vShadow = uShadowMatrix * vec4(world.xyz + vNormal * uNormalOffset, 1.0);
+#if defined(SHADOWS)
+    // The sun's projection is orthographic: w stays 1.
+    vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uNormalOffset, 1.0)).xyz;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
+// Each variant is compiled with the defines of what it does: LIT, UNLIT or SPRITE; TEXTURED; FOG (1 linear,
+// 2 exponential, 3 exponential squared); SHADOWS (1 hard, 2 soft), lit only; FLAT_AMBIENT, lit only. A pixel then
+// runs only what its draw needs.
 const char* const MeshFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 
+#if defined(LIT) || defined(FOG)
 in vec3 vWorld;
+#endif
+#if defined(LIT)
 in vec3 vNormal;
+#endif
+#if defined(TEXTURED)
 in vec2 vUv;
+#endif
 in vec4 vColor;
-in vec4 vShadow;
+#if defined(SHADOWS)
+in vec3 vShadow;
+#endif
 out vec4 fragColor;
 
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uMetallic;
-uniform float uGlossiness;
+uniform vec2 uSpecular; // The highlight's power, and the factor that keeps its energy.
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
 
@@ -64,57 +92,70 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uAmbientFlat;
-uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
-uniform int uShadows;
-uniform int uSoftShadows;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 
+#if defined(SHADOWS)
 float SunVisibility() {
-    vec3 p = vShadow.xyz / vShadow.w;
+    vec3 p = vShadow;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-    if (uSoftShadows == 0) return texture(uShadowMap, p);
+#if SHADOWS == 1
+    return texture(uShadowMap, p);
+#else
     // Each tap compares four texels and blends them, so four taps a texel apart give a soft edge of three texels.
     vec2 step = vec2(uShadowTexel);
     float lit = texture(uShadowMap, p + vec3(-step.x, -step.y, 0.0)) + texture(uShadowMap, p + vec3(step.x, -step.y, 0.0))
               + texture(uShadowMap, p + vec3(-step.x, step.y, 0.0)) + texture(uShadowMap, p + vec3(step.x, step.y, 0.0));
     return lit * 0.25;
+#endif
 }
+#endif
 
+#if defined(LIT)
 vec3 Ambient(vec3 n) {
-    if (uAmbientFlat == 1) return uAmbientSky;
+#if defined(FLAT_AMBIENT)
+    return uAmbientSky;
+#else
     return n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+#endif
 }
+#endif
 
 vec3 Fog(vec3 color) {
-    if (uFogMode == 0) return color;
+#if !defined(FOG)
+    return color;
+#else
     float distance = length(vWorld - uCameraPosition);
-    float clear;
-    if (uFogMode == 1)
-        clear = (uFogParams.z - distance) / max(uFogParams.z - uFogParams.y, 1e-4);
-    else if (uFogMode == 2)
-        clear = exp(-uFogParams.x * distance);
-    else
-        clear = exp(-(uFogParams.x * distance) * (uFogParams.x * distance));
+#if FOG == 1
+    float clear = (uFogParams.z - distance) / max(uFogParams.z - uFogParams.y, 1e-4);
+#elif FOG == 2
+    float clear = exp(-uFogParams.x * distance);
+#else
+    float clear = exp(-(uFogParams.x * distance) * (uFogParams.x * distance));
+#endif
     return mix(uFogColor, color, clamp(clear, 0.0, 1.0));
+#endif
 }
 
 void main() {
+#if defined(TEXTURED)
     vec4 albedo = uColor * texture(uMainTex, vUv) * vColor;
+#else
+    vec4 albedo = uColor * vColor;
+#endif
 #if defined(LIT)
     vec3 n = normalize(vNormal);
-    float facing = max(dot(n, uTowardSun), 0.0);
-    float sun = facing;
-    if (uShadows == 1 && facing > 0.0) sun *= mix(1.0, SunVisibility(), uShadowStrength);
+    float sun = max(dot(n, uTowardSun), 0.0);
+#if defined(SHADOWS)
+    sun *= mix(1.0, SunVisibility(), uShadowStrength);
+#endif
     vec3 diffuse = albedo.rgb * (1.0 - uMetallic);
     vec3 specularColor = mix(vec3(0.04), albedo.rgb, uMetallic);
     vec3 toEye = normalize(uCameraPosition - vWorld);
     vec3 halfway = normalize(uTowardSun + toEye);
-    float power = exp2(10.0 * uGlossiness + 1.0);
-    float highlight = pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 25.1327;
+    float highlight = pow(max(dot(n, halfway), 0.0), uSpecular.x) * uSpecular.y;
     vec3 ambient = Ambient(n);
     vec3 color = diffuse * (ambient + uSunColor * sun) + specularColor * (uSunColor * highlight * sun + ambient * uMetallic)
                  + uEmission;

@@ -44,6 +44,14 @@ struct DrawItem {
 /// allocates nothing.
 class DrawList {
 public:
+    static constexpr size_t ExpectedItems = 2048; ///< Room made up front, for a busy level's pass.
+
+    DrawList() {
+        items.reserve(ExpectedItems);
+        made.reserve(ExpectedMade);
+        madeAt.reserve(ExpectedMade);
+    }
+
     /// The camera of the pass, and where it stands, for renderers that face it (lines, trails).
     const Camera* camera = nullptr;
     Vector3 cameraPosition;
@@ -72,6 +80,8 @@ public:
     const std::vector<DrawItem*>& Items() const { return items; }
 
 private:
+    static constexpr size_t ExpectedMade = 128; ///< Of them made for the pass: particles, lines, queued meshes.
+
     std::vector<DrawItem*> items;
     std::vector<DrawItem> made;
     std::vector<size_t> madeAt; ///< Where each made item stands in `items`.

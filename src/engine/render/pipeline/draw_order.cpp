@@ -58,15 +58,31 @@ void SortTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraP
     WriteBack(out, items);
 }
 
-void SortCasters(std::vector<const DrawItem*>& items, std::vector<SortedDraw>& out) {
-    out.clear();
-    for (const DrawItem* item : items)
-        out.push_back({MeshKey(*item), 0, 0, item->sequence, item});
-    std::sort(out.begin(), out.end(), [](const SortedDraw& a, const SortedDraw& b) {
-        if (a.major != b.major) return a.major < b.major;
-        return a.sequence < b.sequence;
-    });
-    WriteBack(out, items);
+bool CasterOrder::SameAsLast(const std::vector<const DrawItem*>& items) const {
+    if (items.size() != lastGiven.size()) return false;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!(lastGiven[i] == Given{items[i], items[i]->mesh, items[i]->submesh})) return false;
+    return true;
+}
+
+void CasterOrder::Sort(std::vector<const DrawItem*>& items) {
+    if (SameAsLast(items)) {
+        std::copy(lastSorted.begin(), lastSorted.end(), items.begin());
+        return;
+    }
+    lastGiven.clear();
+    records.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        lastGiven.push_back({items[i], items[i]->mesh, items[i]->submesh});
+        records.push_back({MeshKey(*items[i]), static_cast<uint32_t>(i)});
+    }
+    // Casters of one mesh draw the same depth in any order, so ties need no rule of their own: the order they end in
+    // still follows from the order given alone.
+    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.mesh < b.mesh; });
+    lastSorted.clear();
+    for (const Record& record : records)
+        lastSorted.push_back(lastGiven[record.at].item);
+    std::copy(lastSorted.begin(), lastSorted.end(), items.begin());
 }
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {

@@ -26,8 +26,31 @@ void SortOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPositi
 /// Blended items by queue and sorting order, then far to near.
 void SortTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition,
                      std::vector<SortedDraw>& scratch);
-/// Shadow casters by mesh and submesh, which is all that a depth draw depends on.
-void SortCasters(std::vector<const DrawItem*>& items, std::vector<SortedDraw>& scratch);
+/// Puts shadow casters in order of mesh and submesh, which is all that a depth draw depends on. A frame's casters are
+/// mostly the last frame's, given in the same order: their order is then taken again without a sort.
+class CasterOrder {
+public:
+    void Sort(std::vector<const DrawItem*>& items);
+
+private:
+    /// What the order of one caster depends on.
+    struct Given {
+        const DrawItem* item = nullptr;
+        const Mesh* mesh = nullptr;
+        int submesh = 0;
+        bool operator==(const Given&) const = default;
+    };
+    struct Record {
+        uint64_t mesh = 0;
+        uint32_t at = 0; ///< Its place among the casters given.
+    };
+
+    bool SameAsLast(const std::vector<const DrawItem*>& items) const;
+
+    std::vector<Given> lastGiven;
+    std::vector<const DrawItem*> lastSorted;
+    std::vector<Record> records;
+};
 
 /// Whether two opaque items can be drawn by one instanced draw.
 bool SameBatch(const DrawItem& a, const DrawItem& b);

@@ -31,6 +31,11 @@ RunLocal<FrameState> frameState;
 
 constexpr int TransparentQueue = 2500; ///< Queues from here up are blended and sorted back to front.
 
+// Room made when the run starts, so that what play shows for the first time finds the lists ready.
+constexpr size_t ExpectedRenderers = 2048; ///< Enabled at once, in every loaded scene.
+constexpr size_t ExpectedQueued = 64;      ///< Meshes queued for one frame.
+constexpr size_t ExpectedCameras = 8;
+
 /// Fills in what sorting and batching read many times, from the material's traits of this frame. False when the
 /// material draws nothing.
 bool Classify(DrawItem& item, uint64_t frameNumber) {
@@ -73,6 +78,12 @@ PassSetup MakePass(const Camera& camera, Light* sun) {
 } // namespace
 
 FrameState::FrameState() {
+    renderers.reserve(ExpectedRenderers);
+    passRenderers.reserve(ExpectedRenderers);
+    queued.reserve(ExpectedQueued);
+    cameraScratch.reserve(ExpectedCameras);
+    sortScratch.reserve(DrawList::ExpectedItems);
+    AddPassDepth();
     Transform::SetTrackerHandler(TransformTracker::Drawing, &KeptItems::TransformChanged);
     World::AddStageHook(Stage::Draw, [] { FrameState::Get().RenderFrame(); });
     World::AddStageHook(Stage::Teardown, [] { FrameState::ReleaseGpu(); });
@@ -233,13 +244,7 @@ void FrameState::RenderCamera(Camera& camera) {
     if (!inFrame && passDepth == 0) World::WillRenderCallbacks();
     ++passDepth;
     size_t depth = static_cast<size_t>(passDepth);
-    if (lists.size() < depth) {
-        lists.push_back(std::make_unique<DrawList>());
-        visibleLists.emplace_back();
-        opaqueLists.emplace_back();
-        transparentLists.emplace_back();
-        casterLists.emplace_back();
-    }
+    if (lists.size() < depth) AddPassDepth();
     DrawList& list = *lists[depth - 1];
     std::vector<const DrawItem*>& visible = visibleLists[depth - 1];
     std::vector<const DrawItem*>& opaque = opaqueLists[depth - 1];
@@ -311,6 +316,12 @@ void FrameState::RenderCamera(Camera& camera) {
                                                                   : RectInt{0, 0, Screen::Width(), Screen::Height()});
     }
     --passDepth;
+}
+
+void FrameState::AddPassDepth() {
+    lists.push_back(std::make_unique<DrawList>());
+    for (auto* pass : {&visibleLists, &opaqueLists, &transparentLists, &casterLists})
+        pass->emplace_back().reserve(DrawList::ExpectedItems);
 }
 
 void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {

@@ -102,6 +102,8 @@ public:
     std::filesystem::path saveNext;
 
 private:
+    /// The lists of one more depth of camera passes, with room for a busy level's pass.
+    void AddPassDepth();
     void Collect(Camera& camera, DrawList& list);
     void Cull(const Camera& camera, DrawList& list, std::vector<const DrawItem*>& visible);
     /// Draws the sun's shadow map for what the camera sees (shadow_pass.cpp).
@@ -122,6 +124,7 @@ private:
     std::deque<std::vector<const DrawItem*>> visibleLists, opaqueLists, transparentLists, casterLists;
     std::vector<Camera*> cameraScratch;
     std::vector<SortedDraw> sortScratch;
+    CasterOrder casterOrder;
     Matrix4x4 shadowMatrix;
     bool shadowsReady = false;
 };

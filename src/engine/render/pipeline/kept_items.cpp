@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/kept_items.h"
 
+#include <algorithm>
+
 #include "engine/core/reflection.h"
 #include "engine/render/pipeline/frame_state.h"
 #include "engine/render/pipeline/still_items.h"
@@ -19,7 +21,24 @@ uint64_t VersionOf(const EngineObject& asset, bool isMesh) {
     return isMesh ? static_cast<const Mesh&>(asset).Version() : 0;
 }
 
+// Room made when the run starts, so that what play enables for the first time finds it ready.
+constexpr size_t ExpectedItems = 2048;  ///< Kept items of every renderer.
+constexpr size_t ExpectedChanges = 256; ///< Renderers changed, or waiting to settle, in one frame.
+constexpr size_t ExpectedAssets = 256;  ///< Meshes and materials that kept items point at.
+constexpr size_t ExpectedUsers = 2048;  ///< Renderers using them, a mesh and a material each.
+constexpr size_t SpareLists = 256;      ///< Kept from renderers gone, for the next ones made.
+
 } // namespace
+
+KeptItems::KeptItems() {
+    items.reserve(ExpectedItems);
+    changed.reserve(ExpectedChanges);
+    changing.reserve(ExpectedChanges);
+    settling.reserve(ExpectedChanges);
+    watched.reserve(ExpectedAssets);
+    users.reserve(ExpectedUsers);
+    spares.reserve(SpareLists);
+}
 
 void KeptItems::Add(DrawItem& item) {
     if (item.keptSlot >= 0) return;
@@ -68,8 +87,8 @@ void KeptItems::LookAtAssets() {
         const uint64_t version = found ? VersionOf(*found, asset.isMesh) : 0;
         if (found && version == asset.version) continue;
         asset.version = version;
-        for (const User& user : asset.users)
-            Changed(*user.renderer);
+        for (int user = asset.firstUser; user >= 0; user = users[static_cast<size_t>(user)].next)
+            Changed(*users[static_cast<size_t>(user)].renderer);
     }
 }
 
@@ -90,43 +109,68 @@ void KeptItems::SetUses(Renderer& renderer, std::vector<Use>& uses, const Mesh& 
 }
 
 void KeptItems::ClearUses(std::vector<Use>& uses) {
-    // Removing one use may move another of the same renderer in its asset's list, which mends it in `uses`: read
-    // each afresh.
-    for (size_t i = 0; i < uses.size(); ++i)
-        RemoveUse(Use(uses[i]));
+    for (const Use& use : uses)
+        RemoveUse(use);
     uses.clear();
 }
 
+std::vector<KeptItems::Watched>::iterator KeptItems::Find(uint64_t key) {
+    return std::lower_bound(watched.begin(), watched.end(), key,
+                            [](const Watched& asset, uint64_t wanted) { return asset.key < wanted; });
+}
+
 void KeptItems::AddUse(Renderer& renderer, std::vector<Use>& uses, const EngineObject& asset, bool isMesh) {
-    auto [at, added] = watchedAt.try_emplace(KeyOf(asset.Handle()), watched.size());
-    if (added) watched.push_back({asset.Handle(), isMesh, VersionOf(asset, isMesh), {}});
-    Watched& entry = watched[at->second];
-    uses.push_back({asset.Handle(), entry.users.size()});
-    entry.users.push_back({&renderer, &uses});
+    const uint64_t key = KeyOf(asset.Handle());
+    auto at = Find(key);
+    if (at == watched.end() || at->key != key)
+        at = watched.insert(at, {key, asset.Handle(), isMesh, VersionOf(asset, isMesh), -1});
+    int user = freeUser;
+    if (user >= 0) {
+        freeUser = users[static_cast<size_t>(user)].next;
+    } else {
+        user = static_cast<int>(users.size());
+        users.emplace_back();
+    }
+    users[static_cast<size_t>(user)] = {&renderer, -1, at->firstUser};
+    if (at->firstUser >= 0) users[static_cast<size_t>(at->firstUser)].previous = user;
+    at->firstUser = user;
+    uses.push_back({asset.Handle(), user});
 }
 
 void KeptItems::RemoveUse(const Use& use) {
-    auto at = watchedAt.find(KeyOf(use.asset));
-    if (at == watchedAt.end()) return;
-    const size_t index = at->second;
-    std::vector<User>& users = watched[index].users;
-    const size_t last = users.size() - 1;
-    if (use.user != last) {
-        users[use.user] = users[last];
-        for (Use& moved : *users[use.user].uses)
-            if (moved.asset == use.asset && moved.user == last) {
-                moved.user = use.user;
-                break;
-            }
+    auto at = Find(KeyOf(use.asset));
+    if (at == watched.end() || at->asset != use.asset) return;
+    User& user = users[static_cast<size_t>(use.user)];
+    if (user.previous >= 0)
+        users[static_cast<size_t>(user.previous)].next = user.next;
+    else
+        at->firstUser = user.next;
+    if (user.next >= 0) users[static_cast<size_t>(user.next)].previous = user.previous;
+    user = {nullptr, -1, freeUser};
+    freeUser = use.user;
+    if (at->firstUser < 0) watched.erase(at);
+}
+
+void KeptItems::Lend(Lists& lists, size_t slots) {
+    if (lists.items.capacity() > 0) return;
+    if (!spares.empty()) {
+        lists = std::move(spares.back());
+        spares.pop_back();
     }
-    users.pop_back();
-    if (!users.empty()) return;
-    watchedAt.erase(at);
-    if (index != watched.size() - 1) {
-        watched[index] = std::move(watched.back());
-        watchedAt[KeyOf(watched[index].asset)] = index;
-    }
-    watched.pop_back();
+    // A mesh and a material for each slot.
+    lists.items.reserve(slots);
+    lists.materials.reserve(slots);
+    lists.uses.reserve(slots + 1);
+}
+
+void KeptItems::TakeBack(Lists& lists) {
+    ClearUses(lists.uses);
+    lists.items.clear();
+    lists.materials.clear();
+    // No more than the room made for them: the rest goes, so that a level that unloads gives its memory back.
+    if (lists.items.capacity() == 0 || spares.size() >= SpareLists) return;
+    spares.push_back(std::move(lists));
+    lists = {};
 }
 
 void KeptItems::Settle(Renderer& renderer) {

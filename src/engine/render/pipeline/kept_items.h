@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -22,11 +21,22 @@ class Transform;
 /// here, one look at each a pass, for the refills and destructions that no renderer hears of.
 class KeptItems {
 public:
-    /// A mesh or material that a renderer's items point at, with the renderer's place among its users.
+    /// A mesh or material that a renderer's items point at, with the renderer's entry among its users.
     struct Use {
         ObjectHandle asset;
-        size_t user = 0;
+        int user = -1;
     };
+    /// What one renderer keeps: its items, the material of each slot it draws (empty ones included) and what the
+    /// items point at. Given room as the renderer is made, from the lists of renderers gone where there are some, so
+    /// that neither a renderer enabled for the first time in play nor one spawned in play, once warm, costs the
+    /// heap anything.
+    struct Lists {
+        std::vector<DrawItem> items;
+        std::vector<Material*> materials;
+        std::vector<Use> uses;
+    };
+
+    KeptItems();
 
     void Add(DrawItem& item);
     void Remove(DrawItem& item);
@@ -44,6 +54,11 @@ public:
     void SetUses(Renderer& renderer, std::vector<Use>& uses, const Mesh& mesh, std::span<Material* const> materials);
     void ClearUses(std::vector<Use>& uses);
 
+    /// Gives room for the slots to the lists of a renderer just made: a spare's, else new.
+    void Lend(Lists& lists, size_t slots);
+    /// Takes back the room of a renderer's lists as it goes, emptied of what they watched.
+    void TakeBack(Lists& lists);
+
     /// Renderers that made their items again in the last refresh.
     int Refreshed() const { return refreshed; }
 
@@ -54,17 +69,22 @@ public:
     static void TransformChanged(Transform& transform);
 
 private:
+    /// One renderer among the users of one asset, linked to the asset's other users; a free entry links to the next
+    /// free one.
     struct User {
         Renderer* renderer = nullptr;
-        std::vector<Use>* uses = nullptr; ///< The renderer's own list, to mend when the user moves.
+        int previous = -1;
+        int next = -1;
     };
     struct Watched {
+        uint64_t key = 0; ///< Of its handle, by which the list is sorted.
         ObjectHandle asset;
         bool isMesh = false;
         uint64_t version = 0; ///< The mesh's version when last looked at.
-        std::vector<User> users;
+        int firstUser = -1;
     };
 
+    std::vector<Watched>::iterator Find(uint64_t key);
     void AddUse(Renderer& renderer, std::vector<Use>& uses, const EngineObject& asset, bool isMesh);
     void RemoveUse(const Use& use);
     /// Queues the users of each mesh refilled and of each asset gone since the last look.
@@ -76,7 +96,9 @@ private:
     std::vector<Ref<Renderer>> changed;
     std::vector<Ref<Renderer>> changing; ///< The queue being worked through, while changes may queue more.
     std::vector<Watched> watched;
-    std::unordered_map<uint64_t, size_t> watchedAt; ///< By handle; looked up, never walked.
+    std::vector<User> users;
+    int freeUser = -1; ///< The first free entry of `users`; -1 for none.
+    std::vector<Lists> spares;
     std::vector<Ref<Renderer>> settling;
     int refreshed = 0;
 };

@@ -52,8 +52,11 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     ShadowRegion region;
     if (!region.Fit({volume, points}, lightDirection, resolution, ShadowCasterReach)) return;
 
+    // A receiver looks the sun up a little above its surface, so what lies no higher than that above the lowest
+    // receiver shadows nothing: the ground, and what lies flat on it, stays out of the map.
+    float lowestCasterTop = receivers.Min().y + region.side / static_cast<float>(resolution) * ShadowNormalOffsetTexels;
     Frustum lightFrustum(region.viewProjection);
-    ShadowedVolume shadowed(corners, receivers);
+    ShadowedVolume shadowed(corners, receivers, lightDirection);
     size_t depth = static_cast<size_t>(passDepth) - 1;
     std::vector<const DrawItem*>& casters = casterLists[depth];
     casters.clear();
@@ -61,14 +64,14 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     // whose shadows can fall where the camera looks.
     for (const DrawItem* item : lists[depth]->Items()) {
         if (!item->castShadows || !item->hasVolume || !item->material->TraitsForFrame(frameNumber).drawable ||
-            item->transparent || !lightFrustum.Sees(item->worldBounds) ||
-            !shadowed.ReachedBy(item->worldBounds, lightDirection))
+            item->transparent || item->worldBounds.Max().y <= lowestCasterTop ||
+            !lightFrustum.Sees(item->worldBounds) || !shadowed.ReachedBy(item->worldBounds))
             continue;
         if (!stillItems.ShowCaster(*item)) casters.push_back(item);
     }
     if (const DrawItem* merged = stillItems.FinishCasters()) casters.push_back(merged);
     if (casters.empty()) return;
-    SortCasters(casters, sortScratch);
+    casterOrder.Sort(casters);
     GlRenderer* gl = Gpu();
     if (gl) gl->BeginShadows(resolution, region.viewProjection);
     ++frame.shadowPasses;

@@ -79,20 +79,29 @@ size_t IntersectFrustumAndBox(const Vector3 (&corners)[8], const Bounds& box, Ve
     return count;
 }
 
-ShadowedVolume::ShadowedVolume(const Vector3 (&corners)[8], const Bounds& receivers) : floor(receivers.Min().y) {
-    HexahedronPlanes(corners, planes);
-    BoxPlanes(receivers, planes + 6);
+ShadowedVolume::ShadowedVolume(const Vector3 (&corners)[8], const Bounds& receivers, Vector3 lightDirection)
+    : receiversMin(receivers.Min()), receiversMax(receivers.Max()), light(lightDirection) {
+    HexahedronPlanes(corners, sides);
+    for (int k = 0; k < SideCount; ++k) {
+        const Vector4& side = sides[k];
+        sideSpans[k] = {std::fabs(side.x), std::fabs(side.y), std::fabs(side.z)};
+        sideSweeps[k] = side.x * light.x + side.y * light.y + side.z * light.z;
+    }
 }
 
-bool ShadowedVolume::ReachedBy(const Bounds& caster, Vector3 lightDirection) const {
+bool ShadowedVolume::ReachedBy(const Bounds& caster) const {
     // The shadow of the caster's top has gone below every receiver once it has come down that far.
     float sweep = LongestSweep;
-    if (lightDirection.y < 0) sweep = std::clamp((caster.Max().y - floor) / -lightDirection.y, 0.0f, LongestSweep);
-    for (const Vector4& plane : planes) {
-        float deepest = Distance(plane, caster.center) + std::fabs(plane.x) * caster.extents.x +
-                        std::fabs(plane.y) * caster.extents.y + std::fabs(plane.z) * caster.extents.z;
-        float along = sweep * (plane.x * lightDirection.x + plane.y * lightDirection.y + plane.z * lightDirection.z);
-        if (deepest + std::max(along, 0.0f) < 0) return false;
+    if (light.y < 0) sweep = std::clamp((caster.Max().y - receiversMin.y) / -light.y, 0.0f, LongestSweep);
+    Vector3 carried = light * sweep;
+    Vector3 sweptMin = caster.Min() + Vector3::Min(carried, Vector3::Zero());
+    Vector3 sweptMax = caster.Max() + Vector3::Max(carried, Vector3::Zero());
+    if (sweptMax.x < receiversMin.x || sweptMax.y < receiversMin.y || sweptMax.z < receiversMin.z ||
+        sweptMin.x > receiversMax.x || sweptMin.y > receiversMax.y || sweptMin.z > receiversMax.z)
+        return false;
+    for (int k = 0; k < SideCount; ++k) {
+        float deepest = Distance(sides[k], caster.center) + Vector3::Dot(sideSpans[k], caster.extents);
+        if (deepest + std::max(sweep * sideSweeps[k], 0.0f) < 0) return false;
     }
     return true;
 }

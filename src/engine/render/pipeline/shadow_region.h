@@ -29,19 +29,22 @@ struct ShadowRegion {
 constexpr size_t ShadowVolumeMaxPoints = 48;
 size_t IntersectFrustumAndBox(const Vector3 (&corners)[8], const Bounds& box, Vector3* out);
 
-/// The same common part of a view's hexahedron and the box around the receivers, as the planes that bound it, to
-/// tell the casters that can throw a shadow into it from those whose shadows fall beside it.
+/// The same common part of a view's hexahedron and the box around the receivers, seen by one sun, to tell the
+/// casters that can throw a shadow into it from those whose shadows fall beside it.
 class ShadowedVolume {
 public:
-    ShadowedVolume(const Vector3 (&corners)[8], const Bounds& receivers);
+    ShadowedVolume(const Vector3 (&corners)[8], const Bounds& receivers, Vector3 lightDirection);
 
     /// Whether the caster's box, swept along the light until it is below every receiver, may reach the volume.
-    bool ReachedBy(const Bounds& caster, Vector3 lightDirection) const;
+    bool ReachedBy(const Bounds& caster) const;
 
 private:
-    static constexpr int PlaneCount = 12;
-    Vector4 planes[PlaneCount]; ///< Inside where n · p + w >= 0.
-    float floor = 0;            ///< The height of the lowest receiver.
+    static constexpr int SideCount = 6;
+    Vector4 sides[SideCount];      ///< The view's: inside where n · p + w >= 0.
+    Vector3 sideSpans[SideCount];  ///< Each side's normal, its components made positive.
+    float sideSweeps[SideCount]{}; ///< n · the light: how far one unit of sweep carries a box into each side.
+    Vector3 receiversMin, receiversMax;
+    Vector3 light;
 };
 
 } // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 REFLECT_ENUM(CameraClearFlags, Skybox, SolidColor, Depth, Nothing)
 REFLECT(Camera, Component) {
     FIELDS(fieldOfView, orthographic, orthographicSize, nearClipPlane, farClipPlane, clearFlags, backgroundColor,
-           cullingMask, rect, depth, targetTexture, allowMsaa);
+           cullingMask, rect, depth, targetTexture);
 }
 
 namespace {

@@ -40,7 +40,6 @@ public:
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float value) { orthographicSize = value; }
     float NearClipPlane() const { return nearClipPlane; }
-    void SetNearClipPlane(float value) { nearClipPlane = value; }
     float FarClipPlane() const { return farClipPlane; }
     void SetFarClipPlane(float value) { farClipPlane = value; }
     CameraClearFlags ClearFlags() const { return clearFlags; }
@@ -57,8 +56,6 @@ public:
     void SetDepth(float value) { depth = value; }
     RenderTexture* TargetTexture() const { return targetTexture.Get(); }
     void SetTargetTexture(RenderTexture* value) { targetTexture = value; }
-    bool AllowMsaa() const { return allowMsaa; }
-    void SetAllowMsaa(bool value) { allowMsaa = value; }
 
     static constexpr int LayerCount = 32;
     /// A distance a layer beyond which its things are not drawn, in world units; 0 leaves a layer to the far plane.
@@ -111,7 +108,6 @@ private:
     Rect rect{0, 0, 1, 1};
     float depth = -1.0f;
     Ref<RenderTexture> targetTexture;
-    bool allowMsaa = true;
     std::array<float, LayerCount> layerCullDistances{};
     bool layerCullSpherical = false;
 };

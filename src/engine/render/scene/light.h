@@ -14,11 +14,9 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     float Intensity() const { return intensity; }
-    void SetIntensity(float value) { intensity = value; }
     LightShadows Shadows() const { return shadows; }
     void SetShadows(LightShadows value) { shadows = value; }
     float ShadowStrength() const { return shadowStrength; }
-    void SetShadowStrength(float value) { shadowStrength = value; }
     /// Pixels of the shadow map's side.
     int ShadowResolution() const { return shadowResolution; }
     void SetShadowResolution(int value) { shadowResolution = value; }

@@ -34,10 +34,10 @@ bool MeshRenderer::ItemsMatch(const Mesh& mesh) const {
     if (mesh.Handle() != itemMesh || mesh.Version() != itemMeshVersion || Object().Layer() != itemLayer) return false;
     // A slot is drawn while the mesh has its submesh; one material with no slots at all is a mistake, said once.
     size_t drawn = static_cast<size_t>(std::min(mesh.SubMeshCount(), std::max(MaterialCount(), 1)));
-    if (drawn != itemMaterials.size()) return false;
+    if (drawn != kept.materials.size()) return false;
     for (size_t slot = 0; slot < drawn; ++slot)
-        if (SharedMaterial(static_cast<int>(slot)) != itemMaterials[slot]) return false;
-    for (const DrawItem& item : items)
+        if (SharedMaterial(static_cast<int>(slot)) != kept.materials[slot]) return false;
+    for (const DrawItem& item : kept.items)
         if (item.block != BlockFor(item.submesh) || item.castShadows != CastShadows() ||
             item.receiveShadows != ReceiveShadows() || item.sortingOrder != SortingOrder())
             return false;
@@ -46,12 +46,12 @@ bool MeshRenderer::ItemsMatch(const Mesh& mesh) const {
 
 void MeshRenderer::ForgetItems() {
     FrameState& frame = FrameState::Get();
-    for (DrawItem& item : items) {
+    for (DrawItem& item : kept.items) {
         frame.stillItems.Leave(item);
         frame.keptItems.Remove(item);
     }
-    items.clear();
-    itemMaterials.clear();
+    kept.items.clear();
+    kept.materials.clear();
     itemMesh = {};
     offeredStill = false;
 }
@@ -71,11 +71,11 @@ void MeshRenderer::MakeItems(Mesh& mesh) {
                                    mesh.Name(), badIndex, mesh.VertexCount()),
                        this);
         reportedBadIndices = true;
-        itemMaterials.resize(static_cast<size_t>(std::min(mesh.SubMeshCount(), std::max(MaterialCount(), 1))));
-        for (size_t slot = 0; slot < itemMaterials.size(); ++slot)
-            itemMaterials[slot] = SharedMaterial(static_cast<int>(slot));
+        kept.materials.resize(static_cast<size_t>(std::min(mesh.SubMeshCount(), std::max(MaterialCount(), 1))));
+        for (size_t slot = 0; slot < kept.materials.size(); ++slot)
+            kept.materials[slot] = SharedMaterial(static_cast<int>(slot));
         // Watched all the same, so that mending the mesh brings it back.
-        frame.keptItems.SetUses(*this, uses, mesh, itemMaterials);
+        frame.keptItems.SetUses(*this, kept.uses, mesh, kept.materials);
         return;
     }
     reportedBadIndices = false;
@@ -84,7 +84,7 @@ void MeshRenderer::MakeItems(Mesh& mesh) {
     int drawn = std::min(mesh.SubMeshCount(), std::max(MaterialCount(), 1));
     for (int submesh = 0; submesh < drawn; ++submesh) {
         Material* material = SharedMaterial(submesh);
-        itemMaterials.push_back(material);
+        kept.materials.push_back(material);
         if (!material) {
             if (!reportedNoMaterial)
                 Log::Error(fmt::format("The renderer of \"{}\" has no material for submesh {}; it is not drawn",
@@ -93,13 +93,13 @@ void MeshRenderer::MakeItems(Mesh& mesh) {
             reportedNoMaterial = true;
             continue;
         }
-        items.push_back(MakeItem(mesh, submesh, material, localToWorld, worldBounds));
+        kept.items.push_back(MakeItem(mesh, submesh, material, localToWorld, worldBounds));
     }
     // Only once the list is whole: the frame points at its items.
-    for (DrawItem& item : items)
+    for (DrawItem& item : kept.items)
         frame.keptItems.Add(item);
-    frame.keptItems.SetUses(*this, uses, mesh, itemMaterials);
-    if (!items.empty()) frame.keptItems.Settle(*this);
+    frame.keptItems.SetUses(*this, kept.uses, mesh, kept.materials);
+    if (!kept.items.empty()) frame.keptItems.Settle(*this);
 }
 
 void MeshRenderer::RefreshItems() {
@@ -108,11 +108,11 @@ void MeshRenderer::RefreshItems() {
     if (!mesh || mesh->VertexCount() == 0) {
         ForgetItems();
         // A mesh that is only empty for now is watched, so that filling it brings the items back.
-        KeptItems& kept = FrameState::Get().keptItems;
+        KeptItems& frameItems = FrameState::Get().keptItems;
         if (mesh)
-            kept.SetUses(*this, uses, *mesh, {});
+            frameItems.SetUses(*this, kept.uses, *mesh, {});
         else
-            kept.ClearUses(uses);
+            frameItems.ClearUses(kept.uses);
         return;
     }
     if (!ItemsMatch(*mesh))
@@ -126,7 +126,7 @@ void MeshRenderer::FollowPose(const Mesh& mesh) {
     const Matrix4x4& localToWorld = GetTransform().LocalToWorldMatrix();
     const Bounds worldBounds = TransformBounds(mesh.GetBounds(), localToWorld);
     const bool hasVolume = HasVolume(localToWorld);
-    for (DrawItem& item : items) {
+    for (DrawItem& item : kept.items) {
         frame.stillItems.Leave(item);
         item.localToWorld = localToWorld;
         item.worldBounds = worldBounds;
@@ -135,17 +135,21 @@ void MeshRenderer::FollowPose(const Mesh& mesh) {
     itemWorldVersion = GetTransform().WorldVersion();
     itemFrame = frame.frameNumber;
     offeredStill = false;
-    if (!items.empty()) frame.keptItems.Settle(*this);
+    if (!kept.items.empty()) frame.keptItems.Settle(*this);
 }
 
 bool MeshRenderer::SettleItems() {
     FrameState& frame = FrameState::Get();
-    if (offeredStill || items.empty()) return true;
+    if (offeredStill || kept.items.empty()) return true;
     if (frame.frameNumber < itemFrame + StillItems::StillFrames) return false;
     offeredStill = true;
-    for (DrawItem& item : items)
+    for (DrawItem& item : kept.items)
         frame.stillItems.Join(item);
     return true;
+}
+
+void MeshRenderer::OnCreated() {
+    FrameState::Get().keptItems.Lend(kept, static_cast<size_t>(std::max(MaterialCount(), 1)));
 }
 
 void MeshRenderer::OnEnable() {
@@ -157,8 +161,14 @@ void MeshRenderer::OnEnable() {
 void MeshRenderer::OnDisable() {
     GetTransform().Untrack(TransformTracker::Drawing);
     ForgetItems();
-    FrameState::Get().keptItems.ClearUses(uses);
+    FrameState::Get().keptItems.ClearUses(kept.uses);
     Renderer::OnDisable();
+}
+
+void MeshRenderer::OnDestroy() {
+    ForgetItems();
+    FrameState::Get().keptItems.TakeBack(kept);
+    Renderer::OnDestroy();
 }
 
 } // namespace engine

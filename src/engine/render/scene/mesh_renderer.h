@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/ref.h"
 #include "engine/render/pipeline/kept_items.h"
 #include "engine/render/scene/renderer.h"
@@ -16,8 +14,10 @@ class MeshRenderer : public Renderer {
 public:
     Bounds GetBounds() const override;
     bool KeepsItems() const override { return true; }
+    void OnCreated() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 protected:
     void RefreshItems() override;
@@ -41,15 +41,13 @@ private:
     bool reportedNoMaterial = false;
 
     /// What it draws, kept until the mesh, the pose or a material changes.
-    std::vector<DrawItem> items;
-    std::vector<Material*> itemMaterials; ///< Of each slot drawn, empty ones included.
-    ObjectHandle itemMesh;                ///< A handle, since a new mesh may take the place of one freed.
+    KeptItems::Lists kept;
+    ObjectHandle itemMesh; ///< A handle, since a new mesh may take the place of one freed.
     uint64_t itemMeshVersion = 0;
     uint64_t itemWorldVersion = 0;
     int itemLayer = -1;
     uint64_t itemFrame = 0;    ///< The frame in which the items were made.
     bool offeredStill = false; ///< Whether the items have been offered to the still casters since they were made.
-    std::vector<KeptItems::Use> uses; ///< The mesh and materials that the items point at, watched by the frame.
 };
 
 } // namespace engine

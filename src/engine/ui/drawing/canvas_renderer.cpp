@@ -22,6 +22,7 @@ namespace {
 
 constexpr int OverlayOrder = 1000;
 constexpr const char* UIShader = "Sprites/Default";
+constexpr size_t ExpectedMaterials = 16; ///< Pictures and copied materials of one level's canvases, with room up front.
 
 struct OverlayState {
     std::vector<Ref<Mesh>> overlayMeshes;
@@ -48,6 +49,18 @@ struct OverlayState {
     std::vector<Vector2> uvs;
 
     OverlayState() {
+        // A mesh for each batch of the room made up front, with room of its own, so that a batch drawn for the first
+        // time in play finds one ready.
+        UIMesh room;
+        room.vertices.resize(UIDrawBatches::ExpectedVertices);
+        room.indices.resize(UIDrawBatches::ExpectedIndices);
+        for (std::vector<Ref<Mesh>>* pool : {&overlayMeshes, &worldMeshes})
+            for (size_t index = 0; index < UIDrawBatches::ExpectedBatches; ++index) {
+                Fill(*pool, index, room);
+                Fill(*pool, index, {});
+            }
+        pictures.reserve(ExpectedMaterials);
+        copies.reserve(ExpectedMaterials);
         Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
         World::AddStageHook(Stage::Cameras, [] { QueueWorldCanvases(); });
     }

@@ -1,6 +1,12 @@
 #include "engine/ui/drawing/ui_draw_batches.h"
 
 namespace engine {
+UIDrawBatches::UIDrawBatches() : batches(ExpectedBatches) {
+    for (UIDrawBatch& batch : batches) {
+        batch.mesh.vertices.reserve(ExpectedVertices);
+        batch.mesh.indices.reserve(ExpectedIndices);
+    }
+}
 
 UIMesh& UIDrawBatches::For(const GlyphAtlas* atlas, Texture2D* texture, Material* material) {
     if (count > 0) {

@@ -23,6 +23,13 @@ struct UIDrawBatch {
 /// that draws what the last one drew allocates nothing.
 class UIDrawBatches {
 public:
+    // Room made up front, so that what play shows for the first time finds it ready.
+    static constexpr size_t ExpectedBatches = 8;
+    static constexpr size_t ExpectedVertices = 256; ///< Of one batch: a screenful of panels and a few lines of text.
+    static constexpr size_t ExpectedIndices = ExpectedVertices / 4 * 6; ///< Six for the four corners of each quad.
+
+    UIDrawBatches();
+
     void Clear() { count = 0; }
     /// The mesh to add to: the last batch's when it draws with the same atlas, texture and material, else a new one.
     UIMesh& For(const GlyphAtlas* atlas, Texture2D* texture, Material* material = nullptr);

@@ -11,6 +11,20 @@ namespace engine {
 
 REFLECT(Graphic, Component) { FIELDS(color, raycastTarget, material); }
 
+namespace {
+
+constexpr size_t RectCorners = 4;
+constexpr size_t RectIndices = 6;
+
+} // namespace
+
+void Graphic::OnCreated() {
+    // Room for a plain rectangle as it is made, so that an element shown for the first time in play costs the heap
+    // nothing.
+    geometry.vertices.reserve(RectCorners);
+    geometry.indices.reserve(RectIndices);
+}
+
 void Graphic::OnWake() { GetRectTransform(); }
 
 RectTransform& Graphic::GetRectTransform() const {

@@ -54,6 +54,7 @@ public:
     uint64_t Version() const { return version; }
     void SetVerticesDirty() { ++version; }
 
+    void OnCreated() override;
     void OnWake() override;
     void OnEnable() override { SetVerticesDirty(); }
     void OnDisable() override { SetVerticesDirty(); }

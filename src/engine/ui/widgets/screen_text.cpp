@@ -1,8 +1,13 @@
 #include "engine/ui/widgets/screen_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "engine/scene/scene_object.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -28,8 +33,25 @@ void ScreenText::SetAlpha(float value) {
     SetColor(color);
 }
 
+namespace {
+
+/// The scale glyphs are rasterised for, of a text drawn at that scale of its canvas: never less than the canvas's,
+/// and above it the next doubling, so that a text that pops in or grows in an animation draws the glyphs it has
+/// rather than rasterising every size it passes through, and is still drawn from glyphs at least as fine as it.
+float GlyphScale(float relative) {
+    if (!(relative > 1) || !std::isfinite(relative)) return 1;
+    return std::exp2(std::ceil(std::log2(relative)));
+}
+
+} // namespace
+
 size_t ScreenText::CharacterCount() const {
     return settings.richText ? Utf8::CharacterCount(RichText::StripTags(text)) : Utf8::CharacterCount(text);
+}
+
+void ScreenText::OnCreated() {
+    TextLayout::RequestGlyphs(text, settings, GetColor(), Font::Load(settings.font), PixelsPerUnit());
+    Geometry();
 }
 
 float ScreenText::PixelsPerUnit() const {
@@ -39,7 +61,7 @@ float ScreenText::PixelsPerUnit() const {
     // branch between the canvas and the text.
     float rootScale = std::abs(canvas->GetTransform().LossyScale().y);
     float relative = rootScale > 0 ? std::abs(GetTransform().LossyScale().y) / rootScale : 1;
-    float pixels = canvas->ScaleFactor() * relative;
+    float pixels = canvas->ScaleFactor() * GlyphScale(relative);
     return pixels > 0 && std::isfinite(pixels) ? pixels : 1;
 }
 
@@ -93,6 +115,11 @@ void AddGlyph(UIMesh& out, const TextVertex* quad, Vector2 offset, Color factor,
 void ScreenText::PopulateMesh(UIMesh& out) const {
     const_cast<ScreenText*>(this)->ForceMeshUpdate();
     const TextGeometry& geometry = mesh.Geometry();
+    // As much room as the layout keeps, so that the text changing in play finds it.
+    const size_t copies = geometry.edgeWidth > 0 ? 1 + std::size(EdgeDirections) : 1;
+    const size_t quads = geometry.characters.capacity() * copies;
+    out.vertices.reserve(out.vertices.size() + (quads * 4));
+    out.indices.reserve(out.indices.size() + (quads * 6));
     // The vertex colours hold each character's own colour; the element's tint and alpha multiply over them.
     Color drawn = DrawnColor();
     Color base = GetColor();

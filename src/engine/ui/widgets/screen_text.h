@@ -32,6 +32,10 @@ public:
     std::vector<TextVertex>& MutableVertices();
     void UpdateVertexData();
 
+    /// Rasterises the glyphs the text shows and may change to, and lays it out, as the level loads: showing it or
+    /// changing its digits in play then costs neither.
+    void OnCreated() override;
+
     void PopulateMesh(UIMesh& mesh) const override;
     const GlyphAtlas* Atlas() const override;
 
