@@ -32,11 +32,12 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"mirlow", "text: the letters of an address made in play, and the canvas's copy of a new atlas's material"},
+    {"mirlow", "physics: a new contact's pair, and a collider enabled in play; the address made in play; the "
+               "canvas's material for a picture first drawn in play"},
     {"pondrel", "content: copied material lists; particles: a new effect's list of systems, and the first effects' "
                 "meshes; tweens and routines of a new size"},
     {"sabrik", "the scene: a thrown copy's bodies, and the first routine or tween of a size"},
-    {"vornak", "particles: a pickup effect's first play"},
+    {"vornak", "tweens: an overlay's first fade"},
 };
 
 /// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.

@@ -2,8 +2,25 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "games/mirlow/address_generator.h"
+#include "games/mirlow/game_state_machine.h"
 
 namespace octolane {
+
+void MRW_ClientCartridge::OnAfterLoad() {
+    if (!text) return;
+    auto requestAll = [this](const auto& words) {
+        for (const char* word : words)
+            text->RequestGlyphs(word);
+    };
+    requestAll(MRW_GameStateMachine::IntroductionSentences);
+    requestAll(MRW_GameStateMachine::TakeMeToSentences);
+    requestAll(MRW_GameStateMachine::DestinationAddressSentences);
+    requestAll(MRW_GameStateMachine::ConclusionSentences);
+    requestAll(AddressGenerator::streetNames);
+    requestAll(AddressGenerator::roadKindNames);
+    text->RequestGlyphs(MRW_GameStateMachine::PickupAddressSentence);
+}
 
 void MRW_ClientCartridge::Show(std::string message, float duration) {
     Object().SetActive(true);

@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::Image> clientOutline;
     engine::Ref<engine::ScreenText> text;
 
+    /// Has the text's font rasterise every line the client says and every word an address can hold, so that what is
+    /// said in play draws at once.
+    void OnAfterLoad() override;
     /// A negative duration keeps the message until Hide; otherwise it hides after that many seconds.
     void Show(std::string message, float duration);
     void Hide();

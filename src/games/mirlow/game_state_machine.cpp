@@ -148,7 +148,7 @@ engine::Routine MRW_GameStateMachine::StartPlaying() {
     indicator->SetClientFace(face);
     indicator->worldTransform = parkingSpot->GetTransform();
     indicator->Object().SetActive(true);
-    cartridge->Show("I'm " + clientSpot->SpotAddress() + ".", -1);
+    cartridge->Show(WithArgument(PickupAddressSentence, clientSpot->SpotAddress()), -1);
     co_await engine::Seconds(LineSeconds);
 
     cartridge->Hide();

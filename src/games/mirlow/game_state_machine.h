@@ -27,6 +27,7 @@ public:
         "Hey, could you take me ?",         "Hey, I'm really in a hurry..", "Hi, can you drive me somewhere ?",
         "Hey, I need to go somewhere.",
     };
+    static constexpr const char* PickupAddressSentence = "I'm {0}.";
     static constexpr std::array<const char*, 5> TakeMeToSentences = {
         "Take me to the {0} please.", "Please get me near {0}.",     "Would you go to the {0}.",
         "I need to be at the {0}.",   "Our destination is the {0}.",

@@ -209,5 +209,14 @@ TEST_F(KeptGeometry, ALoadedTextHasItsGlyphsBeforeItIsFirstShown) {
     EXPECT_FALSE(copy.GetComponent<ScreenText>()->GetTextInfo().characters.empty());
 }
 
+TEST_F(KeptGeometry, WordsRequestedAheadAreShownWithoutRasterising) {
+    label->RequestGlyphs("Quiet Juniper Way");
+    const Font& font = Font::Load(label->Settings().font);
+    const uint64_t rasterised = font.RasterisedCount();
+    label->SetText("Quiet Juniper Way");
+    EXPECT_FALSE(label->GetTextInfo().characters.empty());
+    EXPECT_EQ(font.RasterisedCount(), rasterised);
+}
+
 } // namespace
 } // namespace engine

@@ -50,8 +50,12 @@ size_t ScreenText::CharacterCount() const {
 }
 
 void ScreenText::OnCreated() {
-    TextLayout::RequestGlyphs(text, settings, GetColor(), Font::Load(settings.font), PixelsPerUnit());
+    RequestGlyphs(text);
     Geometry();
+}
+
+void ScreenText::RequestGlyphs(std::string_view characters) const {
+    TextLayout::RequestGlyphs(characters, settings, GetColor(), Font::Load(settings.font), PixelsPerUnit());
 }
 
 float ScreenText::PixelsPerUnit() const {

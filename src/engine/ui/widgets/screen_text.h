@@ -35,6 +35,9 @@ public:
     /// Rasterises the glyphs the text shows and may change to, and lays it out, as the level loads: showing it or
     /// changing its digits in play then costs neither.
     void OnCreated() override;
+    /// Rasterises, in this text's font, size and scale, the glyphs of words it will be given in play, so that
+    /// showing them then rasterises nothing.
+    void RequestGlyphs(std::string_view characters) const;
 
     void PopulateMesh(UIMesh& mesh) const override;
     const GlyphAtlas* Atlas() const override;
