@@ -36,7 +36,7 @@ const std::map<std::string, std::string> KnownToAllocate = {
                "canvas's material for a picture first drawn in play"},
     {"pondrel", "content: copied material lists; particles: a new effect's list of systems, and the first effects' "
                 "meshes; tweens and routines of a new size"},
-    {"sabrik", "the scene: a thrown copy's bodies, and the first routine or tween of a size"},
+    {"sabrik", "flow: an updateable's first listener; routines: the first of a size"},
     {"vornak", "tweens: an overlay's first fade"},
 };
 

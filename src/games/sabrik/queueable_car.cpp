@@ -31,6 +31,8 @@ void SBK_BaseQueueableCar::OnWake() {
     loadSlotsPositions.clear();
     for (int k = 0; k < loadSlots->ChildCount(); ++k)
         loadSlotsPositions.push_back(loadSlots->GetChild(k).LocalPosition());
+    // A car never holds more than its slots, so taking ore aboard in play finds room.
+    load.reserve(loadSlotsPositions.size());
     TransformExtensions::DestroyAllChilds(*loadSlots);
 }
 
