@@ -32,13 +32,13 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"dribbet", "a seat's first passenger grows its list of children, and the car's load list"},
-    {"fenwix", "particles: the run's first system fills its lists"},
-    {"halvoy", "particles: a new system's mesh grows to its most particles"},
+    {"fenwix", "drawing: the shadow pass's lists of casters"},
+    {"halvoy", "drawing: the rounded corners of a canvas image"},
     {"mirlow", "text: the letters of an address made in play, and the canvas's copy of a new atlas's material"},
-    {"pondrel", "the scene: spawned objects' children lists, with their bodies, colliders and particle systems"},
-    {"sabrik", "the scene: a thrown copy's bodies and renderer items, and the first routine or tween of a size"},
-    {"vornak", "particles: a pickup effect's first play; drawing: the canvas as the drowning banner shows"},
+    {"pondrel", "content: copied material lists; particles: a new effect's list of systems, and the first effects' "
+                "meshes; tweens and routines of a new size"},
+    {"sabrik", "the scene: a thrown copy's bodies, and the first routine or tween of a size"},
+    {"vornak", "particles: a pickup effect's first play"},
 };
 
 /// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.

@@ -50,6 +50,7 @@ protected:
     }
     static std::vector<Vector3> Trail(const GhostRecord& record) {
         std::vector<Vector3> points;
+        points.reserve(static_cast<size_t>(record.PositionCount()));
         for (int i = 0; i < record.PositionCount(); ++i)
             points.push_back(const_cast<GhostRecord&>(record).GetRecordedPosition(i));
         return points;
@@ -66,6 +67,9 @@ TEST_F(GhostRecords, AStraightStartLiesBehindTheNewestPointAndRecordingOverwrite
     EXPECT_EQ(record.OldestRecordedPosition(), Vector3(0, 0, -3));
     EXPECT_EQ(record.LastRecordedPosition(), Vector3(0, 0, 1));
     EXPECT_EQ(record.GetPosition(0.875f), Vector3(0, 0, 0.5f));
+    EXPECT_EQ(record.RecordedPositions(),
+              (std::vector<Vector3>{{0, 0, 1}, {0, 0, -3}, {0, 0, -2}, {0, 0, -1}, {0, 0, 0}}))
+        << "the stored ring, the newest point in the oldest's place";
 }
 
 TEST_F(GhostRecords, AReadHoldsTheEndsOfTheTrail) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
+#include <vector>
 
 namespace engine {
 
 /// Keeps the memory of small objects that play makes and ends again and again (routine frames, tween properties)
 /// for the next object of the same size, so that frames of play, once warm, cost the heap nothing. A class takes
-/// part through its own operator new and delete. Blocks are kept per thread for the thread's life; under the
-/// address sanitizer a kept block is poisoned until it is handed out again, so that a use after its end is caught.
+/// part through its own operator new and delete, a container through RecyclingAllocator. Blocks are kept per thread
+/// for the thread's life; under the address sanitizer a kept block is poisoned until it is handed out again, so that
+/// a use after its end is caught.
 namespace BlockRecycler {
 
 void* Allocate(size_t bytes);
@@ -15,5 +18,31 @@ void* Allocate(size_t bytes);
 void Release(void* block, size_t bytes) noexcept;
 
 } // namespace BlockRecycler
+
+/// Gives a container the recycler's blocks, so that the short lists of objects made and ended in play (an object's
+/// children, a body's parts) take the room that the lists of the ones gone have left.
+template <class T>
+struct RecyclingAllocator {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    using value_type = T;
+    static constexpr size_t ItemBytes = sizeof(T); // NOLINT(bugprone-sizeof-expression): items may be pointers
+
+    RecyclingAllocator() = default;
+    template <class U>
+    RecyclingAllocator(const RecyclingAllocator<U>&) noexcept {} // NOLINT(google-explicit-constructor)
+
+    T* allocate(size_t count) { return static_cast<T*>(BlockRecycler::Allocate(count * ItemBytes)); }
+    void deallocate(T* items, size_t count) noexcept {
+        BlockRecycler::Release(static_cast<void*>(items), count * ItemBytes);
+    }
+
+    template <class U>
+    friend bool operator==(const RecyclingAllocator&, const RecyclingAllocator<U>&) {
+        return true;
+    }
+};
+
+template <class T>
+using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
 
 } // namespace engine

@@ -8,11 +8,13 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/block_recycler.h"
+
 namespace engine {
 
 /// A vector that keeps its first N elements inside itself, so that the short lists of which a scene is made (an
-/// object's components, a tween's properties) cost no allocation of their own. It does not copy; a move takes over
-/// the other's heap block, or moves its elements out of its inside.
+/// object's components, a tween's properties) cost no allocation of their own. Longer lists take their room from
+/// the recycler. It does not copy; a move takes over the other's block, or moves its elements out of its inside.
 template <class T, size_t N>
 class InlineVector {
 public:
@@ -91,7 +93,7 @@ private:
     bool IsInline() const { return static_cast<const void*>(items) == static_cast<const void*>(storage); }
 
     void Grow(size_t wanted) {
-        T* grown = static_cast<T*>(::operator new(wanted * sizeof(T)));
+        T* grown = static_cast<T*>(BlockRecycler::Allocate(wanted * sizeof(T)));
         std::uninitialized_move(begin(), end(), grown);
         std::destroy(begin(), end());
         Release();
@@ -100,7 +102,7 @@ private:
     }
 
     void Release() {
-        if (!IsInline()) ::operator delete(items);
+        if (!IsInline()) BlockRecycler::Release(items, capacity * sizeof(T));
     }
 
     alignas(T) std::byte storage[N * sizeof(T)];

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/block_recycler.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "engine/math/vector3.h"
@@ -91,8 +92,8 @@ struct ParticleBurst {
 
 struct ParticleEmission {
     bool enabled = true;
-    float rateOverTime = 10.0f; ///< Particles a second.
-    std::vector<ParticleBurst> bursts;
+    float rateOverTime = 10.0f;           ///< Particles a second.
+    RecycledVector<ParticleBurst> bursts; ///< Recycled, for the systems that are spawned in play.
 
     friend bool operator==(const ParticleEmission&, const ParticleEmission&) = default;
 };
@@ -129,7 +130,7 @@ struct ParticleColorOverLifetime {
 
 struct ParticleSizeOverLifetime {
     bool enabled = false;
-    Curve size = Curve::Linear(0, 1, 1, 1); ///< Multiplies the start size, over the particle's life.
+    Curve size; ///< Multiplies the start size, over the particle's life; with no keys the size stays.
 };
 
 } // namespace engine

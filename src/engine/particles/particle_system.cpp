@@ -25,9 +25,17 @@ namespace {
 constexpr Vector3 Gravity{0.0f, -9.81f, 0.0f};
 constexpr double RateTolerance = 1e-6;
 
+/// Systems gone at once whose lists are kept before the list of spares itself has to grow.
+constexpr size_t SparesAhead = 16;
+
 /// Particle lists of systems that are gone, kept with their room for the next systems to play: effects that are
 /// spawned and destroyed again and again then allocate nothing once a level has run a while.
-RunLocal<std::vector<std::vector<Particle>>> spareLists;
+struct SpareLists {
+    std::vector<std::vector<Particle>> lists;
+
+    SpareLists() { lists.reserve(SparesAhead); }
+};
+RunLocal<SpareLists> spareLists;
 
 /// Components on a system's object that a stop is told to without allocating.
 constexpr size_t InlineListeners = 8;
@@ -55,8 +63,12 @@ float ParticleSystem::NextFraction() { return static_cast<float>(SplitMix(random
 
 uint32_t ParticleSystem::NextSeed() { return static_cast<uint32_t>(SplitMix(randomState) >> 32); }
 
+// Made as the level loads, so that a system that first plays in play allocates nothing then.
+void ParticleSystem::OnCreated() { MakeRoom(); }
+
 void ParticleSystem::OnEnable() {
     AnimationStage::Add(*this);
+    MakeRoom();
     if (main.playOnAwake && !playing) Play(false);
 }
 
@@ -65,14 +77,39 @@ void ParticleSystem::OnDisable() { AnimationStage::Remove(*this); }
 void ParticleSystem::OnDestroy() {
     if (particles.capacity() == 0) return;
     particles.clear();
-    spareLists->push_back(std::move(particles));
+    spareLists->lists.push_back(std::move(particles));
 }
 
-void ParticleSystem::TakeSpareList() {
-    std::vector<std::vector<Particle>>& spares = *spareLists;
-    if (spares.empty()) return;
-    particles = std::move(spares.back());
-    spares.pop_back();
+int ParticleSystem::MostParticles() const {
+    const double lifetime = std::max({main.startLifetime.min, main.startLifetime.max, 0.0f});
+    // A particle is counted in the frame it is born and ages out in the frame after its last.
+    const double longestFrame = Time::MaximumDelta * std::max(main.simulationSpeed, 0.0f);
+    double most = 0;
+    if (emission.enabled) {
+        most += std::ceil(std::max(emission.rateOverTime, 0.0f) * (lifetime + longestFrame)) + 1;
+        double perCycle = 0;
+        for (const ParticleBurst& burst : emission.bursts)
+            perCycle += std::round(std::max({burst.count.min, burst.count.max, 0.0f})) * std::max(burst.cycles, 1);
+        const double cyclesAlive = main.looping && main.duration > 0 ? std::ceil(lifetime / main.duration) + 1 : 1;
+        most += perCycle * cyclesAlive;
+    }
+    return static_cast<int>(std::min(most, static_cast<double>(std::max(main.maxParticles, 0))));
+}
+
+void ParticleSystem::MakeRoom() {
+    const auto most = static_cast<size_t>(MostParticles());
+    if (particles.capacity() >= most) return;
+    // The spare that fits best, so that the big lists are left to the systems that need them.
+    std::vector<std::vector<Particle>>& spares = spareLists->lists;
+    auto best = spares.end();
+    for (auto spare = spares.begin(); spare != spares.end(); ++spare)
+        if (spare->capacity() >= most && (best == spares.end() || spare->capacity() < best->capacity())) best = spare;
+    if (best == spares.end() || !particles.empty()) {
+        particles.reserve(most);
+        return;
+    }
+    std::swap(particles, *best);
+    if (best->capacity() == 0) spares.erase(best);
 }
 
 void ParticleSystem::OnAnimationStage() {
@@ -89,6 +126,7 @@ void ParticleSystem::ForFamily(bool withChildren, Action action) {
 
 void ParticleSystem::Restart() {
     particles.clear();
+    MakeRoom();
     time = 0;
     emissionDebt = 0;
     uint32_t seed = main.useAutoRandomSeed ? static_cast<uint32_t>(Random::Range(0, 0x7fffffff)) : main.randomSeed;
@@ -183,7 +221,8 @@ Color ParticleSystem::CurrentColor(const Particle& particle) const {
 
 float ParticleSystem::CurrentSize(const Particle& particle) const {
     float size = particle.startSize;
-    if (sizeOverLifetime.enabled) size *= sizeOverLifetime.size.Evaluate(particle.AgeFraction());
+    if (sizeOverLifetime.enabled && !sizeOverLifetime.size.Keys().empty())
+        size *= sizeOverLifetime.size.Evaluate(particle.AgeFraction());
     return size;
 }
 
@@ -255,7 +294,6 @@ void ParticleSystem::EmitBursts(double from, double to) {
 
 void ParticleSystem::Spawn() {
     if (static_cast<int>(particles.size()) >= main.maxParticles) return;
-    if (particles.capacity() == 0) TakeSpareList();
     // Each draw goes into a local first, so that the order of draws is fixed.
     float u = NextFraction();
     float v = NextFraction();

@@ -57,6 +57,10 @@ public:
     /// Seconds into the current cycle.
     float Time() const;
     int ParticleCount() const { return static_cast<int>(particles.size()); }
+    /// The most particles that its settings keep alive at once, in frames as long as the longest the clock gives:
+    /// what the rate and the bursts emit over the longest lifetime, at most the maximum. Its list and its renderer's
+    /// mesh have room for that many before it plays, so that playing allocates nothing.
+    int MostParticles() const;
 
     /// Copies the live particles into the buffer, as many as fit; returns how many it copied.
     int GetParticles(std::span<Particle> buffer) const;
@@ -72,6 +76,7 @@ public:
     /// Moves the system on by the seconds of one step, as the frame does.
     void Step(float seconds);
 
+    void OnCreated() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -83,7 +88,7 @@ private:
     /// Calls the action on this system and, with children, on every system below it, inactive ones included.
     template <class Action>
     void ForFamily(bool withChildren, Action action);
-    void TakeSpareList();
+    void MakeRoom();
     void Restart();
     void Age(float seconds);
     void EmitOver(double from, double to);

@@ -26,6 +26,11 @@ REFLECT(ParticleSystemRenderer, Renderer) {}
 
 namespace {
 
+/// Renderers gone at once whose meshes are kept before the list of spares itself has to grow.
+constexpr size_t SparesAhead = 16;
+constexpr int VerticesPerQuad = 4;
+constexpr int IndicesPerQuad = 6;
+
 /// What the particle renderers of a run share: the default look, the lists each one's quads are laid out in before
 /// they go into its mesh, and the meshes of renderers that are gone, kept with their room for new ones. Effects
 /// spawned and destroyed again and again then draw without allocating once a level has run a while.
@@ -36,6 +41,17 @@ struct ParticleDefaults {
     std::vector<Vector2> uvs;
     std::vector<int> indices;
     std::vector<Ref<Mesh>> spareMeshes;
+
+    ParticleDefaults() { spareMeshes.reserve(SparesAhead); }
+
+    /// Room in the lists for so many quads.
+    void Reserve(int quads) {
+        const auto corners = static_cast<size_t>(quads) * VerticesPerQuad;
+        vertices.reserve(corners);
+        colors.reserve(corners);
+        uvs.reserve(corners);
+        indices.reserve(static_cast<size_t>(quads) * IndicesPerQuad);
+    }
 };
 RunLocal<ParticleDefaults> defaults;
 
@@ -73,7 +89,18 @@ Vector3 WorldPosition(const ParticleSystem& system, const Particle& particle) {
 
 ParticleSystem* ParticleSystemRenderer::System() const { return GetComponent<ParticleSystem>(); }
 
-Mesh& ParticleSystemRenderer::QuadMesh() {
+// Made as the level loads, so that a renderer that first draws in play allocates nothing then.
+void ParticleSystemRenderer::OnCreated() {
+    MakeRoom();
+    if (!SharedMaterial()) DefaultParticleMaterial();
+}
+
+void ParticleSystemRenderer::OnEnable() {
+    Renderer::OnEnable();
+    MakeRoom();
+}
+
+void ParticleSystemRenderer::MakeRoom() {
     std::vector<Ref<Mesh>>& spares = defaults->spareMeshes;
     while (!quads && !spares.empty()) {
         quads = spares.back();
@@ -84,7 +111,11 @@ Mesh& ParticleSystemRenderer::QuadMesh() {
         mesh.MarkDynamic();
         quads = mesh;
     }
-    return *quads;
+    const ParticleSystem* system = System();
+    if (!system) return;
+    const int most = system->MostParticles();
+    defaults->Reserve(most);
+    quads->Reserve(most * VerticesPerQuad, most * IndicesPerQuad);
 }
 
 Bounds ParticleSystemRenderer::GetBounds() const {
@@ -132,7 +163,8 @@ void ParticleSystemRenderer::Collect(DrawList& list) {
         uvs.insert(uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    Mesh& mesh = QuadMesh();
+    if (!quads) MakeRoom();
+    Mesh& mesh = *quads;
     mesh.SetTriangles({}, 0, false);
     mesh.SetVertices(vertices);
     mesh.SetColors(std::span<const Color>(colors));
@@ -176,6 +208,11 @@ void ParticleSystemRenderer::OnDestroy() {
     Renderer::OnDestroy();
     if (quads) defaults->spareMeshes.push_back(quads);
     quads = nullptr;
+}
+
+// A renderer that never woke hears no OnDestroy; its mesh, made as it was created, goes back all the same.
+ParticleSystemRenderer::~ParticleSystemRenderer() {
+    if (quads) defaults->spareMeshes.push_back(quads);
 }
 
 } // namespace engine

@@ -13,8 +13,12 @@ struct UIMesh;
 /// laid over the screen its particles are screen pixels, and the canvas draws them in their place among its elements.
 class ParticleSystemRenderer : public Renderer {
 public:
+    ~ParticleSystemRenderer() override;
+
     Bounds GetBounds() const override;
     void Collect(DrawList& list) override;
+    void OnCreated() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     bool IsOnOverlayCanvas() const;
@@ -27,7 +31,8 @@ private:
     REFLECT_FRIEND(ParticleSystemRenderer);
 
     ParticleSystem* System() const;
-    Mesh& QuadMesh();
+    /// Takes a mesh, a spare one when there is one, with room for the most particles of the system.
+    void MakeRoom();
 
     Ref<Mesh> quads;
 };

@@ -6,9 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/block_recycler.h"
+
 namespace engine {
 
 class SceneObject;
+
+/// The objects at one level of a tree, a scene's roots or an object's children, in order. Their room comes from the
+/// recycler, so that objects spawned in play take the lists of those destroyed before them.
+using SceneObjectList = RecycledVector<std::unique_ptr<SceneObject>>;
 
 /// A loaded scene: a name and its root objects. Scenes load beside each other; one of them is the active scene, in
 /// which new objects are made.
@@ -34,7 +40,7 @@ private:
     int handle = 0;
     bool loaded = false;
     bool keptAcrossLoads = false;
-    std::vector<std::unique_ptr<SceneObject>> roots;
+    SceneObjectList roots;
 };
 
 } // namespace engine

@@ -9,11 +9,10 @@
 #include "engine/core/engine_object.h"
 #include "engine/core/inline_vector.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
-
-class Scene;
 
 /// Frees a component of an object. The transform is part of its object's own memory, and goes with it.
 struct ComponentDeleter {
@@ -140,7 +139,7 @@ private:
     Scene* scene = nullptr;
     SceneObject* parent = nullptr;
     InlineVector<OwnedComponent, InlineComponents> components;
-    std::vector<std::unique_ptr<SceneObject>> children;
+    SceneObjectList children;
     std::string tag = "Untagged";
     int layer = 0;
     bool activeSelf = true;

@@ -157,7 +157,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion rotation = Rotation();
     Vector3 scale = LossyScale();
 
-    std::vector<std::unique_ptr<SceneObject>>& from = self.parent ? self.parent->children : self.scene->roots;
+    SceneObjectList& from = self.parent ? self.parent->children : self.scene->roots;
     auto found = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &self; });
     if (found == from.end()) return;
     std::unique_ptr<SceneObject> owned = std::move(*found);

@@ -265,7 +265,7 @@ public:
         WorldState& w = *world;
         if (ObjectTable::Find(object.Handle()) != &object) return;
         if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
-            std::vector<std::unique_ptr<SceneObject>>* siblings = nullptr;
+            SceneObjectList* siblings = nullptr;
             if (sceneObject->parent)
                 siblings = &sceneObject->parent->children;
             else if (sceneObject->scene)

@@ -31,6 +31,14 @@ bool DBT_PlayerHeadCar::TakePassengerAboard(DBT_Passenger& passenger) {
     return true;
 }
 
+// A seat taken in play costs no allocation: each seat has room for its passenger.
+void DBT_QueueCar::OnWake() {
+    if (!loadSlots) return;
+    load.reserve(static_cast<size_t>(loadSlots->ChildCount()));
+    for (int seat = 0; seat < loadSlots->ChildCount(); ++seat)
+        loadSlots->GetChild(seat).Object().ReserveChildren(1);
+}
+
 bool DBT_QueueCar::HaveFreeSpace() const { return static_cast<int>(load.size()) < loadSlots->ChildCount(); }
 
 void DBT_QueueCar::TakeLoadAboard(DBT_Passenger& passenger) {

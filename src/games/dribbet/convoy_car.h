@@ -47,6 +47,7 @@ public:
     static constexpr float CarSpacing = 2;      ///< Units of trail between two cars.
     static constexpr float SteeringLead = 0.5f; ///< Units of trail the heading point runs ahead.
 
+    void OnWake() override;
     bool HaveFreeSpace() const override;
     void TakeLoadAboard(DBT_Passenger& passenger) override;
     void QueueTo(DBT_PlayerHeadCar& headCar);

@@ -1,8 +1,11 @@
 #include "games/pondrel/raft_piece.h"
 
+#include <array>
 #include <limits>
+#include <span>
 #include <vector>
 
+#include "engine/core/inline_vector.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -24,6 +27,10 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr float SnapSeconds = 0.1f;
+/// Colliders around a snapped piece that are looked at without allocating; more are looked up the long way.
+constexpr size_t TouchingAhead = 64;
+/// Loose pieces around a snapped piece that are pulled on without allocating.
+constexpr size_t LooseAhead = 8;
 
 /// A loose piece that can still join the raft: not on a boat, still floating, and not broken in this frame.
 PDL_RaftPiece* LoosePieceOf(const engine::Collider& collider) {
@@ -35,6 +42,12 @@ PDL_RaftPiece* LoosePieceOf(const engine::Collider& collider) {
 }
 
 } // namespace
+
+// The cascade's counters are made as the level loads, so that the first snap in play allocates nothing.
+void PDL_RaftPiece::OnWake() {
+    attachCount.Get();
+    attachRecursiveLevel.Get();
+}
 
 void PDL_RaftPiece::AttachTo(PDL_RaftPieceCollider& target) {
     PDL_RaftPieceCollider& own = *pieceCollider;
@@ -101,9 +114,19 @@ void PDL_RaftPiece::SnapOnto(PDL_RaftPieceCollider& target, Transform& targetAnc
 }
 
 void PDL_RaftPiece::PullTouchingPieces(PDL_RaftPieceCollider& snapped) {
-    std::vector<engine::Collider*> touching = engine::Physics::OverlapSphere(
-        snapped.GetTransform().Position(), ClusterRadius, engine::Physics::AllLayers, engine::QueryTriggers::Ignore);
-    std::vector<engine::Ref<PDL_RaftPiece>> loose;
+    const Vector3 centre = snapped.GetTransform().Position();
+    // Kept on the stack: pulling a piece on snaps it in turn, which looks around again.
+    std::array<engine::Collider*, TouchingAhead> nearby{};
+    std::span<engine::Collider*> touching(
+        nearby.data(), static_cast<size_t>(engine::Physics::OverlapSphereNonAlloc(
+                           centre, ClusterRadius, nearby, engine::Physics::AllLayers, engine::QueryTriggers::Ignore)));
+    std::vector<engine::Collider*> crowd;
+    if (touching.size() == nearby.size()) {
+        crowd = engine::Physics::OverlapSphere(centre, ClusterRadius, engine::Physics::AllLayers,
+                                               engine::QueryTriggers::Ignore);
+        touching = crowd;
+    }
+    engine::InlineVector<engine::Ref<PDL_RaftPiece>, LooseAhead> loose;
     for (engine::Collider* collider : touching)
         if (PDL_RaftPiece* piece = LoosePieceOf(*collider)) loose.emplace_back(*piece);
     for (auto& piece : loose)

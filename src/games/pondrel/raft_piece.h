@@ -23,6 +23,7 @@ public:
     engine::Ref<PDL_RaftPieceCollider> pieceCollider;
     engine::Ref<engine::Transform> graphic;
 
+    void OnWake() override;
     /// Snaps onto the nearest facing free side of a piece of the raft, then pulls on the loose pieces it now touches.
     void AttachTo(PDL_RaftPieceCollider& pieceColliderToAttachTo);
 

@@ -35,6 +35,9 @@ void PDL_RaftPieceCollider::ForEachChild(Visit visit) {
             if (!visit(*neighbour)) return;
 }
 
+// Every free side can take a neighbour: joining one in play allocates nothing.
+void PDL_RaftPieceCollider::OnWake() { attachedPieces.reserve(attachedPieces.size() + anchors.size()); }
+
 void PDL_RaftPieceCollider::Attach(engine::Transform& anchor, PDL_RaftPieceCollider& attachedPiece, bool isChild) {
     auto free = std::find_if(anchors.begin(), anchors.end(), [&](const auto& a) { return a.Get() == &anchor; });
     if (free == anchors.end()) {

@@ -28,6 +28,7 @@ public:
     std::vector<engine::Ref<engine::Transform>> anchors; ///< Free sides; each forward axis points outwards.
     std::vector<AttachedPiece> attachedPieces;           ///< In the order they were joined.
 
+    void OnWake() override;
     /// Joins a neighbour to a free side; with isChild the neighbour becomes this piece's parent.
     void Attach(engine::Transform& anchor, PDL_RaftPieceCollider& attachedPiece, bool isChild);
     /// Frees the side that the neighbour was joined to.

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/inline_vector.h"
+#include "support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -51,9 +53,30 @@ TEST(InlineVector, AMoveTakesTheElementsFromInsideOrTheHeapBlockAndLeavesTheSour
         assigned.emplace_back(std::make_shared<int>(-1));
         assigned = std::move(moved);
         EXPECT_EQ(*assigned.back(), length - 1) << length;
-        source.emplace_back(std::make_shared<int>(7)); // a moved-from list is usable again
+        // A moved-from list is usable again.
+        source.emplace_back(std::make_shared<int>(7)); // NOLINT(clang-analyzer-cplusplus.Move)
         EXPECT_EQ(*source.back(), 7);
     }
+}
+
+TEST(InlineVector, ALongListTakesTheRoomThatTheLongListsGoneBeforeItLeft) {
+    auto fill = [](auto& list) {
+        for (int i = 0; i < 9; ++i)
+            list.emplace_back(i);
+    };
+    {
+        InlineVector<int, 2> first;
+        RecycledVector<int> firstRecycled;
+        fill(first);
+        fill(firstRecycled);
+    }
+    testing::CountedAllocations counted;
+    InlineVector<int, 2> next;
+    RecycledVector<int> nextRecycled;
+    fill(next);
+    fill(nextRecycled);
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_EQ(next[8] + nextRecycled[8], 16);
 }
 
 } // namespace

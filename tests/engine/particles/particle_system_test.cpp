@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -240,6 +241,75 @@ TEST_F(Particles, GravityAndTheChangesOverLifetimeShapeAParticle) {
     Color color = system.CurrentColor(particle);
     EXPECT_NEAR(color.g, 0.5f, 1e-4f);
     EXPECT_NEAR(color.a, 0.5f, 1e-4f);
+}
+
+TEST_F(Particles, ASizeOverLifetimeWithNoKeysLeavesTheSizeAndCostsNothingToMake) {
+    int64_t allocations = 0;
+    {
+        testing::CountedAllocations counted;
+        ParticleSizeOverLifetime module;
+        allocations = counted.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    ParticleSystem& system = MakeSystem();
+    system.Main().playOnAwake = false;
+    system.Main().startSize = 2.0f;
+    system.SizeOverLifetime().enabled = true;
+    system.Object().SetActive(true);
+    system.Emit(1);
+    EXPECT_EQ(system.CurrentSize(system.Particles()[0]), 2.0f);
+}
+
+TEST_F(Particles, HaveRoomForAllTheParticlesTheirSettingsKeepAliveBeforeTheyPlay) {
+    struct Case {
+        const char* name;
+        float rate;
+        ValueRange lifetime;
+        std::vector<ParticleBurst> bursts;
+        float duration = 1.0f;
+        float speed = 1.0f;
+        int maxParticles = 1000;
+    };
+    const std::vector<Case> cases = {
+        {"rate", 40, {0.5f, 1.5f}, {}},
+        {"bursts repeated in short cycles",
+         0,
+         1.2f,
+         {{.time = 0.1f, .count = {5, 9}, .cycles = 3, .interval = 0.05f}},
+         0.5f},
+        {"rate and bursts, sped up", 25, 0.8f, {{.time = 0, .count = 12.0f}}, 1.0f, 2.0f},
+        {"capped", 500, 2.0f, {}, 1.0f, 1.0f, 60},
+    };
+    // The run's first frame with a system makes what the run keeps, the animation stage's lists among them.
+    SceneObject& warmUp = MakeSystem("Warm-up").Object();
+    warmUp.SetActive(true);
+    Step();
+    DestroyImmediate(warmUp);
+    for (double framesPerSecond : {30.0, 60.0, 120.0})
+        for (const Case& c : cases) {
+            ParticleSystem& system = MakeSystem(c.name);
+            system.Main().useAutoRandomSeed = false;
+            system.Main().startLifetime = c.lifetime;
+            system.Main().duration = c.duration;
+            system.Main().simulationSpeed = c.speed;
+            system.Main().maxParticles = c.maxParticles;
+            system.Emission().rateOverTime = c.rate;
+            system.Emission().bursts.assign(c.bursts.begin(), c.bursts.end());
+            system.Object().SetActive(true);
+            int most = 0;
+            int64_t allocations = 0;
+            for (int frame = 0; frame < 4 * framesPerSecond; ++frame) {
+                testing::CountedAllocations counted;
+                Step(1, framesPerSecond);
+                allocations += counted.Count();
+                most = std::max(most, system.ParticleCount());
+            }
+            SCOPED_TRACE(::testing::Message() << c.name << " at " << framesPerSecond << " frames a second");
+            EXPECT_EQ(allocations, 0) << "its list never grows in play";
+            EXPECT_LE(most, system.MostParticles());
+            EXPECT_GT(most * 3, system.MostParticles()) << "the room is within three times what is used";
+            DestroyImmediate(system.Object());
+        }
 }
 
 TEST_F(Particles, WorldSpaceParticlesStayBehindWhenTheSystemMoves) {

@@ -8,6 +8,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_fixture.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/instantiate.h"
+#include "support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -250,6 +252,33 @@ TEST_F(RigidbodyTest, ABodyFarOutStaysAsleepWhenItsPartsAreWrittenWhereTheyAre) 
     planks[0]->SetLocalPosition({-0.7f, 0, 0});
     Steps(1);
     EXPECT_FALSE(body.IsSleeping()) << "a part that does move on the body reshapes and wakes it";
+}
+
+TEST_F(RigidbodyTest, BodiesAndCollidersSpawnedAndDestroyedInPlayAllocateNothingOnceWarm) {
+    Ground();
+    // A body of two parts with a trigger riding along on a child, as the pieces that games spawn are.
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.SetActive(false);
+    crate.AddComponent<Rigidbody>();
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<SphereCollider>().SetCenter({0, 0.5f, 0});
+    SceneObject& sensor = SceneObject::Create("Sensor", &crate.GetTransform());
+    sensor.AddComponent<BoxCollider>().SetIsTrigger(true);
+    Ref<SceneObject> spawned;
+    auto respawn = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (spawned) Destroy(*spawned);
+            spawned = Instantiate(crate, nullptr, false);
+            spawned->GetTransform().SetPosition({0, 1, 0});
+            spawned->SetActive(true);
+            Steps(1);
+        }
+    };
+    respawn(10);
+    testing::CountedAllocations counted;
+    respawn(60);
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_TRUE(PhysicsWorld::AttachedBody(*spawned->GetComponent<SphereCollider>())) << "the copy is a live body";
 }
 
 } // namespace

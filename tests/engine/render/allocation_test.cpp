@@ -4,6 +4,7 @@
 
 #include "engine/render/pipeline/graphics.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/resources/mesh.h"
 #include "engine/render/scene/line_renderer.h"
 #include "engine/render/scene/sprite_renderer.h"
 #include "engine/scene/transform.h"
@@ -49,6 +50,24 @@ TEST_F(RenderAllocation, AFrameInWhichNothingIsCreatedAllocatesNothing) {
     MakeBox({0, -2, 0}, Color::Green());
     Step();
     EXPECT_GT(allocations.Count(), 0);
+}
+
+TEST_F(RenderAllocation, AMeshRefilledWithinTheRoomItWasGivenAllocatesNothing) {
+    Mesh& mesh = Mesh::Create("Quads");
+    mesh.Reserve(8, 12);
+    const std::vector<Vector3> corners(8);
+    const std::vector<Vector2> uvs(8);
+    const std::vector<Color> colors(8, Color::White());
+    const std::vector<int> indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    CountedAllocations counted;
+    for (size_t quads : {1, 2}) {
+        mesh.SetVertices(std::span(corners).first(quads * 4));
+        mesh.SetUvs(std::span(uvs).first(quads * 4));
+        mesh.SetColors(std::span(colors).first(quads * 4));
+        mesh.SetTriangles(std::span(indices).first(quads * 6), 0, false);
+    }
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_EQ(mesh.TriangleCount(), 4);
 }
 
 TEST_F(RenderAllocation, RenderersShownForTheFirstTimeInPlayDrawWithoutAllocating) {

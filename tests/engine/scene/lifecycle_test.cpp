@@ -129,8 +129,13 @@ REFLECT(Spawner, Component) {}
 
 TEST_F(Lifecycle, ObjectsSpawnedAndDestroyedInPlayAllocateNothingOnceWarm) {
     SceneObject& piece = SceneObject::Create("Piece");
-    piece.AddComponent<Ticker>();
     piece.SetActive(false);
+    // More components than an object holds inside itself, and children with children.
+    for (int i = 0; i < 6; ++i)
+        piece.AddComponent<Ticker>();
+    SceneObject& left = SceneObject::Create("Left", &piece.GetTransform());
+    SceneObject::Create("Right", &piece.GetTransform());
+    SceneObject::Create("Tip", &left.GetTransform()).AddComponent<Ticker>();
     for (bool copies : {true, false}) {
         Spawner& spawner = SceneObject::Create("Spawner").AddComponent<Spawner>();
         spawner.piece = piece;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,30 @@ TEST_F(KeptGeometry, FramesOfAnUnchangedCanvasAllocateNothingWhileThePointerDrag
     EXPECT_EQ(counted.Count(), 0);
 }
 
+TEST_F(KeptGeometry, APanelShownForTheFirstTimeInPlayDrawsWithoutAllocating) {
+    RectTransform& hidden = Element("Hidden", {0.5f, 0.5f}, {0, 200}, {300, 100});
+    for (int i = 0; i < 6; ++i)
+        Element("Light", {0.5f, 0.5f}, {static_cast<float>(i * 40 - 100), 0}, {30, 30}, &hidden)
+            .Object()
+            .AddComponent<Image>();
+    // One rounded, made as content is: its values are set before it is created in the scene.
+    std::unique_ptr<SceneObject> rounded = SceneObject::CreateDormant("Rounded");
+    rounded->AddComponent<RectTransform>().SetSizeDelta({120, 40});
+    rounded->AddComponent<Image>().cornerRadius = 12;
+    Instantiate(*rounded, &hidden.GetTransform());
+    hidden.Object().SetActive(false);
+    Step(3);
+    const size_t before = DrawnVertices();
+
+    hidden.Object().SetActive(true);
+    {
+        testing::CountedAllocations counted;
+        Step();
+        EXPECT_EQ(counted.Count(), 0) << "its elements' geometry and the canvas's batches had room already";
+    }
+    EXPECT_GT(DrawnVertices(), before + 6 * 4 + 4) << "a rectangle each, and the rounded one's fan";
+}
+
 TEST_F(KeptGeometry, ATextThatCountsUpOrPopsInRasterisesAndAllocatesNothing) {
     const Font& font = Font::Load(label->Settings().font);
     const uint64_t rasterised = font.RasterisedCount();
@@ -182,25 +207,6 @@ TEST_F(KeptGeometry, ALoadedTextHasItsGlyphsBeforeItIsFirstShown) {
     Step();
     EXPECT_EQ(font.RasterisedCount(), rasterised);
     EXPECT_FALSE(copy.GetComponent<ScreenText>()->GetTextInfo().characters.empty());
-}
-
-TEST_F(KeptGeometry, APanelShownForTheFirstTimeInPlayDrawsWithoutAllocating) {
-    RectTransform& hidden = Element("Hidden", {0.5f, 0.5f}, {0, 200}, {300, 100});
-    for (int i = 0; i < 6; ++i)
-        Element("Light", {0.5f, 0.5f}, {static_cast<float>(i * 40 - 100), 0}, {30, 30}, &hidden)
-            .Object()
-            .AddComponent<Image>();
-    hidden.Object().SetActive(false);
-    Step(3);
-    const size_t before = DrawnVertices();
-
-    hidden.Object().SetActive(true);
-    {
-        testing::CountedAllocations counted;
-        Step();
-        EXPECT_EQ(counted.Count(), 0) << "its elements' geometry and the canvas's batches had room already";
-    }
-    EXPECT_EQ(DrawnVertices(), before + 6 * 4) << "a rectangle each";
 }
 
 } // namespace

@@ -18,6 +18,10 @@ constexpr int PairsAhead = 64;
 constexpr size_t ContactsAhead = 4;
 /// Components on the objects of one side of a contact that room is made for ahead.
 constexpr size_t ReceiversAhead = 16;
+/// Parts of one body that its compound is worked out for ahead: a raft of pieces snapped together in play has them.
+constexpr size_t PartsAhead = 32;
+/// Colliders that move between two syncs that the run makes room for ahead: the spawned and the carried ones.
+constexpr size_t ChangesAhead = 256;
 
 void MakeRoom(Collision& collision) { collision.contacts.reserve(ContactsAhead); }
 
@@ -37,6 +41,8 @@ Simulation::Simulation() {
         partedPairs.push_back(MadeEntry());
     pending.resize(PairsAhead);
     receivers.reserve(ReceiversAhead);
+    partMasses.reserve(PartsAhead);
+    changed.reserve(ChangesAhead);
     for (PendingCallback& callback : pending) {
         MakeRoom(callback.forA);
         MakeRoom(callback.forB);

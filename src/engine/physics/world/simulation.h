@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/ref.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -50,8 +51,12 @@ constexpr int BodyObject = 1;
 
 struct BodyNative;
 
-/// What the simulation keeps of one registered collider.
+/// What the simulation keeps of one registered collider. Its memory is recycled, for the colliders of what is
+/// spawned in play.
 struct ColliderNative {
+    static void* operator new(size_t bytes) { return BlockRecycler::Allocate(bytes); }
+    static void operator delete(void* native, size_t bytes) noexcept { BlockRecycler::Release(native, bytes); }
+
     Collider* collider = nullptr;
     const Transform* transform = nullptr; ///< The collider's, kept for the sync's quick test.
     ColliderShape shapeOf;
@@ -73,15 +78,19 @@ struct ColliderNative {
     bool queued = false; ///< In the list of colliders that the next sync looks at.
 };
 
-/// What the simulation keeps of one active rigidbody.
+/// What the simulation keeps of one active rigidbody. Its memory and its lists of members are recycled, for the
+/// bodies of what is spawned in play.
 struct BodyNative {
+    static void* operator new(size_t bytes) { return BlockRecycler::Allocate(bytes); }
+    static void operator delete(void* native, size_t bytes) noexcept { BlockRecycler::Release(native, bytes); }
+
     Rigidbody* rigidbody = nullptr;
     Owned<btRigidBody> body;
     Owned<btCompoundShape> compound;
     btEmptyShape emptyShape;
-    std::vector<ColliderNative*> parts;
-    std::vector<ColliderNative*> followers;             ///< Triggers and meshes that ride along with their own objects.
-    std::vector<ColliderNative*> shapeless;             ///< Members with no extent now (wheels, colliders scaled to 0).
+    RecycledVector<ColliderNative*> parts;
+    RecycledVector<ColliderNative*> followers;          ///< Triggers and meshes that ride along with their own objects.
+    RecycledVector<ColliderNative*> shapeless;          ///< Members with no extent now (wheels, colliders scaled to 0).
     btTransform principal = btTransform::getIdentity(); ///< Centre-of-mass frame in the transform's frame.
     btVector3 inertia{1, 1, 1};                         ///< Principal moments for a mass of 1.
     btTransform previous = btTransform::getIdentity();  ///< Pose before the step, for sweeps.

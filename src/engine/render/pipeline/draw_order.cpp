@@ -65,6 +65,12 @@ bool CasterOrder::SameAsLast(const std::vector<const DrawItem*>& items) const {
     return true;
 }
 
+CasterOrder::CasterOrder() {
+    lastGiven.reserve(DrawList::ExpectedItems);
+    lastSorted.reserve(DrawList::ExpectedItems);
+    records.reserve(DrawList::ExpectedItems);
+}
+
 void CasterOrder::Sort(std::vector<const DrawItem*>& items) {
     if (SameAsLast(items)) {
         std::copy(lastSorted.begin(), lastSorted.end(), items.begin());

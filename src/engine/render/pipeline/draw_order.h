@@ -30,6 +30,8 @@ void SortTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraP
 /// mostly the last frame's, given in the same order: their order is then taken again without a sort.
 class CasterOrder {
 public:
+    CasterOrder();
+
     void Sort(std::vector<const DrawItem*>& items);
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/render/resources/mesh.h"
 
+#include <algorithm>
+
 #include "engine/core/reflection.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/resources/asset_pool.h"
@@ -41,6 +43,15 @@ void Mesh::Clear(bool keepLayout) {
     submeshes.assign(count, {});
     bounds = {};
     Changed();
+}
+
+void Mesh::Reserve(int vertexCount, int indexCount) {
+    const auto vertexRoom = static_cast<size_t>(std::max(vertexCount, 0));
+    vertices.reserve(vertexRoom);
+    uvs.reserve(vertexRoom);
+    colors.reserve(vertexRoom);
+    if (submeshes.empty()) submeshes.resize(1);
+    submeshes.front().reserve(static_cast<size_t>(std::max(indexCount, 0)));
 }
 
 void Mesh::SetVertices(std::span<const Vector3> values) {

@@ -27,6 +27,9 @@ public:
 
     /// Empties every array; with keepLayout the submesh count stays.
     void Clear(bool keepLayout = true);
+    /// Makes room for so many vertices, with their UVs and colours, and for so many indices in the first submesh, so
+    /// that refilling the mesh up to that size allocates nothing.
+    void Reserve(int vertexCount, int indexCount);
 
     const std::vector<Vector3>& Vertices() const { return vertices; }
     void SetVertices(std::span<const Vector3> values);

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -77,6 +78,15 @@ bool CreateWindowAndContext(const WindowOptions& options, int width, int height,
     return true;
 }
 
+/// With no display SDL falls back on a driver that shows nothing; a window there would play on unseen. Asked for by
+/// name (SDL_VIDEODRIVER), it is what the caller wants.
+bool FellBackToNoDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !asked || std::strcmp(asked, driver) != 0;
+}
+
 /// Starts SDL's video for the mode, once: it stays up when the window closes, so that the GL driver stays loaded
 /// for the process and a window opens again quickly. Only a change between display and offscreen restarts it.
 bool StartVideo(WindowMode mode) {
@@ -95,7 +105,11 @@ bool StartVideo(WindowMode mode) {
     // On X11 the context comes through EGL, as it does offscreen and on phones: a software driver starts sooner by
     // it than through GLX.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (offscreen || !FellBackToNoDisplay()) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("none was found");
+    return false;
 }
 
 /// The window and context, through EGL where the display has it and else through the display's own GL binding.
@@ -263,7 +277,11 @@ void Window::PollEvents(WindowEvents& events) {
 }
 
 void Window::Present() {
-    if (state.window) SDL_GL_SwapWindow(state.window);
+    if (!state.window) return;
+    // Swapping an offscreen surface does nothing, not even hand the frame to the rasteriser: without a flush the
+    // frames queue up, and the buffers they read with them, until memory runs out.
+    if (state.mode == WindowMode::Offscreen) glFlush();
+    SDL_GL_SwapWindow(state.window);
 }
 
 Vector2Int Window::Size() { return state.size; }

@@ -25,7 +25,7 @@ class UIDrawBatches {
 public:
     // Room made up front, so that what play shows for the first time finds it ready.
     static constexpr size_t ExpectedBatches = 8;
-    static constexpr size_t ExpectedVertices = 256; ///< Of one batch: a screenful of panels and a few lines of text.
+    static constexpr size_t ExpectedVertices = 512; ///< Of one batch: a screenful of panels and a few lines of text.
     static constexpr size_t ExpectedIndices = ExpectedVertices / 4 * 6; ///< Six for the four corners of each quad.
 
     UIDrawBatches();

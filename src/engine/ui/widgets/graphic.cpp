@@ -18,11 +18,11 @@ constexpr size_t RectIndices = 6;
 
 } // namespace
 
-void Graphic::OnCreated() {
-    // Room for a plain rectangle as it is made, so that an element shown for the first time in play costs the heap
-    // nothing.
-    geometry.vertices.reserve(RectCorners);
-    geometry.indices.reserve(RectIndices);
+void Graphic::OnCreated() { MakeRoom(RectCorners, RectIndices); }
+
+void Graphic::MakeRoom(size_t corners, size_t indices) {
+    geometry.vertices.reserve(corners);
+    geometry.indices.reserve(indices);
 }
 
 void Graphic::OnWake() { GetRectTransform(); }

@@ -63,6 +63,9 @@ protected:
     /// Notes what else its class makes its geometry from, brought up to date; true when that changed since the last
     /// note.
     virtual bool NoteShape() const { return false; }
+    /// Room in its kept geometry for this many corners and indices, made as it is created, so that its first
+    /// showing in play costs the heap nothing.
+    void MakeRoom(size_t corners, size_t indices);
 
 private:
     REFLECT_FRIEND(Graphic);

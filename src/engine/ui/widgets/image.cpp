@@ -19,6 +19,8 @@ REFLECT(Image, Graphic) {
 namespace {
 
 constexpr int CornerSegments = 8;
+/// The fan of a rounded rectangle: its centre, each corner's arc, and the first point again to close the outline.
+constexpr size_t RoundedCorners = 2 + 4 * (CornerSegments + 1);
 constexpr float Epsilon = 1e-5f;
 
 /// Maps a point of the rectangle onto the same point of the UV rectangle.
@@ -100,6 +102,11 @@ bool Image::NoteShape() const {
     if (shape == noted) return false;
     noted = shape;
     return true;
+}
+
+void Image::OnCreated() {
+    Graphic::OnCreated();
+    if (cornerRadius > 0) MakeRoom(RoundedCorners, (RoundedCorners - 2) * 3);
 }
 
 void Image::PopulateMesh(UIMesh& mesh) const {
@@ -202,8 +209,7 @@ void Image::AddRounded(UIMesh& mesh, const Rect& rect, Color32 color) const {
                                {rect.XMax() - radius, rect.YMin() + radius},
                                {rect.XMin() + radius, rect.YMin() + radius},
                                {rect.XMin() + radius, rect.YMax() - radius}};
-    // The centre, each corner's arc, and the first point again to close the outline.
-    std::array<UIVertex, 2 + 4 * (CornerSegments + 1)> fan;
+    std::array<UIVertex, RoundedCorners> fan;
     fan[0] = {{rect.Center().x, rect.Center().y, 0}, color, UvAt(rect, frame.uv, rect.Center())};
     size_t next = 1;
     for (int corner = 0; corner < 4; ++corner)

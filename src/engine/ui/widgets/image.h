@@ -45,6 +45,7 @@ public:
     void SetFillAmount(float value);
 
     void PopulateMesh(UIMesh& mesh) const override;
+    void OnCreated() override;
 
 protected:
     bool NoteShape() const override;
