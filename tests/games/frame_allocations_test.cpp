@@ -32,8 +32,6 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"fenwix", "drawing: the shadow pass's lists of casters"},
-    {"halvoy", "drawing: the rounded corners of a canvas image"},
     {"mirlow", "text: the letters of an address made in play, and the canvas's copy of a new atlas's material"},
     {"pondrel", "content: copied material lists; particles: a new effect's list of systems, and the first effects' "
                 "meshes; tweens and routines of a new size"},
