@@ -132,6 +132,28 @@ TEST_F(QueriesTest, AQueryCatchesUpWithWhatMovedAndDoesNoWorkWhenNothingDid) {
     EXPECT_NEAR(PhysicsWorld::WorldCenterOfMass(car).z, 3, 1e-4f);
 }
 
+TEST_F(QueriesTest, ABodysOnePartTurnedOnItIsMetWhereItNowStands) {
+    SceneObject& car = SceneObject::Create("car");
+    Rigidbody& body = car.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    SceneObject& hull = SceneObject::Create("hull", &car.GetTransform());
+    BoxCollider& box = hull.AddComponent<BoxCollider>();
+    box.SetSize({1, 1, 4});
+    box.SetCenter({0, 0, 1});
+    body.SetVelocity({1, 0, 0});
+    Steps(1);
+    hull.GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2.5f, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &box);
+    Vector3 hullMiddle = car.GetTransform().Position() + Vector3(1, 0, 0);
+    EXPECT_NEAR(Vector3::Distance(PhysicsWorld::WorldCenterOfMass(body), hullMiddle), 0, 1e-4f);
+    Vector3 before = car.GetTransform().Position();
+    Steps(1);
+    EXPECT_NEAR(car.GetTransform().Position().x - before.x, Dt, 1e-4f);
+    EXPECT_NEAR(body.Velocity().x, 1, 1e-4f);
+}
+
 TEST_F(QueriesTest, OverlapsTestTheTrueShapeAndFillTheCallersBuffer) {
     BoxCollider& box = Static("box", {0, 0, 0});
     // The ball reaches into the box's bounding corner region but not the box itself.
