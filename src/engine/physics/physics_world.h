@@ -61,6 +61,8 @@ public:
     static int BodyCount();
     /// The simulation's own objects now: bodies, static colliders and triggers, each counted once.
     static int SimulationObjectCount();
+    /// Syncs of the simulation with the transforms that had something to look at, since the run began.
+    static uint64_t SyncCount();
 
     static bool IsSleeping(const Rigidbody& body);
     static void SetSleeping(Rigidbody& body, bool sleeping);

@@ -211,6 +211,28 @@ TEST_F(ContactsTest, ACollisionNamesBothCollidersAndItsContacts) {
     EXPECT_GT(c.impulse.y, 0);
 }
 
+TEST_F(ContactsTest, ARestingBodyHearsEveryCornerOfEachOfItsParts) {
+    Ground();
+    // An unheard box touches the ground beside them, in manifolds of its own.
+    SceneObject& unheard = SceneObject::Create("unheard");
+    unheard.GetTransform().SetPosition({-4, 0.5f, 0});
+    unheard.AddComponent<BoxCollider>();
+    unheard.AddComponent<Rigidbody>();
+    SceneObject& one = Make("one", Kind::Dynamic, {0, 0.5f, 0});
+    SceneObject& two = Make("two", Kind::Dynamic, {4, 0.5f, 0});
+    SceneObject& second = SceneObject::Create("second part", &two.GetTransform());
+    second.GetTransform().SetLocalPosition({1.5f, 0, 0});
+    second.AddComponent<BoxCollider>();
+    for (SceneObject* body : {&one, &two})
+        body->GetComponent<Rigidbody>()->SetUseGravity(true);
+    Steps(30);
+    EXPECT_EQ(one.GetComponent<Recorder>()->last.ContactCount(), 4);
+    // Each part meets the ground in a pair of its own.
+    const Collision& last = two.GetComponent<Recorder>()->last;
+    EXPECT_EQ(last.ContactCount(), 4);
+    EXPECT_EQ(last.collider->Object().Name(), "ground");
+}
+
 TEST_F(ContactsTest, AColliderMovedUnderAMovingBodyIsNamedInItsNextContact) {
     Ground();
     SceneObject& cart = Make("cart", Kind::Dynamic, {0, 3, 0});

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_fixture.h"
+#include "engine/physics/physics_world.h"
 #include "support/allocation_counter.h"
 
 namespace engine {
@@ -98,6 +100,58 @@ TEST_F(QueriesTest, TransformWritesReachQueriesAtOnceAlsoThroughParents) {
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     DestroyImmediate(box);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(QueriesTest, AQueryCatchesUpWithWhatMovedAndDoesNoWorkWhenNothingDid) {
+    Static("wall", {0, 0, 10});
+    Rigidbody& car = Body("car", {5, 0, 0}, false);
+    SceneObject& hull = SceneObject::Create("hull", &car.GetTransform());
+    BoxCollider& hullBox = hull.AddComponent<BoxCollider>();
+    hull.GetTransform().SetLocalPosition({0, 0, 3});
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    uint64_t synced = PhysicsWorld::SyncCount();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(PhysicsWorld::SyncCount(), synced);
+
+    // The body moved by its transform, then a part of it moved and turned on it: each is seen by the next query.
+    car.GetTransform().SetPosition({0, 0, 0});
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, car.Object().GetComponent<BoxCollider>());
+    ASSERT_TRUE(Physics::Raycast({0, 5, 3}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &hullBox);
+    hull.GetTransform().SetLocalPositionAndRotation({0, 0, 6}, Quaternion::Euler(0, 0, 45));
+    ASSERT_TRUE(Physics::Raycast({0, 5, 6}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &hullBox);
+    EXPECT_NEAR(hit.distance, 5 - std::sqrt(0.5f), 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({0, 5, 3}, {0, -1, 0}, hit));
+    synced = PhysicsWorld::SyncCount();
+    ASSERT_TRUE(Physics::Raycast({0, 5, 6}, {0, -1, 0}, hit));
+    EXPECT_EQ(PhysicsWorld::SyncCount(), synced);
+    EXPECT_NEAR(PhysicsWorld::WorldCenterOfMass(car).z, 3, 1e-4f);
+}
+
+TEST_F(QueriesTest, ABodysOnePartTurnedOnItIsMetWhereItNowStands) {
+    SceneObject& car = SceneObject::Create("car");
+    Rigidbody& body = car.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    SceneObject& hull = SceneObject::Create("hull", &car.GetTransform());
+    BoxCollider& box = hull.AddComponent<BoxCollider>();
+    box.SetSize({1, 1, 4});
+    box.SetCenter({0, 0, 1});
+    body.SetVelocity({1, 0, 0});
+    Steps(1);
+    hull.GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2.5f, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &box);
+    Vector3 hullMiddle = car.GetTransform().Position() + Vector3(1, 0, 0);
+    EXPECT_NEAR(Vector3::Distance(PhysicsWorld::WorldCenterOfMass(body), hullMiddle), 0, 1e-4f);
+    Vector3 before = car.GetTransform().Position();
+    Steps(1);
+    EXPECT_NEAR(car.GetTransform().Position().x - before.x, Dt, 1e-4f);
+    EXPECT_NEAR(body.Velocity().x, 1, 1e-4f);
 }
 
 TEST_F(QueriesTest, OverlapsTestTheTrueShapeAndFillTheCallersBuffer) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/pipeline/graphics.h"
 #include "engine/render/window/pointer_pixels.h"
@@ -24,6 +26,21 @@ TEST_F(RenderWindow, WithNoDisplayItSaysSoAndPointsToHeadless) {
         ::setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
     else
         ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_TRUE(log.Contains("No display"));
+}
+
+TEST_F(RenderWindow, WithNoDisplayAndNoDriverNamedItRefusesRatherThanPlayOnAnUnseenWindow) {
+    // SDL falls back on its offscreen driver when it finds no display; only a caller that names it wants it.
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+        ::unsetenv(name);
+    }
+    ExpectError("--headless");
+    EXPECT_FALSE(Window::Open({.mode = WindowMode::Desktop}));
+    EXPECT_FALSE(Window::IsOpen());
+    for (const auto& [name, value] : kept)
+        ::setenv(name.c_str(), value.c_str(), 1);
     EXPECT_TRUE(log.Contains("No display"));
 }
 

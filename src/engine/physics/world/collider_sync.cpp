@@ -1,5 +1,9 @@
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
+#include "engine/core/run.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/world/simulation.h"
 #include "engine/scene/scene_object.h"
 
@@ -76,6 +80,17 @@ void DropPairsOf(const Collider& collider) {
 
 namespace {
 
+/// What the syncs of a run keep between them.
+struct SyncState {
+    uint64_t syncs = 0; ///< Syncs that had colliders or bodies to look at.
+    /// Whether a collider may have joined, left or changed its kind of membership of a body since the bodies were
+    /// last gathered: a body whose parts only moved on it is rebuilt from the members it has.
+    bool membersChanged = true;
+    std::vector<BodyNative*> touched; ///< Bodies of the colliders that a catch-up looked at.
+};
+
+RunLocal<SyncState> state;
+
 constexpr float PlaceTolerance = 1e-5f;  ///< Units a part may stand off its place on the body without a rebuild.
 constexpr float RoundingPerUnit = 2e-6f; ///< Rounding of a pose measured through the world: units a unit from 0.
 constexpr float TurnTolerance = 1e-6f;   ///< Of one minus the cosine of half the turn between two poses.
@@ -113,6 +128,7 @@ void SyncCollider(ColliderNative& n) {
         n.shape = BuildShape(n, scale, forceConvex);
         if (n.body) n.body->shapeDirty = true;
         if (body) body->shapeDirty = true;
+        state->membersChanged = true;
         n.shapeDirty = false;
         if (n.own) n.own->setCollisionShape(n.shape.get());
         UpdateOwn(n);
@@ -123,9 +139,11 @@ void SyncCollider(ColliderNative& n) {
         n.body = body;
         if (old) old->shapeDirty = true;
         if (body) body->shapeDirty = true;
+        state->membersChanged = true;
         UpdateOwn(n);
         if (old) RebuildBody(*old);
     } else if (layer != n.layer && n.own) {
+        state->membersChanged = true;
         UpdateOwn(n);
     } else if (n.own) {
         PlaceOwn(n);
@@ -155,7 +173,10 @@ void TeleportBody(BodyNative& b) {
     QueueFollowers(b);
 }
 
-void Sync() {
+namespace {
+
+/// Brings the queued colliders up to date, noting the bodies they belong to when asked.
+void SyncQueued(std::vector<BodyNative*>* touched) {
     Simulation& s = Sim();
     // Syncing may queue more: the list is read to its end as it grows.
     for (size_t i = 0; i < s.changed.size(); ++i) {
@@ -163,9 +184,25 @@ void Sync() {
         n.queued = false;
         if (n.version != n.transform->WorldVersion() || n.shapeDirty || n.layer != n.collider->Object().Layer())
             SyncCollider(n);
+        if (touched && n.body && std::find(touched->begin(), touched->end(), n.body) == touched->end())
+            touched->push_back(n.body);
     }
     s.changed.clear();
-    // Members of the bodies to rebuild are gathered in one pass, however many bodies there are.
+}
+
+/// Rebuilds the body if its shape is out of date, or moves it to its transform if that moved.
+void CatchUpBody(BodyNative& b) {
+    if (b.shapeDirty)
+        RebuildGatheredBody(b);
+    else if (b.version != b.rigidbody->GetTransform().WorldVersion())
+        TeleportBody(b);
+}
+
+/// Gathers the members of the bodies to rebuild in one pass, however many bodies there are.
+void RegatherDirtyBodies() {
+    Simulation& s = Sim();
+    if (!state->membersChanged) return;
+    state->membersChanged = false;
     bool anyDirty = false;
     for (auto& b : s.bodies)
         if (b->shapeDirty) {
@@ -177,13 +214,43 @@ void Sync() {
     if (anyDirty)
         for (auto& n : s.colliders)
             if (n->body && n->body->shapeDirty) AddMember(*n->body, *n);
-    for (auto& b : s.bodies) {
-        if (b->shapeDirty)
-            RebuildGatheredBody(*b);
-        else if (b->version != b->rigidbody->GetTransform().WorldVersion())
-            TeleportBody(*b);
-    }
+}
+
+} // namespace
+
+void Sync() {
+    Simulation& s = Sim();
+    ++state->syncs;
+    SyncQueued(nullptr);
+    RegatherDirtyBodies();
+    for (auto& b : s.bodies)
+        CatchUpBody(*b);
+    s.retiredShapes.clear();
+}
+
+/// A body moved by its transform has its colliders queued, as they move with it, and one with no collider is not
+/// there to be met: so when no collider is queued, there is nothing a query could find out of date.
+void CatchUp() {
+    Simulation& s = Sim();
+    if (s.changed.empty()) return;
+    ++state->syncs;
+    std::vector<BodyNative*>& touched = state->touched;
+    touched.clear();
+    SyncQueued(&touched);
+    RegatherDirtyBodies();
+    // In the order of the bodies, as a full sync would take them: a rebuilt body goes back into the world last.
+    if (touched.size() == 1)
+        CatchUpBody(*touched.front());
+    else
+        for (auto& b : s.bodies)
+            if (std::find(touched.begin(), touched.end(), b.get()) != touched.end()) CatchUpBody(*b);
     s.retiredShapes.clear();
 }
 
 } // namespace engine::detail
+
+namespace engine {
+
+uint64_t PhysicsWorld::SyncCount() { return detail::state->syncs; }
+
+} // namespace engine

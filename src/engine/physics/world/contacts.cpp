@@ -166,22 +166,44 @@ void Queue(Moment phase, PairState& pair) {
     callback.forB.contacts.assign(pair.forB.contacts.begin(), pair.forB.contacts.end());
 }
 
+/// Whether all of the object's contact points belong to one collider: anything but a body of several parts.
+bool OneCollider(const btCollisionObject* object) {
+    const BodyNative* body = OwnerBody(object);
+    return !body || body->parts.size() < 2;
+}
+
+/// Notes the touching points of one manifold. When each side is one collider, all the points go to one pair, and
+/// of a pair whose contacts nobody hears, or a trigger's, the first point tells all there is.
+void NoteManifold(const btPersistentManifold& manifold, LastPair& last) {
+    const btCollisionObject* body0 = manifold.getBody0();
+    const btCollisionObject* body1 = manifold.getBody1();
+    if (!OneCollider(body0) || !OneCollider(body1)) {
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            if (point.getDistance() > ContactTolerance) continue;
+            NoteContact(PartOf(body0, point.m_index0), PartOf(body1, point.m_index1), &point, last);
+        }
+        return;
+    }
+    ColliderNative* a = PartOf(body0, 0);
+    ColliderNative* b = PartOf(body1, 0);
+    if (!a || !b || a == b) return;
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        if (point.getDistance() > ContactTolerance) continue;
+        NoteContact(a, b, &point, last);
+        if (last.pair->trigger || !last.pair->heard) return;
+    }
+}
+
 } // namespace
 
 void GatherContacts() {
     Simulation& s = Sim();
     int manifolds = s.dispatcher.getNumManifolds();
     LastPair last;
-    for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* manifold = s.dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject* body0 = manifold->getBody0();
-        const btCollisionObject* body1 = manifold->getBody1();
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            if (point.getDistance() > ContactTolerance) continue;
-            NoteContact(PartOf(body0, point.m_index0), PartOf(body1, point.m_index1), &point, last);
-        }
-    }
+    for (int i = 0; i < manifolds; ++i)
+        NoteManifold(*s.dispatcher.getManifoldByIndexInternal(i), last);
     for (auto& b : s.bodies)
         if (b->rigidbody->GetCollisionDetectionMode() != CollisionDetectionMode::Discrete &&
             !b->rigidbody->IsKinematic())

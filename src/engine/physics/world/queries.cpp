@@ -78,7 +78,7 @@ struct CastAim {
 
     /// False when there is nowhere to go: a zero direction or no distance.
     bool Aim(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggers option, HitBuffer& hits) {
-        Sync();
+        CatchUp();
         Vector3 unit = direction.Normalized();
         if (unit.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
         length = std::min(maxDistance, 1e7f);
@@ -221,7 +221,7 @@ int Overlap(btCollisionShape& shape, Vector3 center, Quaternion orientation, int
             return 0;
         }
     };
-    Sync();
+    CatchUp();
     btCollisionObject query;
     query.setCollisionShape(&shape);
     query.setWorldTransform(btTransform(ToBt(orientation.Normalized()), ToBt(center)));
@@ -256,7 +256,7 @@ constexpr size_t AllocatingCapacity = 256;
 
 bool PhysicsWorld::RaycastCollider(const Collider& collider, Vector3 origin, Vector3 direction, float maxDistance,
                                    RaycastHit& hit) {
-    Sync();
+    CatchUp();
     ColliderNative* n = NativeOf(collider);
     Vector3 unit = direction.Normalized();
     if (!n || !n->shape || unit.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
@@ -379,7 +379,7 @@ bool Physics::ComputePenetration(const Collider& a, Vector3 positionA, Quaternio
     };
     direction = {};
     distance = 0;
-    Sync();
+    CatchUp();
     ColliderNative* na = PhysicsWorld::NativeOf(a);
     ColliderNative* nb = PhysicsWorld::NativeOf(b);
     if (!na || !nb || !na->shape || !nb->shape) return false;

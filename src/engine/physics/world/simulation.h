@@ -243,6 +243,8 @@ void DropPairsOf(const Collider& collider);
 void SyncCollider(ColliderNative& n);
 void QueueFollowers(const BodyNative& b);
 void Sync();
+/// Syncs for a query: only what was queued since the last sync, and nothing at all when that is nothing.
+void CatchUp();
 
 // Bodies.
 void RemoveBodyFromWorld(BodyNative& b);
