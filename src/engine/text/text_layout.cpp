@@ -221,6 +221,12 @@ void PlaceLines(const std::vector<Placed>& placed, const TextSettings& settings,
     }
 }
 
+/// A text that is empty or holds a digit is a counter, a timer or a score, whose digits change in play; a title's
+/// glyphs at its large size are not worth an atlas of digits it will never show.
+bool MayShowNumbers(std::string_view text) {
+    return text.empty() || std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 void RequestGlyphs(std::string_view text, const TextSettings& settings, Color color, Font& font, float pixelsPerUnit) {
@@ -229,8 +235,9 @@ void RequestGlyphs(std::string_view text, const TextSettings& settings, Color co
     Scratch& lists = *lease;
     RichText::ParseInto(text, color, settings.fontSize, settings.bold, settings.richText, lists.styled);
     Request(lists.styled, font, pixelsPerUnit);
-    font.RequestCharacters(ChangingCharacters, PixelSize(settings.fontSize, pixelsPerUnit),
-                           settings.bold ? FontStyle::Bold : FontStyle::Normal);
+    if (MayShowNumbers(text))
+        font.RequestCharacters(ChangingCharacters, PixelSize(settings.fontSize, pixelsPerUnit),
+                               settings.bold ? FontStyle::Bold : FontStyle::Normal);
 }
 
 TextGeometry Build(std::string_view text, const TextSettings& settings, Color color, Font& font, const Rect& rect,

@@ -209,6 +209,27 @@ TEST_F(KeptGeometry, ALoadedTextHasItsGlyphsBeforeItIsFirstShown) {
     EXPECT_FALSE(copy.GetComponent<ScreenText>()->GetTextInfo().characters.empty());
 }
 
+TEST_F(KeptGeometry, OnlyATextThatMayShowANumberHasItsDigitsMadeAhead) {
+    // Digits at every title's own large size filled the atlas with glyphs that no title ever shows.
+    const Font& font = Font::Load(label->Settings().font);
+    auto rasterisedFor = [&](std::string_view text, float size) {
+        const uint64_t before = font.RasterisedCount();
+        // As a level loads it: every field set before the text wakes.
+        std::unique_ptr<SceneObject> loaded = SceneObject::CreateDormant("Text");
+        loaded->AddComponent<RectTransform>().SetSizeDelta({600, 200});
+        ScreenText& made = loaded->AddComponent<ScreenText>();
+        TextSettings settings = made.Settings();
+        settings.fontSize = size;
+        made.SetSettings(settings);
+        made.SetText(text);
+        Instantiate(*loaded, &canvasObject->GetTransform());
+        Step();
+        return font.RasterisedCount() - before;
+    };
+    EXPECT_EQ(rasterisedFor("Level", 97), 4u) << "L, e, v, l";
+    EXPECT_GE(rasterisedFor("Level 1", 83), 10u) << "a number: its digits too";
+}
+
 TEST_F(KeptGeometry, WordsRequestedAheadAreShownWithoutRasterising) {
     label->RequestGlyphs("Quiet Juniper Way");
     const Font& font = Font::Load(label->Settings().font);
