@@ -147,8 +147,12 @@ void SyncCollider(ColliderNative& n) {
         UpdateOwn(n);
     } else if (n.own) {
         PlaceOwn(n);
-    } else if (n.body && !n.body->shapeDirty && MovedOnBody(n)) {
-        n.body->shapeDirty = true;
+    } else if (n.body && !n.body->shapeDirty && !n.body->partMoved && MovedOnBody(n)) {
+        // One part's place is the body's centre of mass; the compound of several is worked out again.
+        if (n.body->parts.size() == 1)
+            n.body->partMoved = true;
+        else
+            n.body->shapeDirty = true;
     }
     n.version = t.WorldVersion();
 }
@@ -190,10 +194,27 @@ void SyncQueued(std::vector<BodyNative*>* touched) {
     s.changed.clear();
 }
 
-/// Rebuilds the body if its shape is out of date, or moves it to its transform if that moved.
+/// Moves a body to where its one part now stands on it. Its shape, mass and moments are those it was built with,
+/// about a centre of mass that moved with the part (a car's hull turned toward where it heads), so only its pose
+/// changes: it is placed as a rebuild would place it, with its contacts found afresh.
+void MoveSolePart(BodyNative& b) {
+    ColliderNative& part = *b.parts.front();
+    btTransform transformPose = PoseOf(b.rigidbody->GetTransform());
+    part.relative = transformPose.inverse() * ShapePose(part);
+    b.principal = part.relative;
+    b.partMoved = false;
+    btTransform pose = transformPose * b.principal;
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    TeleportBody(b);
+}
+
+/// Rebuilds the body if its shape is out of date, or moves it to its transform if that or its one part moved.
 void CatchUpBody(BodyNative& b) {
     if (b.shapeDirty)
         RebuildGatheredBody(b);
+    else if (b.partMoved)
+        MoveSolePart(b);
     else if (b.version != b.rigidbody->GetTransform().WorldVersion())
         TeleportBody(b);
 }

@@ -100,6 +100,8 @@ struct BodyNative {
     std::optional<btQuaternion> moveRotation;
     uint64_t version = 0;
     bool shapeDirty = true;
+    /// Its one part stands elsewhere on it, with the shape it was built with: the body is moved, not rebuilt.
+    bool partMoved = false;
     bool inWorld = false;
 };
 
