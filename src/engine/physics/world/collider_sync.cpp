@@ -6,6 +6,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world/simulation.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace engine::detail {
 
@@ -106,13 +107,22 @@ bool MovedOnBody(const ColliderNative& n) {
     return std::fabs(std::fabs(relative.getRotation().dot(n.relative.getRotation())) - 1) > TurnTolerance;
 }
 
+/// The collider's body: the one it has, unless a body came or went above it or the tree above it may have changed.
+BodyNative* CurrentBody(ColliderNative& n) {
+    uint64_t parentChanges = World::ParentChanges();
+    if (n.bodyKnown && n.parentChangesSeen == parentChanges) return n.body;
+    n.bodyKnown = true;
+    n.parentChangesSeen = parentChanges;
+    return FindBody(*n.collider);
+}
+
 } // namespace
 
 /// Brings one collider up to date with its transform: body, scale, shape and pose.
 void SyncCollider(ColliderNative& n) {
     Collider& c = *n.collider;
     const Transform& t = c.GetTransform();
-    BodyNative* body = FindBody(c);
+    BodyNative* body = CurrentBody(n);
     Vector3 scale = t.LossyScale();
     bool rescaled = (scale - n.scale).SqrMagnitude() > 1e-12f;
     bool roleChanged = body != n.body;
