@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -29,6 +30,7 @@ using engine::Vector3;
 
 constexpr Vector2 PressPoint{0.5f, 0.3f}; ///< Where the thumb goes down, in the viewport.
 constexpr float MouthDepth = 5.5f;        ///< Units in front of a slot's middle where the car lines up.
+constexpr double ShortestYard = 20;       ///< Game seconds from the tap to the win, at the least.
 
 /// Plays the parking game with the pointer alone: it holds a drag and turns it toward where the car must go, as a
 /// thumb does, and lets go so that the car coasts to a stop where it should.
@@ -117,7 +119,8 @@ protected:
                                             engine::Physics::DefaultRaycastLayers, engine::QueryTriggers::Ignore);
     }
 
-    /// A point to one side of the straight way from which both legs are clear, the nearest first.
+    /// A point to one side of the straight way from which both legs are clear, the nearest first; where no side step
+    /// clears what stands in the way, the point of the shortest way round it.
     static Vector3 Detour(Vector3 from, Vector3 to) {
         Vector3 middle = (from + to) * 0.5f;
         Vector3 side = Vector3::Cross(Vector3::Up(), (to - from).Normalized());
@@ -125,7 +128,20 @@ protected:
             Vector3 point = middle + side * offset;
             if (IsClear(from, point) && IsClear(point, to)) return point;
         }
-        return middle;
+        constexpr float Reach = 16; ///< Units round the straight way's middle that a player looks for a way round.
+        constexpr float Spacing = 1;
+        Vector3 best = middle;
+        float shortest = std::numeric_limits<float>::max();
+        for (float x = -Reach; x <= Reach; x += Spacing)
+            for (float z = -Reach; z <= Reach; z += Spacing) {
+                Vector3 point = middle + Vector3{x, 0, z};
+                float length = Vector3::Distance(from, point) + Vector3::Distance(point, to);
+                if (length < shortest && IsClear(from, point) && IsClear(point, to)) {
+                    best = point;
+                    shortest = length;
+                }
+            }
+        return best;
     }
 
     /// The screen's direction of a world direction from a point, in viewport units that count x in screen heights.
@@ -146,8 +162,11 @@ protected:
             PlayUntil([&] { return DrivenCar() != nullptr || State() != GameState::Playing; }, 3);
         }
         ASSERT_TRUE(PlayUntilState(GameState::Won, 3)) << LevelName() << " was not won";
-        fmt::print("{}: {:.1f} game seconds\n", LevelName(), engine::Time::Elapsed() - started);
+        yardSeconds = engine::Time::Elapsed() - started;
+        fmt::print("{}: {:.1f} game seconds\n", LevelName(), yardSeconds);
     }
+
+    double yardSeconds = 0; ///< Game seconds of the last WinLevel, from its first car to the win.
 
     /// Drives out to a point where nothing is parked and lets go.
     void ParkWrong(Vector3 point) {
@@ -180,7 +199,6 @@ protected:
 
 // The two yards played once, the first after a car parked wrong in the open; neither is over in a few parks.
 TEST_F(HalvoyDriver, WinsTheFirstYardsAfterAWrongPark) {
-    constexpr double ShortestYard = 20; ///< Game seconds from the tap to the win, at the least.
     GiveConsent();
     StartLevel();
     double started = engine::Time::Elapsed();
@@ -221,6 +239,7 @@ TEST_F(HalvoyDriver, WinsTheGustyYardsAndCyclesBack) {
         StartLevel();
         Shoot(fmt::format("start-{}", level));
         WinLevel();
+        EXPECT_GT(yardSeconds, ShortestYard) << "a yard that is over in a few parks";
         Shoot(fmt::format("won-{}", level));
         ClaimAndContinue();
     }
