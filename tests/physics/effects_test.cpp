@@ -52,6 +52,11 @@ TEST_F(EffectsTest, AnAttractorSpreadsItsBodiesEvenlyOverTheVertices) {
         EXPECT_NEAR(body->Velocity().x, 0, 1e-5f) << body->Position().x;
         EXPECT_NEAR(body->Velocity().y, 2 * 0.02f, 1e-5f) << body->Position().x;
     }
+
+    Attractor::MeshTarget target;
+    EXPECT_EQ(target.GetVertexCount(), 0) << "no mesh to count";
+    target.Initialize(attractor.GetComponent<engine::MeshFilter>());
+    EXPECT_EQ(target.GetVertexCount(), 10);
 }
 
 TEST_F(EffectsTest, AnAttractorPullsOnlyNearBodiesInItsDistanceModes) {
