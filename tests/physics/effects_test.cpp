@@ -30,6 +30,7 @@ protected:
     /// An attractor on a mesh whose vertex k is at (k, 10, 0): a body right under its vertex is pulled straight up.
     Attractor& AttractorOver(int vertexCount) {
         std::vector<Vector3> vertices;
+        vertices.reserve(static_cast<size_t>(vertexCount));
         for (int k = 0; k < vertexCount; ++k)
             vertices.push_back({static_cast<float>(k), 10, 0});
         engine::Mesh& mesh = engine::Mesh::Create("Targets");
