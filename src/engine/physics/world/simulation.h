@@ -166,6 +166,7 @@ struct Simulation {
     PairFilter filter;
 
     std::vector<std::unique_ptr<ColliderNative>> colliders;
+    size_t rooms = 0; ///< Records made for colliders not yet registered, which the list keeps room for.
     /// Colliders whose transform, layer or body may have changed since the last sync: the only ones it looks at,
     /// so that a collider that stays put costs nothing per step.
     std::vector<ColliderNative*> changed;
