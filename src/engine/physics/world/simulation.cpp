@@ -164,9 +164,13 @@ bool PairFilter::IsTrigger(const btCollisionObject* object) {
     return own && own->collider->IsTrigger();
 }
 
-btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation) {
-    Vector3 offset = rotation * Vector3::Scale(n.shapeOf.center, n.collider->GetTransform().LossyScale());
+btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation, Vector3 scale) {
+    Vector3 offset = rotation * Vector3::Scale(n.shapeOf.center, scale);
     return btTransform(ToBt(rotation), ToBt(position + offset));
+}
+
+btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation) {
+    return ShapePose(n, position, rotation, n.collider->GetTransform().LossyScale());
 }
 
 btTransform ShapePose(const ColliderNative& n) {

@@ -224,6 +224,7 @@ inline btTransform PoseOf(const Transform& transform) {
 }
 
 /// The collider's own frame in the world: its transform's pose moved by the scaled centre.
+btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation, Vector3 scale);
 btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation);
 btTransform ShapePose(const ColliderNative& n);
 
