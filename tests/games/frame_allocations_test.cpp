@@ -10,16 +10,11 @@
 #include "flow/levels/level_flow.h"
 #include "flow/project/game_project.h"
 #include "support/allocation_counter.h"
+#include "support/busiest_levels.h"
 #include "support/game_driver.h"
 
 namespace octolane::testing {
 namespace {
-
-/// Each game's busiest level, as a stored level index: its last, which has the most going on at once.
-const std::map<std::string, int> BusiestLevels = {
-    {"mirlow", 4}, {"halvoy", 4},  {"quorrel", 2}, {"fenwix", 2},
-    {"vornak", 4}, {"pondrel", 4}, {"sabrik", 4},  {"dribbet", 2},
-};
 
 constexpr engine::Vector2 Thumb{0.5f, 0.3f}; ///< Where the finger rests, in viewport points.
 constexpr float SweepWidth = 0.12f;          ///< Viewport widths to each side of the rest.
@@ -56,7 +51,7 @@ TEST_P(FrameAllocations, FramesOfPlainDrivingAllocateNothing) {
     Start(GetParam());
     GiveConsent();
     engine::PreferenceStore::SetInt(GameProject::GetPreferencePath(LevelFlowNames::LevelIndexKey),
-                                    BusiestLevels.at(game));
+                                    BusiestLevelIndex(game));
     Reopen();
     StartLevel();
     Press(Thumb);

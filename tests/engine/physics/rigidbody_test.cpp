@@ -42,6 +42,26 @@ TEST_F(RigidbodyTest, TheSimulationHoldsOneObjectABodyOrAStaticColliderAndLetsIt
     EXPECT_EQ(PhysicsWorld::SimulationObjectCount(), 1);
 }
 
+TEST_F(RigidbodyTest, AColliderGoesWithItsAncestorToTheBodyAboveItsNewPlace) {
+    Rigidbody& cart = Body("cart", {0, 0, 0}, false);
+    Rigidbody& wagon = Body("wagon", {5, 0, 0}, false);
+    SceneObject& load = SceneObject::Create("load", &cart.GetTransform());
+    SceneObject& crate = SceneObject::Create("crate", &load.GetTransform());
+    SphereCollider& sphere = crate.AddComponent<SphereCollider>();
+    Steps(1);
+    ASSERT_EQ(sphere.AttachedRigidbody(), &cart);
+    struct Case {
+        Transform* parent;
+        Rigidbody* body;
+    } cases[] = {{&wagon.GetTransform(), &wagon}, {nullptr, nullptr}, {&cart.GetTransform(), &cart}};
+    for (const Case& c : cases) {
+        load.GetTransform().SetParent(c.parent);
+        Steps(1);
+        EXPECT_EQ(sphere.AttachedRigidbody(), c.body) << "under " << (c.parent ? c.parent->Object().Name() : "none");
+    }
+    EXPECT_EQ(PhysicsWorld::SimulationObjectCount(), 2) << "the crate is a part of the cart again, not an object";
+}
+
 TEST_F(RigidbodyTest, FallsFreelyByTheSemiImplicitEulerLaw) {
     Rigidbody& body = Body<SphereCollider>("ball", {0, 100, 0});
     StepCounter& counter = body.Object().AddComponent<StepCounter>();

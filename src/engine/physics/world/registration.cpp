@@ -16,11 +16,14 @@ namespace {
 
 /// Has every collider on the object and below it find its body again at the next sync.
 void ResyncBelow(const SceneObject& object) {
-    for (const auto& component : object.Components())
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && PhysicsWorld::NativeOf(*collider)) {
-            PhysicsWorld::NativeOf(*collider)->version = 0;
-            Queue(*PhysicsWorld::NativeOf(*collider));
-        }
+    for (const auto& component : object.Components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        ColliderNative* n = collider ? PhysicsWorld::NativeOf(*collider) : nullptr;
+        if (!n) continue;
+        n->version = 0;
+        n->bodyKnown = false;
+        Queue(*n);
+    }
     for (const auto& child : object.Children())
         ResyncBelow(*child);
 }
@@ -107,6 +110,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
         if (n->body != b) continue;
         n->body = nullptr;
         n->version = 0;
+        n->bodyKnown = false;
         Queue(*n);
     }
     auto found = std::find_if(s.bodies.begin(), s.bodies.end(), [&](const auto& x) { return x.get() == b; });

@@ -68,6 +68,10 @@ struct ColliderNative {
     /// Its own simulation object: for static colliders, triggers and meshes. Parts of a body have none.
     Owned<btCollisionObject> own;
     BodyNative* body = nullptr;
+    /// Whether `body` is the one found above it while no object changed parent since `parentChangesSeen`: a body
+    /// that comes or goes above the collider says so itself.
+    bool bodyKnown = false;
+    uint64_t parentChangesSeen = 0;
     int child = -1;                                    ///< Index among the body's parts.
     btTransform relative = btTransform::getIdentity(); ///< Pose in the body transform's frame, scale applied.
     Vector3 scale = Vector3::One();
@@ -100,6 +104,8 @@ struct BodyNative {
     std::optional<btQuaternion> moveRotation;
     uint64_t version = 0;
     bool shapeDirty = true;
+    /// Its one part stands elsewhere on it, with the shape it was built with: the body is moved, not rebuilt.
+    bool partMoved = false;
     bool inWorld = false;
 };
 
