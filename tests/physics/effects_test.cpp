@@ -30,6 +30,7 @@ protected:
     /// An attractor on a mesh whose vertex k is at (k, 10, 0): a body right under its vertex is pulled straight up.
     Attractor& AttractorOver(int vertexCount) {
         std::vector<Vector3> vertices;
+        vertices.reserve(static_cast<size_t>(vertexCount));
         for (int k = 0; k < vertexCount; ++k)
             vertices.push_back({static_cast<float>(k), 10, 0});
         engine::Mesh& mesh = engine::Mesh::Create("Targets");
@@ -52,6 +53,11 @@ TEST_F(EffectsTest, AnAttractorSpreadsItsBodiesEvenlyOverTheVertices) {
         EXPECT_NEAR(body->Velocity().x, 0, 1e-5f) << body->Position().x;
         EXPECT_NEAR(body->Velocity().y, 2 * 0.02f, 1e-5f) << body->Position().x;
     }
+
+    Attractor::MeshTarget target;
+    EXPECT_EQ(target.GetVertexCount(), 0) << "no mesh to count";
+    target.Initialize(attractor.GetComponent<engine::MeshFilter>());
+    EXPECT_EQ(target.GetVertexCount(), 10);
 }
 
 TEST_F(EffectsTest, AnAttractorPullsOnlyNearBodiesInItsDistanceModes) {

@@ -99,6 +99,28 @@ TEST_F(VehicleControllerTest, GripTurnsASlideOntoTheForwardAxisAndTheLimitsClamp
     EXPECT_NEAR(car.ForwardSpeed(), 10, 1e-3f);
 }
 
+TEST_F(VehicleControllerTest, TheThrottleScalesThePushUnlessTheCarAlwaysAccelerates) {
+    VehicleController& car = PlayerCar();
+    module->SetIsActive(false);
+    car.isAlwaysAccelerating = false;
+    car.friction = 0;
+    Steps(5);
+    ASSERT_TRUE(car.IsGrounded());
+    auto pushFrom = [&](float throttle) {
+        car.SetThrottle(throttle);
+        car.rigidbody->SetVelocity({});
+        car.OnPhysicsStep();
+        return car.rigidbody->Velocity().z;
+    };
+    EXPECT_EQ(pushFrom(0), 0) << "no push at the default throttle";
+    const float full = pushFrom(1);
+    EXPECT_GT(full, 0);
+    EXPECT_NEAR(pushFrom(0.5f), full / 2, 1e-5f);
+    EXPECT_FLOAT_EQ(car.Throttle(), 0.5f);
+    car.isAlwaysAccelerating = true;
+    EXPECT_NEAR(pushFrom(0), full, 1e-5f) << "the throttle is ignored";
+}
+
 TEST_F(VehicleControllerTest, ModelsReadTheSlideAndTheAirTakesOnlyWhatItsMultipliersAllow) {
     VehicleController& car = PlayerCar({0, 5, 0});
     module->SetIsActive(false);

@@ -412,11 +412,6 @@ float Animator::GetFloat(int hash) const {
     return value ? value->number : 0.0f;
 }
 
-int Animator::GetInteger(int hash) const {
-    const ParameterValue* value = FindParameter(hash);
-    return value ? static_cast<int>(value->number) : 0;
-}
-
 bool Animator::GetBool(int hash) const {
     const ParameterValue* value = FindParameter(hash);
     return value && value->flag;
@@ -428,16 +423,6 @@ void Animator::SetFloat(int hash, float value) {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (ParameterValue* found = Writable(StringToHash(name), AnimatorParameterType::Float, name)) found->number = value;
-}
-
-void Animator::SetInteger(int hash, int value) {
-    if (ParameterValue* found = Writable(hash, AnimatorParameterType::Int, {}))
-        found->number = static_cast<float>(value);
-}
-
-void Animator::SetInteger(std::string_view name, int value) {
-    if (ParameterValue* found = Writable(StringToHash(name), AnimatorParameterType::Int, name))
-        found->number = static_cast<float>(value);
 }
 
 void Animator::SetBool(int hash, bool value) {

@@ -72,10 +72,6 @@ public:
     float GetFloat(int hash) const;
     void SetFloat(std::string_view name, float value);
     void SetFloat(int hash, float value);
-    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
-    int GetInteger(int hash) const;
-    void SetInteger(std::string_view name, int value);
-    void SetInteger(int hash, int value);
     bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
     bool GetBool(int hash) const;
     void SetBool(std::string_view name, bool value);

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +27,6 @@ public:
     int FrameCount() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
     /// Seconds.
     float Length() const { return frequency > 0 ? static_cast<float>(FrameCount()) / frequency : 0.0f; }
-    std::span<const float> Samples() const { return samples; }
 
     /// The sample of a channel at a time in seconds, between frames by a straight line; silence outside the clip.
     float SampleAt(double seconds, int channel) const;

@@ -48,11 +48,6 @@ void AudioSource::UnPause() { paused = false; }
 
 bool AudioSource::IsPlaying() const { return !paused && (playing || !oneShots.empty()); }
 
-void AudioSource::SetTime(float seconds) {
-    float length = clip ? clip->Length() : 0.0f;
-    position = std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(length));
-}
-
 bool AudioSource::Move(double& at, double seconds, float length, bool looping) {
     at += seconds;
     if (length <= 0) return false;

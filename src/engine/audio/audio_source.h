@@ -12,7 +12,6 @@ namespace engine {
 /// time by the frame's unscaled clock, so that it behaves the same with no sound device, where it is silent.
 class AudioSource : public Component {
 public:
-    AudioClip* Clip() const { return clip.Get(); }
     void SetClip(Ref<AudioClip> value) { clip = value; }
     float Volume() const { return volume; }
     void SetVolume(float value) { volume = value < 0 ? 0 : (value > 1 ? 1 : value); }
@@ -39,7 +38,6 @@ public:
 
     /// Seconds into the clip.
     float Time() const { return static_cast<float>(position); }
-    void SetTime(float seconds);
 
     /// Moves the sounds on by the seconds of real time.
     void Advance(double seconds);

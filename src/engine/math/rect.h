@@ -65,9 +65,6 @@ struct RectInt {
     constexpr Vector2Int Size() const { return {width, height}; }
     constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr bool Contains(Vector2Int p) const { return p.x >= x && p.x < XMax() && p.y >= y && p.y < YMax(); }
-    constexpr bool Overlaps(const RectInt& o) const {
-        return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax();
-    }
     constexpr bool operator==(const RectInt&) const = default;
 };
 

@@ -31,7 +31,6 @@ struct Vector2 {
         float m = Magnitude();
         return m > 1e-5f ? Vector2{x / m, y / m} : Zero();
     }
-    void Normalize() { *this = Normalized(); }
 
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }

@@ -32,7 +32,6 @@ struct Vector4 {
         float m = Magnitude();
         return m > 1e-5f ? Vector4{x / m, y / m, z / m, w / m} : Zero();
     }
-    void Normalize() { *this = Normalized(); }
 
     constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
     constexpr Vector4 operator+(Vector4 o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/math/mathf.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -18,8 +16,6 @@ struct Vector2Int {
 
     constexpr int& operator[](int i) { return i == 0 ? x : y; }
     constexpr int operator[](int i) const { return i == 0 ? x : y; }
-    constexpr int SqrMagnitude() const { return x * x + y * y; }
-    float Magnitude() const { return std::sqrt(static_cast<float>(SqrMagnitude())); }
 
     constexpr Vector2Int operator-() const { return {-x, -y}; }
     constexpr Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }

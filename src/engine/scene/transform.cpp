@@ -121,10 +121,6 @@ Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
     return Quaternion::Inverse(Rotation()) * direction;
 }
 
-void Transform::Translate(const Vector3& offset, Space relativeTo) {
-    SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
-}
-
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     Quaternion turn = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self)

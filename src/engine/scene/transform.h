@@ -57,7 +57,6 @@ public:
     Vector3 TransformDirection(const Vector3& direction) const;
     Vector3 InverseTransformDirection(const Vector3& direction) const;
 
-    void Translate(const Vector3& offset, Space relativeTo = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
     void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::Up());

@@ -71,7 +71,6 @@ TweenLoopType TweenHandle::LoopType() const { return Live() ? record->loopType :
 TweenUpdateType TweenHandle::UpdateType() const { return Live() ? record->updateType : TweenUpdateType::Update; }
 float TweenHandle::Delay() const { return Live() ? record->delay : 0.0f; }
 EaseType TweenHandle::GetEase() const { return Live() ? record->ease : EaseType::Linear; }
-bool TweenHandle::IsFrom() const { return Live() && record->isFrom; }
 EngineObject* TweenHandle::Target() const { return Live() ? record->target.Get() : nullptr; }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
@@ -101,11 +100,6 @@ TweenHandle& TweenHandle::SetEase(EaseType ease) {
         live->ease = ease;
         live->easeCurve.reset();
     }
-    return *this;
-}
-
-TweenHandle& TweenHandle::SetEaseCurve(const Curve& curve) {
-    if (TweenRecord* live = Writable()) live->easeCurve = curve;
     return *this;
 }
 

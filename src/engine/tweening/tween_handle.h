@@ -8,7 +8,6 @@
 
 namespace engine {
 
-class Curve;
 class EngineObject;
 class TweenRecord;
 
@@ -40,7 +39,6 @@ public:
     TweenUpdateType UpdateType() const;
     float Delay() const;
     EaseType GetEase() const;
-    bool IsFrom() const;
     /// The animated object of a single tween; nullptr for chains, flows and once it is gone.
     EngineObject* Target() const;
 
@@ -52,8 +50,6 @@ public:
     TweenHandle& SetLoopType(TweenLoopType type);
     TweenHandle& SetUpdateType(TweenUpdateType type);
     TweenHandle& SetEase(EaseType ease);
-    /// A keyed curve over normalised time in place of the named ease.
-    TweenHandle& SetEaseCurve(const Curve& curve);
     /// The tween ends silently with this object too, besides its target.
     TweenHandle& SetOwner(EngineObject& owner);
     /// Called once when the last iteration completes; replaces any earlier handler.

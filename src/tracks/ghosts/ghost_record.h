@@ -32,7 +32,6 @@ public:
     engine::Vector3 LastRecordedPosition() const;
 
     int PositionCount() const { return static_cast<int>(recordedPositions.size()); }
-    void SetPositionCount(int count) { recordedPositions.resize(static_cast<size_t>(count)); }
     bool IsEmpty() const { return recordedPositions.empty(); }
     void SetPositions(std::vector<engine::Vector3> positions) { recordedPositions = std::move(positions); }
     const std::vector<engine::Vector3>& RecordedPositions() const { return recordedPositions; }

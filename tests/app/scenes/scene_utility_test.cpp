@@ -16,7 +16,7 @@ REFLECT(Player, engine::Component) {}
 class SceneQueries : public engine::testing::EngineTest {
 protected:
     /// A loaded scene whose root "_scene" holds the given children.
-    static engine::Scene& SceneWith(const char* name, std::vector<const char*> children) {
+    static engine::Scene& SceneWith(const char* name, const std::vector<const char*>& children) {
         engine::SceneLoading::Register(name, [children](std::vector<std::unique_ptr<SceneObject>>& roots) {
             roots.push_back(SceneObject::CreateDormant("_scene"));
             for (const char* child : children)

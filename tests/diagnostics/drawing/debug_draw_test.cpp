@@ -29,14 +29,14 @@ protected:
     }
 
     static engine::Color32 PixelAtWorld(float x, float y) {
-        int px = static_cast<int>(ScreenWidth / 2 + x * PixelsPerUnit);
-        int py = static_cast<int>(ScreenHeight / 2 + y * PixelsPerUnit);
+        int px = static_cast<int>(ScreenWidth / 2.0f + x * PixelsPerUnit);
+        int py = static_cast<int>(ScreenHeight / 2.0f + y * PixelsPerUnit);
         return engine::Screenshot::LastFrame().At(px, py);
     }
     /// Whether a pixel within one of the world point has the colour: a one-pixel outline falls between rows.
     static bool ColouredNear(float x, float y, engine::Color32 colour) {
-        int px = static_cast<int>(ScreenWidth / 2 + x * PixelsPerUnit);
-        int py = static_cast<int>(ScreenHeight / 2 + y * PixelsPerUnit);
+        int px = static_cast<int>(ScreenWidth / 2.0f + x * PixelsPerUnit);
+        int py = static_cast<int>(ScreenHeight / 2.0f + y * PixelsPerUnit);
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
                 if (engine::Screenshot::LastFrame().At(px + dx, py + dy) == colour) return true;

@@ -99,8 +99,10 @@ TEST(Curve, InterpolatesBetweenKeysAndClampsOutside) {
 
 TEST(Random, IsDeterministicPerSeedAndFreshEachRun) {
     auto draw = [] {
+        constexpr int Draws = 8;
         std::vector<float> values;
-        for (int i = 0; i < 8; ++i)
+        values.reserve(Draws + 1);
+        for (int i = 0; i < Draws; ++i)
             values.push_back(Random::Value());
         values.push_back(static_cast<float>(Random::Range(0, 100)));
         return values;

@@ -99,7 +99,7 @@ TEST_F(Tweens, AFromTweenShowsItsValueAtOnceAndEndsAtThePresentOne) {
 TEST_F(Tweens, ATweenWhoseTargetDiesEndsSilently) {
     bool completed = false;
     TweenHandle tween = TweenEngine::To(
-        *object, 1.0f, TweenConfig().LocalPosition({1, 0, 0}).SetOnComplete([&](auto) { completed = true; }));
+        *object, 1.0f, TweenConfig().LocalPosition({1, 0, 0}).SetOnComplete([&](const auto&) { completed = true; }));
     Quarters(1);
     Destroy(*object);
     Quarters(8);
@@ -110,7 +110,7 @@ TEST_F(Tweens, ATweenWhoseTargetDiesEndsSilently) {
 
     // An owner holds a tween the same way, also one without a target.
     SceneObject& owner = SceneObject::Create("Owner");
-    TweenHandle owned = TweenEngine::Untargeted(1.0f, ValueTo(1).SetOnComplete([&](auto) { completed = true; }));
+    TweenHandle owned = TweenEngine::Untargeted(1.0f, ValueTo(1).SetOnComplete([&](const auto&) { completed = true; }));
     owned.SetOwner(owner);
     Quarters(1);
     DestroyImmediate(owner);
@@ -170,7 +170,7 @@ TEST_F(Tweens, AChainRunsItsPartsInTurnAndEachToTweenStartsWhereThePreviousEnded
         .AppendDelay(0.25f)
         .Append(TweenEngine::To(*object, 0.5f, ValueTo(0)))
         .InsertAction(0.5f, [&] { events.push_back("between"); });
-    chain.SetOnComplete([&](TweenHandle) { events.push_back("done"); });
+    chain.SetOnComplete([&](const TweenHandle&) { events.push_back("done"); });
     EXPECT_TRUE(TweenEngine::TweensOf(*object).empty()); // they left the engine's own list
     EXPECT_NEAR(chain.Duration(), 1.25f, 1e-6f);
     TweenEngine::Register(chain);
@@ -284,7 +284,7 @@ TEST_F(Tweens, TheOtherClocksAdvanceInTheirPhases) {
 TEST_F(Tweens, TweensStartedDuringAPassRunFromTheNext) {
     float second = 0;
     TweenHandle follower;
-    TweenEngine::To(*object, 0.25f, ValueTo(1).SetOnComplete([&](TweenHandle) {
+    TweenEngine::To(*object, 0.25f, ValueTo(1).SetOnComplete([&](const TweenHandle&) {
         follower = TweenEngine::To(*object, 0.25f,
                                    TweenConfig().FloatFunc([&](float v) { second = v; }, [&] { return second; }, 1));
     }));
@@ -298,8 +298,9 @@ TEST_F(Tweens, TweensStartedDuringAPassRunFromTheNext) {
 
 TEST_F(Tweens, HandlesPauseCompleteAndDestroy) {
     int completions = 0;
-    TweenHandle tween = TweenEngine::To(*object, 1.0f, ValueTo(1).SetOnComplete([&](auto) { completions += 10; }));
-    tween.SetOnComplete([&](auto) { ++completions; }); // replaces the first
+    TweenHandle tween =
+        TweenEngine::To(*object, 1.0f, ValueTo(1).SetOnComplete([&](const auto&) { completions += 10; }));
+    tween.SetOnComplete([&](const auto&) { ++completions; }); // replaces the first
     Quarters(1);
     tween.Pause();
     Quarters(2);
@@ -310,7 +311,7 @@ TEST_F(Tweens, HandlesPauseCompleteAndDestroy) {
     EXPECT_EQ(value, 1);
     EXPECT_EQ(completions, 0);
 
-    TweenHandle other = TweenEngine::To(*object, 1.0f, ValueTo(0).SetOnComplete([&](auto) { ++completions; }));
+    TweenHandle other = TweenEngine::To(*object, 1.0f, ValueTo(0).SetOnComplete([&](const auto&) { ++completions; }));
     other.CompleteAndDestroy();
     EXPECT_EQ(value, 0);
     EXPECT_EQ(other.State(), TweenState::Destroyed);

@@ -4,6 +4,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/template.h"
 #include "flow/counters/int_counter.h"
+#include "games/sabrik/actions.h"
 #include "games/sabrik/camera_noise_from_vehicle_speed.h"
 #include "games/sabrik/finish_zone.h"
 #include "games/sabrik/game_run.h"
@@ -11,6 +12,8 @@
 #include "games/sabrik/head_car_collision_handler.h"
 #include "games/sabrik/vehicle_acceleration_icm.h"
 #include "sabrik_fixture.h"
+#include "support/engine_test.h"
+#include "tween/motion/motion_rotate.h"
 
 namespace octolane::testing {
 namespace {
@@ -89,6 +92,38 @@ TEST_F(SabrikFinish, TheCameraShakesWithSpeedWhilePlayedAndStopsAtTheFinish) {
     ASSERT_TRUE(StepUntil([&] { return Game().State() == GameState::Won; }, 90));
     EXPECT_EQ(shake.noise->AmplitudeGain(), 0);
     PointerUp({270, 300});
+}
+
+/// Counts the times it is set going.
+class CountedAction : public SBK_Actionnable {
+public:
+    void DoAction() override { ++actions; }
+    int actions = 0;
+};
+REFLECT(CountedAction, SBK_Actionnable) {}
+
+class SabrikActions : public engine::testing::EngineTest {};
+
+TEST_F(SabrikActions, AZoneSetsItsActionnableGoingAndAWheelStartsTurning) {
+    auto& zone = engine::SceneObject::Create("Zone").AddComponent<SBK_ActionTriggerZone>();
+    zone.TriggerAction(); // none set: nothing to do
+    auto& counted = engine::SceneObject::Create("Counted").AddComponent<CountedAction>();
+    zone.actionnable = engine::Ref<SBK_Actionnable>(counted);
+    zone.TriggerAction();
+    EXPECT_EQ(counted.actions, 1);
+
+    engine::SceneObject& wheel = engine::SceneObject::Create("Wheel");
+    wheel.SetActive(false);
+    auto& rotation = wheel.AddComponent<MotionRotate>();
+    rotation.isPlayingAStart = false;
+    rotation.motions = {{0, {0, 0, 90}, 1}};
+    wheel.SetActive(true);
+    zone.actionnable = engine::Ref<SBK_Actionnable>(wheel.AddComponent<RotateOnTriggerAction>());
+    Step(30);
+    EXPECT_EQ(wheel.GetTransform().Rotation(), engine::Quaternion::Identity()) << "still until the train passes";
+    zone.TriggerAction();
+    Step(30);
+    EXPECT_NE(wheel.GetTransform().Rotation(), engine::Quaternion::Identity());
 }
 
 } // namespace

@@ -148,6 +148,7 @@ TEST_F(SabrikTrain, OresJumpIntoTheFirstFreeSlotsAndAFullTrainThrowsWhatItTouche
     Step(30);
     EXPECT_EQ(Kinds(HeadCar()), std::string(12, 'G'));
     EXPECT_FALSE(gem) << "no slot was left for the gem";
+    EXPECT_EQ(HeadCar().GetLastQueuedCarHavingSpace(), nullptr);
     EXPECT_EQ(Thrown("Thrown Gem"), 1);
 
     const SBK_Harvestable& first = *HeadCar().Load().front();
@@ -158,12 +159,14 @@ TEST_F(SabrikTrain, OresJumpIntoTheFirstFreeSlotsAndAFullTrainThrowsWhatItTouche
 
     SBK_QueueCar& wagon = *WaitingWagons().front();
     Touch(*wagon.trigger);
+    EXPECT_EQ(HeadCar().GetLastQueuedCarHavingSpace(), &wagon) << "past the full head car";
     for (int k = 0; k < 20; ++k)
         Touch(Make<SBK_Gem>("items/gem"));
     Step(30);
     EXPECT_EQ(Kinds(wagon), std::string(16, 'E'));
     EXPECT_EQ(Thrown("Thrown Gem"), 5);
     EXPECT_FALSE(HeadCar().HaveFreeSpace());
+    EXPECT_EQ(HeadCar().GetLastQueuedCarHavingSpace(), nullptr);
 }
 
 TEST_F(SabrikTrain, RubbishTakesThePlaceOfTheLastOreOfTheFirstCarThatHasOneAndKnocksItOff) {

@@ -104,6 +104,15 @@ TEST_F(VornakRun, TheRunBrakesInTheFinishZoneBurstsBurnsItsFuelAndWinsThreeSecon
     EXPECT_FALSE(Get<deprecated_VehicleSteeringController>("Car").IsActive());
 }
 
+TEST_F(VornakRun, EndingTheNitroPhaseByHandStartsTheGemPhaseAsTheFinishDoes) {
+    LoadRoad(NitroBalls);
+    StartPlaying();
+    TakeRunStates();
+    Run().EndNitroCollect();
+    EXPECT_EQ(TakeRunStates(),
+              (std::vector<State>{State::NitroCollectEnded, State::StartingGemsCollect, State::CollectingGems}));
+}
+
 TEST_F(VornakRun, EachBallPopsItsEffectAndOnlyValuesOneAndFiveShowALabel) {
     Write("fx/ball.yaml", R"(
 name: Ball
