@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+constexpr float GroundReach = 50;          ///< World units at least from its middle to its edges along x and z.
+constexpr float GroundThickness = 0.5f;    ///< World units at most, from its middle to its top.
+constexpr uint64_t GroundBit = 1ull << 31; ///< Above every material's slot in an opaque item's major key.
+
 uint64_t SlotOf(const EngineObject* object) { return object ? object->Handle().slot : 0; }
 
 uint64_t MeshKey(const DrawItem& item) {
@@ -33,8 +37,8 @@ void SortOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPositi
     for (const DrawItem* item : items) {
         // Items without a block first, and among them those that receive shadows.
         uint64_t flags = (item->block ? 2u : 0u) | (item->receiveShadows ? 0u : 1u);
-        out.push_back({Unsigned(item->queue) << 32 | SlotOf(item->material), MeshKey(*item) | flags,
-                       SquaredDistance(*item, cameraPosition), item->sequence, item});
+        out.push_back({Unsigned(item->queue) << 32 | (IsGround(*item) ? GroundBit : 0) | SlotOf(item->material),
+                       MeshKey(*item) | flags, SquaredDistance(*item, cameraPosition), item->sequence, item});
     }
     std::sort(out.begin(), out.end(), [](const SortedDraw& a, const SortedDraw& b) {
         if (a.major != b.major) return a.major < b.major;
@@ -89,6 +93,11 @@ void CasterOrder::Sort(std::vector<const DrawItem*>& items) {
     for (const Record& record : records)
         lastSorted.push_back(lastGiven[record.at].item);
     std::copy(lastSorted.begin(), lastSorted.end(), items.begin());
+}
+
+bool IsGround(const DrawItem& item) {
+    const Vector3& extents = item.worldBounds.extents;
+    return extents.x >= GroundReach && extents.z >= GroundReach && extents.y <= GroundThickness;
 }
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {

@@ -21,7 +21,8 @@ struct SortedDraw {
 // Each sorts the items in place, through a scratch list that keeps its room from frame to frame.
 
 /// Opaque items by queue, material, mesh, submesh and flags, so that what can share a draw lies together; inside
-/// that, near first, so that the depth test spares far pixels.
+/// that, near first, so that the depth test spares far pixels. The ground comes last in its queue: whatever stands
+/// on it hides it, and is then shaded first.
 void SortOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition, std::vector<SortedDraw>& scratch);
 /// Blended items by queue and sorting order, then far to near.
 void SortTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition,
@@ -53,6 +54,9 @@ private:
     std::vector<const DrawItem*> lastSorted;
     std::vector<Record> records;
 };
+
+/// Whether the item lies flat under more than any one view takes in: the ground, which draws on its own and last.
+bool IsGround(const DrawItem& item);
 
 /// Whether two opaque items can be drawn by one instanced draw.
 bool SameBatch(const DrawItem& a, const DrawItem& b);

@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/still_items.h"
 
 #include "engine/render/gl/gpu.h"
+#include "engine/render/pipeline/draw_order.h"
 #include "engine/render/pipeline/kept_items.h"
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
@@ -13,8 +14,9 @@ void StillItems::Join(DrawItem& item) {
     kept.Rest(item);
     if (!Merges() || !item.hasVolume || item.mesh->IsDynamic()) return;
     if (item.castShadows && item.stillCaster < 0) item.stillCaster = casters.Add(item);
-    // What a property block changes, or what instancing is off for, keeps its own draw.
-    if (item.block || !item.material->EnableInstancing() || item.stillBatch >= 0) return;
+    // What a property block changes, or what instancing is off for, keeps its own draw, and so does the ground,
+    // which draws after everything that may hide it.
+    if (item.block || !item.material->EnableInstancing() || item.stillBatch >= 0 || IsGround(item)) return;
     size_t found = 0;
     while (found < batches.size() &&
            (batches[found].material.Get() != item.material || batches[found].receiveShadows != item.receiveShadows))
