@@ -34,8 +34,6 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 const std::map<std::string, std::string> KnownToAllocate = {
     {"mirlow", "physics: a new contact's pair, and a collider enabled in play; the address made in play; the "
                "canvas's material for a picture first drawn in play"},
-    {"pondrel", "content: copied material lists; particles: a new effect's list of systems, and the first effects' "
-                "meshes; tweens and routines of a new size"},
     {"sabrik", "flow: an updateable's first listener; routines: the first of a size"},
     {"vornak", "tweens: an overlay's first fade"},
 };
