@@ -29,8 +29,6 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 const std::map<std::string, std::string> KnownToAllocate = {
     {"mirlow", "physics: a new contact's pair, and a collider enabled in play; the fare: its line formatted with "
                "the address"},
-    {"pondrel", "content: copied material lists; particles: a new effect's list of systems, and the first effects' "
-                "meshes; tweens and routines of a new size"},
     {"sabrik", "routines: the first of a size; physics: the catching up of colliders that moved"},
 };
 

@@ -10,11 +10,16 @@
 namespace engine {
 namespace {
 
+/// Members that a level has at once before the lists grow.
+constexpr size_t ExpectedMembers = 64;
+
 struct StageState {
     std::vector<Ref<Component>> members;
     std::vector<Ref<Component>> advancing; ///< The members as they stood when this pass began, kept for its room.
 
     StageState() {
+        members.reserve(ExpectedMembers);
+        advancing.reserve(ExpectedMembers);
         World::AddStageHook(Stage::Animation, [] { Advance(); });
     }
 
@@ -38,7 +43,10 @@ void StageState::Advance() {
 void AnimationStage::Add(Component& member) {
     Ref<Component> ref(member);
     auto& members = stage->members;
-    if (std::find(members.begin(), members.end(), ref) == members.end()) members.push_back(ref);
+    if (std::find(members.begin(), members.end(), ref) != members.end()) return;
+    members.push_back(ref);
+    // The pass's copy grows with the list, rather than in the pass after.
+    stage->advancing.reserve(members.capacity());
 }
 
 void AnimationStage::Remove(Component& member) { std::erase(stage->members, Ref<Component>(member)); }

@@ -6,9 +6,17 @@
 #include "engine/scene/transform.h"
 
 namespace engine {
+namespace {
+
+constexpr size_t ExpectedMembers = 16; ///< Targets that a group holds at once before its list grows.
+
+} // namespace
 
 REFLECT_STRUCT(TargetGroupMember) { FIELDS(target, weight, radius); }
 REFLECT(TargetGroup, Component) { FIELDS(members); }
+
+// Made as the level loads, so that the members that play adds, a few at a time, find their room.
+void TargetGroup::OnCreated() { members.reserve(std::max(members.size(), ExpectedMembers)); }
 
 int TargetGroup::AddMember(Transform& target, float weight, float radius) {
     members.push_back({target, weight, radius});

@@ -40,6 +40,7 @@ public:
     /// Moves the group's transform to its centre; the camera stage calls it before the cameras move.
     void MoveToCenter();
 
+    void OnCreated() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,6 +1,7 @@
 #include "engine/core/block_recycler.h"
 
 #include <array>
+#include <bit>
 #include <new>
 
 #if defined(__has_feature)
@@ -18,21 +19,44 @@
 namespace engine {
 namespace {
 
-constexpr size_t Granule = 16;       ///< Bytes; sizes are kept in steps of this.
+constexpr size_t Granule = 16;     ///< Bytes; small sizes are kept in steps of this.
+constexpr size_t FinestUpTo = 128; ///< Bytes; above this each doubling of size has a few classes.
+constexpr size_t ClassesPerDouble = 4;
 constexpr size_t LargestKept = 2048; ///< Bytes; larger blocks come from the heap and go back to it.
-constexpr size_t ShelfCount = LargestKept / Granule;
+constexpr size_t FineClasses = FinestUpTo / Granule;
+constexpr size_t FineBits = 7; ///< log2 of FinestUpTo.
+constexpr size_t ClassCount = FineClasses + ((std::bit_width(LargestKept) - 1) - FineBits) * ClassesPerDouble;
+/// Blocks that a restock leaves waiting in every class: enough for the few more objects of a kind that play makes
+/// than the load before it did.
+constexpr size_t StockedBlocks = 32;
 
 struct FreeBlock {
     FreeBlock* next = nullptr;
 };
 
 // Trivially destructible, so that a block released while the thread's statics are going finds its shelf still there.
-thread_local std::array<FreeBlock*, ShelfCount> shelves{};
+thread_local std::array<FreeBlock*, ClassCount> shelves{};
 
 bool IsKept(size_t bytes) { return bytes > 0 && bytes <= LargestKept; }
 
-size_t ShelfOf(size_t bytes) { return (bytes - 1) / Granule; }
-size_t BlockSize(size_t bytes) { return (ShelfOf(bytes) + 1) * Granule; }
+// Sizes are kept in classes rather than one by one, so that objects of nearly the same size (two tweens, two
+// routines) share their blocks, and a few blocks stocked ahead in each class serve sizes that play meets first.
+size_t ClassOf(size_t bytes) {
+    if (bytes <= FinestUpTo) return (bytes - 1) / Granule;
+    const size_t doubling = std::bit_width(bytes - 1) - 1; // 2^doubling < bytes <= 2^(doubling + 1)
+    const size_t step = size_t{1} << (doubling - 2);
+    const size_t within = (bytes - (size_t{1} << doubling) - 1) / step;
+    return FineClasses + (doubling - FineBits) * ClassesPerDouble + within;
+}
+
+size_t ClassSize(size_t shelf) {
+    if (shelf < FineClasses) return (shelf + 1) * Granule;
+    const size_t doubling = FineBits + (shelf - FineClasses) / ClassesPerDouble;
+    const size_t within = (shelf - FineClasses) % ClassesPerDouble;
+    return (size_t{1} << doubling) + (within + 1) * (size_t{1} << (doubling - 2));
+}
+
+size_t BlockSize(size_t bytes) { return ClassSize(ClassOf(bytes)); }
 
 // Under the address sanitizer a kept block is poisoned while it waits, past the link to the next one (which the
 // leak checker must still read), so that a use after its release is caught as it would be on the heap.
@@ -52,7 +76,7 @@ void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] size_t size) {
 
 void* BlockRecycler::Allocate(size_t bytes) {
     if (!IsKept(bytes)) return ::operator new(bytes);
-    FreeBlock*& shelf = shelves[ShelfOf(bytes)];
+    FreeBlock*& shelf = shelves[ClassOf(bytes)];
     if (FreeBlock* block = shelf) {
         Unpoison(block, BlockSize(bytes));
         shelf = block->next;
@@ -67,9 +91,20 @@ void BlockRecycler::Release(void* block, size_t bytes) noexcept {
         ::operator delete(block);
         return;
     }
-    FreeBlock*& shelf = shelves[ShelfOf(bytes)];
+    FreeBlock*& shelf = shelves[ClassOf(bytes)];
     shelf = new (block) FreeBlock{shelf};
     Poison(block, BlockSize(bytes));
+}
+
+void BlockRecycler::Restock() {
+    for (size_t shelf = 0; shelf < ClassCount; ++shelf) {
+        size_t waiting = 0;
+        for (const FreeBlock* block = shelves[shelf]; block && waiting < StockedBlocks; block = block->next)
+            ++waiting;
+        const size_t size = ClassSize(shelf);
+        for (; waiting < StockedBlocks; ++waiting)
+            Release(::operator new(size), size);
+    }
 }
 
 } // namespace engine

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// Keeps the memory of small objects that play makes and ends again and again (routine frames, tween properties)
-/// for the next object of the same size, so that frames of play, once warm, cost the heap nothing. A class takes
+/// for the next object of about the same size, so that frames of play, once warm, cost the heap nothing. Sizes are
+/// kept in classes: steps of 16 bytes up to 128, then four classes to each doubling, up to 2 KiB. A class takes
 /// part through its own operator new and delete, a container through RecyclingAllocator. Blocks are kept per thread
 /// for the thread's life; under the address sanitizer a kept block is poisoned until it is handed out again, so that
 /// a use after its end is caught.
@@ -16,6 +17,9 @@ namespace BlockRecycler {
 void* Allocate(size_t bytes);
 /// Takes back a block from Allocate, given the same size.
 void Release(void* block, size_t bytes) noexcept;
+/// Tops every class up to a few waiting blocks. Called as a scene has loaded, so that the first objects of a size
+/// that play makes (a routine, a tween or an effect's parts more at once than the load made) find their room.
+void Restock();
 
 } // namespace BlockRecycler
 

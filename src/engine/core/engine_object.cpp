@@ -25,6 +25,8 @@ ObjectHandle ObjectTable::Register(EngineObject& object) {
     } else {
         slot = static_cast<uint32_t>(t.slots.size());
         t.slots.emplace_back();
+        // Room for every slot to come free, so that the objects that go in play, however many at once, cost nothing.
+        t.freeSlots.reserve(t.slots.capacity());
     }
     t.slots[slot].object = &object;
     ++t.live;

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/core/block_recycler.h"
 
 namespace engine {
 
@@ -76,7 +79,7 @@ public:
     T& Get() {
         if (!value || run != Run::Id()) {
             EndOfRun();
-            value = std::make_unique<T>();
+            value = Make();
             run = Run::Id();
             Run::Track(*this);
         }
@@ -87,12 +90,42 @@ public:
 
     /// The value is taken out before it is destroyed, so that what its destructor touches of it finds a new one.
     void EndOfRun() override {
-        std::unique_ptr<T> ending = std::move(value);
+        Held ending = std::move(value);
         ending.reset();
     }
 
 private:
-    std::unique_ptr<T> value;
+    static constexpr bool Recycled = alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+    struct Deleter {
+        void operator()(T* held) const noexcept {
+            if constexpr (Recycled) {
+                held->~T();
+                BlockRecycler::Release(held, sizeof(T));
+            } else {
+                delete held;
+            }
+        }
+    };
+    using Held = std::unique_ptr<T, Deleter>;
+
+    // A value first met in play (a source of random numbers, an empty singleton slot) takes a recycled block, which
+    // the recycler keeps stocked as levels load, rather than the heap.
+    static Held Make() {
+        if constexpr (Recycled) {
+            void* block = BlockRecycler::Allocate(sizeof(T));
+            try {
+                return Held(new (block) T());
+            } catch (...) {
+                BlockRecycler::Release(block, sizeof(T));
+                throw;
+            }
+        } else {
+            return Held(new T());
+        }
+    }
+
+    Held value;
     uint64_t run = 0;
 };
 

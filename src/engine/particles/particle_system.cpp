@@ -96,6 +96,15 @@ int ParticleSystem::MostParticles() const {
     return static_cast<int>(std::min(most, static_cast<double>(std::max(main.maxParticles, 0))));
 }
 
+void ParticleSystem::KeepSpareLists(int particles, int lists) {
+    std::vector<std::vector<Particle>>& spares = spareLists->lists;
+    const auto room = static_cast<size_t>(std::max(particles, 0));
+    auto fitting =
+        static_cast<int>(std::ranges::count_if(spares, [&](const auto& spare) { return spare.capacity() >= room; }));
+    for (; fitting < lists; ++fitting)
+        spares.emplace_back().reserve(room);
+}
+
 void ParticleSystem::MakeRoom() {
     const auto most = static_cast<size_t>(MostParticles());
     if (particles.capacity() >= most) return;

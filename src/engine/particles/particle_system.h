@@ -62,6 +62,10 @@ public:
     /// mesh have room for that many before it plays, so that playing allocates nothing.
     int MostParticles() const;
 
+    /// Keeps at least so many lists of systems gone, each with room for so many particles, for the systems made
+    /// later to take rather than allocate.
+    static void KeepSpareLists(int particles, int lists);
+
     /// Copies the live particles into the buffer, as many as fit; returns how many it copied.
     int GetParticles(std::span<Particle> buffer) const;
     std::span<const Particle> Particles() const { return particles; }

@@ -80,6 +80,13 @@ Material& DefaultParticleMaterial() {
     return *state.material;
 }
 
+/// A mesh for a renderer's quads, which it refills every frame.
+Mesh& MakeQuadMesh() {
+    Mesh& mesh = Mesh::Create("Particles");
+    mesh.MarkDynamic();
+    return mesh;
+}
+
 Vector3 WorldPosition(const ParticleSystem& system, const Particle& particle) {
     if (system.Main().simulationSpace == ParticleSpace::World) return particle.position;
     return system.GetTransform().TransformPoint(particle.position);
@@ -100,17 +107,42 @@ void ParticleSystemRenderer::OnEnable() {
     MakeRoom();
 }
 
+void ParticleSystemRenderer::KeepSpareMeshes(int quads, int meshes) {
+    ParticleDefaults& state = *defaults;
+    state.Reserve(quads);
+    const auto corners = static_cast<size_t>(std::max(quads, 0)) * VerticesPerQuad;
+    auto fitting = static_cast<int>(std::ranges::count_if(
+        state.spareMeshes, [&](const Ref<Mesh>& spare) { return spare->Vertices().capacity() >= corners; }));
+    for (; fitting < meshes; ++fitting) {
+        Mesh& mesh = MakeQuadMesh();
+        mesh.Reserve(quads * VerticesPerQuad, quads * IndicesPerQuad);
+        state.spareMeshes.emplace_back(mesh);
+    }
+}
+
+void MakeParticleRoomFor(const SceneObject& effect, int copies) {
+    RecycledVector<ParticleSystem*> systems;
+    effect.GetComponentsInChildren(systems, true);
+    int most = 0;
+    int drawn = 0;
+    for (const ParticleSystem* system : systems) {
+        most = std::max(most, system->MostParticles());
+        const auto* renderer = system->GetComponent<ParticleSystemRenderer>();
+        if (!renderer) continue;
+        ++drawn;
+        if (!renderer->SharedMaterial()) DefaultParticleMaterial();
+    }
+    ParticleSystem::KeepSpareLists(most, copies * static_cast<int>(systems.size()));
+    ParticleSystemRenderer::KeepSpareMeshes(most, copies * drawn);
+}
+
 void ParticleSystemRenderer::MakeRoom() {
     std::vector<Ref<Mesh>>& spares = defaults->spareMeshes;
     while (!quads && !spares.empty()) {
         quads = spares.back();
         spares.pop_back();
     }
-    if (!quads) {
-        Mesh& mesh = Mesh::Create("Particles");
-        mesh.MarkDynamic();
-        quads = mesh;
-    }
+    if (!quads) quads = MakeQuadMesh();
     const ParticleSystem* system = System();
     if (!system) return;
     const int most = system->MostParticles();

@@ -5,6 +5,7 @@
 namespace engine {
 
 class ParticleSystem;
+class SceneObject;
 class Texture2D;
 struct UIMesh;
 
@@ -27,6 +28,10 @@ public:
     /// The picture the particles are drawn with: the material's, or the soft dot.
     Texture2D* Picture();
 
+    /// Keeps at least so many meshes of renderers gone, each with room for so many quads, for the renderers made
+    /// later to take rather than allocate.
+    static void KeepSpareMeshes(int quads, int meshes);
+
 private:
     REFLECT_FRIEND(ParticleSystemRenderer);
 
@@ -36,5 +41,9 @@ private:
 
     Ref<Mesh> quads;
 };
+
+/// Makes room ahead, as a level loads, for so many copies of an effect alive at once: the particle lists and meshes
+/// that its copies made in play then take. Room is kept for the run, so asking again for as many makes nothing more.
+void MakeParticleRoomFor(const SceneObject& effect, int copies);
 
 } // namespace engine

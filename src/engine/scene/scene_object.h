@@ -71,8 +71,8 @@ public:
             if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying()) return typed;
         return nullptr;
     }
-    template <class T>
-    void GetComponents(std::vector<T*>& result) const {
+    template <class T, class A>
+    void GetComponents(std::vector<T*, A>& result) const {
         for (const auto& component : components)
             if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
     }
@@ -90,8 +90,8 @@ public:
             if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& result, bool includeInactive = false) const {
+    template <class T, class A>
+    void GetComponentsInChildren(std::vector<T*, A>& result, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return;
         GetComponents(result);
         for (const auto& child : children)

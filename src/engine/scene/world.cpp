@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/run.h"
@@ -420,6 +421,7 @@ void World::BringUp(Scene& scene, std::vector<std::unique_ptr<SceneObject>> owne
         AppendComponentsInTree(*root, *visits);
     }
     Lifecycle::WakeAndEnable(*visits);
+    BlockRecycler::Restock();
 }
 
 SceneObject& World::Adopt(std::unique_ptr<SceneObject> owned, Transform* parent, const Transform* worldPose) {

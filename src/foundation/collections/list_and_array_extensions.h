@@ -380,8 +380,8 @@ std::vector<T> FilterElementsNotIn(const std::vector<T>& list, const std::vector
 
 /// Constant-time removal that does not keep the order. Throws std::out_of_range for a bad index in a list of two or
 /// more.
-template <class T>
-void RemoveBySwappingWithLast(std::vector<T>& list, int index) {
+template <class T, class A>
+void RemoveBySwappingWithLast(std::vector<T, A>& list, int index) {
     if (list.size() >= 2) list.at(static_cast<size_t>(index)) = std::move(list.back());
     if (!list.empty()) list.pop_back();
 }

@@ -3,10 +3,24 @@
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/math/vector2.h"
+#include "engine/particles/particle_system_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "games/pondrel/shoot.h"
 
 namespace octolane {
+namespace {
+
+/// Splashes of the forts' shots that clear away at the same time, at most: a splash lives about a second, and a
+/// cannon fires every half second or more.
+constexpr int SplashesAtOnce = 4;
+
+} // namespace
+
+// The splashes of the shots take room made as the level loads, rather than as the first ones fall.
+void PDL_BaseShooter::OnWake() {
+    const PDL_Shoot* shoot = shootPrefab ? shootPrefab->Root().GetComponent<PDL_Shoot>() : nullptr;
+    if (shoot && shoot->splashFXPrefab) engine::MakeParticleRoomFor(shoot->splashFXPrefab->Root(), SplashesAtOnce);
+}
 
 void PDL_BaseShooter::ShootAtPosition(engine::Vector3 point) {
     if (!shootPrefab) return;

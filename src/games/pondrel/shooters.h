@@ -17,6 +17,8 @@ public:
     FloatRange height{2};        ///< Units of the arc above the straight line at half time.
 
     void ShootAtPosition(engine::Vector3 point);
+
+    void OnWake() override;
 };
 
 /// A cannon that fires cycles of shots along a zone of the water, scattered around each aimed point.

@@ -19,7 +19,9 @@ void ParticleAutoDestroyCallbackListener::OnParticleSystemStopped(engine::Partic
 
 void ParticleAutoDestroy::OnWake() {
     allSystems.clear();
-    for (engine::ParticleSystem* system : Object().GetComponentsInChildren<engine::ParticleSystem>()) {
+    engine::RecycledVector<engine::ParticleSystem*> systems;
+    Object().GetComponentsInChildren(systems);
+    for (engine::ParticleSystem* system : systems) {
         system->Main().stopAction = engine::ParticleStopAction::Callback;
         system->Object().AddComponent<ParticleAutoDestroyCallbackListener>().Initialize(*system, *this);
         allSystems.emplace_back(*system);

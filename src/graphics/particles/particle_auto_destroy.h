@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/core/block_recycler.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/particles/particle_system.h"
@@ -38,7 +37,8 @@ private:
     engine::Routine StopEmissionAfter();
 
     float stopEmissionAfter = 0.0f; ///< Seconds of game time; 0 or less never cuts the emission.
-    std::vector<engine::Ref<engine::ParticleSystem>> allSystems; ///< Those still running.
+    /// Those still running; recycled, for the effects that are spawned in play.
+    engine::RecycledVector<engine::Ref<engine::ParticleSystem>> allSystems;
 };
 
 } // namespace octolane

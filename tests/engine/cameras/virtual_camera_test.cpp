@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/cameras/camera_brain.h"
 #include "engine/cameras/camera_noise.h"
 #include "engine/cameras/follow_offset.h"
@@ -8,6 +10,7 @@
 #include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -147,6 +150,18 @@ TEST_F(VirtualCameras, AGroupLooksAtItsWeightedLiveMembersAndSkipsADestroyedOne)
     EXPECT_EQ(group.FindMember(near), 0);
     EXPECT_TRUE(group.RemoveMember(near));
     EXPECT_TRUE(group.IsEmpty());
+}
+
+TEST_F(VirtualCameras, AGroupMadeAsTheLevelLoadsTakesItsFirstMembersInPlayWithoutAllocating) {
+    TargetGroup& group = SceneObject::Create("Targets").AddComponent<TargetGroup>();
+    std::vector<Transform*> targets(12);
+    for (size_t i = 0; i < targets.size(); ++i)
+        targets[i] = &MakeTarget("Target", {static_cast<float>(i), 0, 0});
+    testing::CountedAllocations counted;
+    for (Transform* target : targets)
+        group.AddMember(*target, 1, 0);
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_EQ(group.Members().size(), targets.size());
 }
 
 TEST_F(VirtualCameras, NoiseShakesTheOutputByItsGainsAndLeavesTheTransformAlone) {

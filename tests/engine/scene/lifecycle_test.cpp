@@ -152,6 +152,31 @@ TEST_F(Lifecycle, ObjectsSpawnedAndDestroyedInPlayAllocateNothingOnceWarm) {
     }
 }
 
+TEST_F(Lifecycle, MoreObjectsGoneThanEverBeforeAllocateNothing) {
+    constexpr int EachFrame = 30;
+    constexpr int Frames = 10;
+    auto destroyFew = [](std::vector<SceneObject*>& objects) {
+        for (int i = 0; i < EachFrame && !objects.empty(); ++i) {
+            DestroyImmediate(*objects.back());
+            objects.pop_back();
+        }
+    };
+    std::vector<SceneObject*> objects(EachFrame);
+    for (SceneObject*& object : objects)
+        object = &SceneObject::Create("Piece");
+    destroyFew(objects); // the frame's own lists find their size
+    Step();
+    objects.resize(EachFrame * Frames);
+    for (SceneObject*& object : objects)
+        object = &SceneObject::Create("Piece");
+    testing::CountedAllocations counted;
+    for (int frame = 0; frame < Frames; ++frame) {
+        destroyFew(objects);
+        Step();
+    }
+    EXPECT_EQ(counted.Count(), 0);
+}
+
 class SelfDestroyer : public Component {
 public:
     void OnWake() override { DestroyImmediate(Object()); }

@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/ref.h"
 #include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
+#include "engine/render/resources/material.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "graphics/particles/particle_auto_destroy.h"
@@ -11,6 +15,7 @@
 #include "graphics/particles/particles_array.h"
 #include "graphics/particles/particles_system_state.h"
 #include "graphics/particles/simulate_and_freeze_particle_system.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace octolane {
@@ -111,6 +116,46 @@ TEST_F(ParticleHelpers, ALoopingEffectIsCutAfterItsDelayAndThenRemoved) {
     EXPECT_FALSE(effect->GetComponent<ParticleSystem>()->IsEmitting());
     Step(100);
     EXPECT_FALSE(effect);
+}
+
+TEST_F(ParticleHelpers, CopiesOfAnEffectMadeInPlayTakeTheRoomMadeForThemAhead) {
+    SceneObject& effect = Effect();
+    for (auto* system : effect.GetComponentsInChildren<ParticleSystem>(true))
+        system->Object().AddComponent<engine::ParticleSystemRenderer>();
+    // A list of more than one material, which each copy copies.
+    engine::Material* looks[] = {&engine::Material::Create("Sprites/Default"), &engine::Material::Create("Standard")};
+    effect.GetComponent<engine::ParticleSystemRenderer>()->SetSharedMaterials(looks);
+    // What a run makes once: the plan of how a class copies, the frame's own state, room in the table of objects.
+    SceneObject& first = engine::Instantiate(effect);
+    first.SetActive(true);
+    Step();
+    engine::DestroyImmediate(first);
+    std::vector<SceneObject*> many(100);
+    for (SceneObject*& object : many)
+        object = &SceneObject::Create("Room");
+    for (SceneObject* object : many)
+        engine::DestroyImmediate(*object);
+    constexpr int Copies = 3;
+    engine::MakeParticleRoomFor(effect, Copies);
+    engine::BlockRecycler::Restock();
+    std::vector<engine::Ref<SceneObject>> copies;
+    copies.reserve(Copies);
+    {
+        engine::testing::CountedAllocations counted;
+        engine::MakeParticleRoomFor(effect, Copies);
+        EXPECT_EQ(counted.Count(), 0) << "room once made is not made again";
+        for (int i = 0; i < Copies; ++i) {
+            SceneObject& copy = engine::Instantiate(effect);
+            copy.SetActive(true);
+            copies.emplace_back(copy);
+        }
+        Step();
+        EXPECT_EQ(counted.Count(), 0);
+    }
+    EXPECT_EQ(copies.back()->GetComponent<engine::ParticleSystemRenderer>()->MaterialCount(), 2);
+    Step(120);
+    for (const auto& copy : copies)
+        EXPECT_FALSE(copy) << "each copy plays out and removes itself";
 }
 
 TEST_F(ParticleHelpers, ASnapshotFillsAsManyRecordsAsBothHold) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/reflection.h"
 #include "engine/math/bounds.h"
 #include "engine/render/pipeline/draw_list.h"
@@ -85,7 +86,7 @@ private:
     REFLECT_FRIEND(Renderer);
     friend class KeptItems;
 
-    std::vector<Ref<Material>> materials;
+    RecycledVector<Ref<Material>> materials; ///< Recycled, for the renderers of templates copied in play.
     bool castShadows = true;
     bool receiveShadows = true;
     int sortingOrder = 0;
