@@ -28,7 +28,7 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
     {"mirlow", "physics: a new contact's pair, and a collider enabled in play; the fare: its line formatted with "
-               "the address"},
+               "the address; routines: the first of a size"},
     {"pondrel", "content: copied material lists; particles: a new effect's list of systems, and the first effects' "
                 "meshes; tweens and routines of a new size"},
     {"sabrik", "routines: the first of a size; physics: the catching up of colliders that moved"},
