@@ -371,7 +371,7 @@ TEST_F(ContactsTest, StepsAmongTouchingBodiesAndPairsThatComeAndGoAllocateNothin
 TEST_F(ContactsTest, ManyPairsThatTouchForTheFirstTimeAtOnceAllocateNothing) {
     Ground();
     std::vector<StayCounter*> crates;
-    constexpr int Rows = 4, Columns = 6;
+    constexpr int Rows = 10, Columns = 12;
     constexpr float Spacing = 1.01f; ///< Units between crates of size 1: near, and not touching.
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column) {

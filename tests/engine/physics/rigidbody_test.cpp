@@ -62,6 +62,28 @@ TEST_F(RigidbodyTest, AColliderGoesWithItsAncestorToTheBodyAboveItsNewPlace) {
     EXPECT_EQ(PhysicsWorld::SimulationObjectCount(), 2) << "the crate is a part of the cart again, not an object";
 }
 
+TEST_F(RigidbodyTest, TheCollidersOfAnInactiveObjectEnabledInPlayAllocateNothing) {
+    Ground();
+    SceneObject& spot = SceneObject::Create("spot");
+    spot.SetActive(false);
+    // A tree of as many components, brought up once, leaves the scene's lists the room that a level's would have.
+    SceneObject& warm = SceneObject::Create("warm");
+    for (int i = 0; i < 3; ++i) {
+        SceneObject::Create("zone", &spot.GetTransform()).AddComponent<BoxCollider>().SetIsTrigger(true);
+        SceneObject::Create("step", &warm.GetTransform()).AddComponent<StepCounter>();
+    }
+    warm.SetActive(false);
+    warm.SetActive(true);
+    Steps(1);
+    {
+        testing::CountedAllocations counted;
+        spot.SetActive(true);
+        EXPECT_EQ(counted.Count(), 0);
+    }
+    Steps(1);
+    EXPECT_EQ(PhysicsWorld::SimulationObjectCount(), 4) << "the ground and the three zones";
+}
+
 TEST_F(RigidbodyTest, FallsFreelyByTheSemiImplicitEulerLaw) {
     Rigidbody& body = Body<SphereCollider>("ball", {0, 100, 0});
     StepCounter& counter = body.Object().AddComponent<StepCounter>();

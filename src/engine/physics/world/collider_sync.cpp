@@ -98,9 +98,9 @@ constexpr float TurnTolerance = 1e-6f;   ///< Of one minus the cosine of half th
 
 /// Whether a part of a body now stands elsewhere on it than where the body was built with it. Its place on the body
 /// is measured through their world poses, whose rounding grows with their distance from the origin: that much is
-/// no move, or a body far out would be rebuilt at every step.
-bool MovedOnBody(const ColliderNative& n) {
-    btTransform pose = ShapePose(n);
+/// no move, or a body far out would be rebuilt at every step. The scale is the transform's, as the sync read it.
+bool MovedOnBody(const ColliderNative& n, const Transform& t, Vector3 scale) {
+    btTransform pose = ShapePose(n, t.Position(), t.Rotation(), scale);
     btTransform relative = PoseOf(n.body->rigidbody->GetTransform()).inverse() * pose;
     float tolerance = PlaceTolerance + RoundingPerUnit * pose.getOrigin().length();
     if ((relative.getOrigin() - n.relative.getOrigin()).length2() > tolerance * tolerance) return true;
@@ -157,7 +157,7 @@ void SyncCollider(ColliderNative& n) {
         UpdateOwn(n);
     } else if (n.own) {
         PlaceOwn(n);
-    } else if (n.body && !n.body->shapeDirty && !n.body->partMoved && MovedOnBody(n)) {
+    } else if (n.body && !n.body->shapeDirty && !n.body->partMoved && MovedOnBody(n, t, scale)) {
         // One part's place is the body's centre of mass; the compound of several is worked out again.
         if (n.body->parts.size() == 1)
             n.body->partMoved = true;

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/wheel_collider.h"
 #include "engine/physics/world/simulation.h"
@@ -33,10 +34,30 @@ void ResyncBelow(const SceneObject& object) {
 BodyNative* PhysicsWorld::NativeOf(const Rigidbody& body) { return body.native; }
 ColliderNative* PhysicsWorld::NativeOf(const Collider& collider) { return collider.native; }
 
+void PhysicsWorld::MakeRoom(Collider& collider) {
+    Simulation& s = Sim();
+    if (collider.room || collider.native) return;
+    collider.room = new ColliderNative();
+    ++s.rooms;
+    size_t needed = s.colliders.size() + s.rooms;
+    if (needed > s.colliders.capacity()) s.colliders.reserve(std::max(needed, 2 * s.colliders.capacity()));
+}
+
+void PhysicsWorld::DropRoom(Collider& collider) {
+    if (!collider.room) return;
+    delete std::exchange(collider.room, nullptr);
+    Simulation& s = Sim();
+    if (s.rooms > 0) --s.rooms;
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     Simulation& s = Sim();
     if (collider.native) return;
-    auto n = std::make_unique<ColliderNative>();
+    std::unique_ptr<ColliderNative> n(std::exchange(collider.room, nullptr));
+    if (n)
+        --s.rooms;
+    else
+        n = std::make_unique<ColliderNative>();
     n->collider = &collider;
     n->transform = &collider.GetTransform();
     n->scale = collider.GetTransform().LossyScale();

@@ -166,6 +166,7 @@ struct Simulation {
     PairFilter filter;
 
     std::vector<std::unique_ptr<ColliderNative>> colliders;
+    size_t rooms = 0; ///< Records made for colliders not yet registered, which the list keeps room for.
     /// Colliders whose transform, layer or body may have changed since the last sync: the only ones it looks at,
     /// so that a collider that stays put costs nothing per step.
     std::vector<ColliderNative*> changed;
@@ -223,6 +224,7 @@ inline btTransform PoseOf(const Transform& transform) {
 }
 
 /// The collider's own frame in the world: its transform's pose moved by the scaled centre.
+btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation, Vector3 scale);
 btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation);
 btTransform ShapePose(const ColliderNative& n);
 
