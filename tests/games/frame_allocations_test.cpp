@@ -27,9 +27,8 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"mirlow", "physics: a new contact's pair, and a collider enabled in play; the fare: its line formatted with "
-               "the address"},
-    {"sabrik", "routines: the first of a size; physics: the catching up of colliders that moved"},
+    {"mirlow", "the fare: its line formatted with the address"},
+    {"sabrik", "routines and tweens: the first of a size; physics: the catching up of colliders that moved"},
 };
 
 /// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.
