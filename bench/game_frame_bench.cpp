@@ -14,19 +14,13 @@
 #include "engine/scene/scene_loading.h"
 #include "game_session.h"
 #include "support/allocation_counter.h"
+#include "support/busiest_levels.h"
 
 namespace octolane::bench {
 namespace {
 
-/// Each game's busiest level, as a stored level index: its last, which has the most going on at once.
-struct GameLevel {
-    const char* game;
-    int levelIndex;
-};
-constexpr GameLevel BusiestLevels[] = {
-    {"mirlow", 4}, {"halvoy", 4},  {"quorrel", 2}, {"fenwix", 2},
-    {"vornak", 4}, {"pondrel", 4}, {"sabrik", 4},  {"dribbet", 2},
-};
+using testing::BusiestLevel;
+using testing::BusiestLevels;
 
 constexpr int PictureFrame = 30; ///< The frame in play whose picture is kept, once the level has settled.
 
@@ -46,7 +40,7 @@ double Percentile(std::vector<double> values, double fraction) {
 
 /// Plays the level with the plain driving policy and times each frame in play: one iteration is one frame. With
 /// `drawn`, the frame is drawn at 540 x 960 by the context's renderer and finished before the clock stops.
-void PlayFrames(benchmark::State& state, const GameLevel& level, bool drawn) {
+void PlayFrames(benchmark::State& state, const BusiestLevel& level, bool drawn) {
     GameSession session(level.game, level.levelIndex,
                         drawn ? engine::WindowMode::Offscreen : engine::WindowMode::NoGraphics);
     if (!session.Ready()) {
@@ -100,7 +94,7 @@ void PlayFrames(benchmark::State& state, const GameLevel& level, bool drawn) {
 
 /// Unloads the level in play and loads it again at once, timing the load and the frame that starts it: the work of
 /// loading a level without the transitions that the level flow plays around it.
-void LoadLevel(benchmark::State& state, const GameLevel& level) {
+void LoadLevel(benchmark::State& state, const BusiestLevel& level) {
     GameSession session(level.game, level.levelIndex, engine::WindowMode::NoGraphics);
     if (!session.Ready()) {
         state.SkipWithError(session.Problem().c_str());
@@ -122,7 +116,7 @@ void LoadLevel(benchmark::State& state, const GameLevel& level) {
 }
 
 const bool Registered = [] {
-    for (const GameLevel& level : BusiestLevels) {
+    for (const BusiestLevel& level : BusiestLevels) {
         benchmark::RegisterBenchmark((std::string("GameFrame/") + level.game).c_str(),
                                      [level](benchmark::State& state) { PlayFrames(state, level, false); })
             ->Unit(benchmark::kMillisecond)

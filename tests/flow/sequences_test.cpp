@@ -32,6 +32,14 @@ struct SlowExitStage : Stage, ISequenceOutroAnimator {
     }
 };
 
+struct SlowEntryStage : Stage, ISequenceIntroAnimator {
+    engine::Routine AnimateIntro(engine::Ref<engine::Component> target) override {
+        notes->push_back("entering " + target->Object().Name());
+        co_await engine::NextFrame();
+        target->Object().SetActive(true);
+    }
+};
+
 struct StageSet : AbstractSequenceSet<Stage> {};
 
 struct StageManager : AbstractSequenceManager<Stage> {
@@ -40,16 +48,14 @@ struct StageManager : AbstractSequenceManager<Stage> {
 
 class Sequences : public engine::testing::EngineTest {
 protected:
-    /// A manager over stages named A, B, C..., the ones listed active.
-    StageManager& MakeManager(std::vector<bool> active, bool slowExits = false) {
+    /// A manager over stages of class S named A, B, C..., the ones listed active.
+    template <class S = Stage>
+    StageManager& MakeManager(std::vector<bool> active) {
         SceneObject& object = SceneObject::Create("Stages");
         object.SetActive(false);
         for (size_t i = 0; i < active.size(); ++i) {
             SceneObject& child = SceneObject::Create(std::string(1, char('A' + i)), &object.GetTransform());
-            if (slowExits)
-                child.AddComponent<SlowExitStage>();
-            else
-                child.AddComponent<Stage>();
+            child.AddComponent<S>();
             child.SetActive(active[i]);
         }
         object.AddComponent<StageSet>();
@@ -88,12 +94,22 @@ TEST_F(Sequences, NextSequenceEndsTheCurrentOneAndWrapsAfterTheLast) {
 }
 
 TEST_F(Sequences, ASequenceThatAnimatesItsExitIsWaitedFor) {
-    StageManager& manager = MakeManager({true, false}, true);
+    StageManager& manager = MakeManager<SlowExitStage>({true, false});
     Take();
     manager.StartNextSequence();
     EXPECT_EQ(Take(), Notes{"leaving A"});
     Step();
     EXPECT_EQ(Take(), (Notes{"stop A", "start B"}));
+}
+
+TEST_F(Sequences, ASequenceThatAnimatesItsEntryStartsOnceItIsIn) {
+    StageManager& manager = MakeManager<SlowEntryStage>({false, false});
+    EXPECT_EQ(Take(), Notes{"entering A"});
+    EXPECT_FALSE(manager.GetTransform().GetChild(0).Object().ActiveSelf())
+        << "the entry switches it on, not the manager";
+    Step();
+    EXPECT_EQ(Take(), Notes{"start A"});
+    EXPECT_TRUE(manager.GetTransform().GetChild(0).Object().ActiveSelf());
 }
 
 TEST_F(Sequences, AManagerWithoutASetOrSequenceSaysSo) {
@@ -113,6 +129,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         loop = &SceneObject::Create("Loop").AddComponent<GameLoop>();
+        loop->OnGameNewed.Add(this, &GameLoops::Newed);
         loop->OnGameStarting.Add(this, &GameLoops::Starting);
         loop->OnGameStarted.Add(this, &GameLoops::Started);
         loop->OnLevelUnloading.Add(this, &GameLoops::Unloading);
@@ -124,6 +141,7 @@ protected:
         loop->OnLevelExited.Add(this, &GameLoops::Exited);
     }
 
+    void Newed() { heard.push_back("game newed"); }
     void Starting() { heard.push_back("game starting"); }
     void Started() { heard.push_back("game started"); }
     void Unloading(int level) { heard.push_back("unloading " + std::to_string(level)); }
@@ -163,8 +181,30 @@ TEST_F(GameLoops, EveryTransitionIsAnnouncedInOrder) {
     EXPECT_EQ(loop->CurrentLevelIndex(), GameLoop::NoLevel);
 }
 
+TEST_F(GameLoops, EachWayOutOfALevelStopsItAndSaysWhy) {
+    loop->NewGame();
+    EXPECT_EQ(std::exchange(heard, {}), Notes{"game newed"});
+    loop->SetLevel(2);
+    heard.clear();
+    const struct {
+        void (GameLoop::*exit)();
+        const char* exited;
+    } ways[] = {{&GameLoop::CompleteLevel, "exited 2 0"},
+                {&GameLoop::FailLevel, "exited 2 1"},
+                {&GameLoop::LeaveLevel, "exited 2 2"}};
+    for (const auto& way : ways) {
+        loop->StartLevel();
+        (loop->*way.exit)();
+        EXPECT_FALSE(loop->IsLevelStarted());
+        EXPECT_EQ(std::exchange(heard, {}), (Notes{"started 2", "stopped 2", way.exited}));
+    }
+    loop->RestartLevel();
+    EXPECT_EQ(std::exchange(heard, {}), (Notes{"unloading 2", "unloaded 2", "loading 2", "loaded 2"}));
+}
+
 REFLECT(Stage, engine::Component) {}
 REFLECT(SlowExitStage, Stage) {}
+REFLECT(SlowEntryStage, Stage) {}
 REFLECT(StageSet, engine::Component) {}
 REFLECT(StageManager, engine::Component) {}
 

@@ -154,5 +154,27 @@ TEST_F(GameObjects, DestroyingSelfDetachesAtOnceAndMovingChildrenKeepsTheirOrder
     Step();
 }
 
+TEST_F(GameObjects, CopiesArePlacedFromTheObjectOrUnderTheOther) {
+    namespace G = GameObjectExtensions;
+    Root().GetTransform().SetPosition({10, 0, 0});
+    SceneObject& model = SceneObject::Create("Model");
+    model.GetTransform().SetPosition({-50, -50, -50});
+
+    SceneObject& beside = G::InstantiateAtLocalPosition(Root(), model, Vector3(0, 2, 0), "Beside");
+    EXPECT_EQ(beside.GetTransform().Parent(), nullptr);
+    EXPECT_EQ(beside.GetTransform().Position(), Vector3(10, 2, 0));
+    EXPECT_EQ(beside.Name(), "Beside");
+    EXPECT_EQ(G::InstantiateAtLocalPosition(Root(), model).GetTransform().Position(), Vector3(10, 0, 0));
+
+    SceneObject& under = G::InstantiateUnder(model, Root(), Vector3(1, 0, 0));
+    EXPECT_EQ(under.GetTransform().Parent(), &Root().GetTransform())
+        << "the object is the template, the other the parent";
+    EXPECT_EQ(under.GetTransform().Position(), Vector3(11, 0, 0));
+    EXPECT_EQ(G::InstantiateUnder(model, Root(), Vector3(1, 0, 0), PositionSpace::World).GetTransform().Position(),
+              Vector3(1, 0, 0));
+    EXPECT_EQ(G::InstantiateUnder(model, Root(), "Named").GetTransform().LocalPosition(), Vector3::Zero());
+    EXPECT_EQ(Root().GetTransform().ChildCount(), 3);
+}
+
 } // namespace
 } // namespace octolane

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/geometry/bounds_extensions.h"
 #include "foundation/geometry/rect_extensions.h"
 
@@ -50,6 +52,20 @@ TEST(BoundsExtensions, OverlapsTextAndNormalisedPositions) {
     EXPECT_FALSE(BoundsExtensions::IsValid({}));
     EXPECT_TRUE(BoundsExtensions::IsValid({{}, {0.0005f, 0, 0}}));
     EXPECT_EQ(BoundsExtensions::ToStringEx({{1, 2, 3}, {0.5f, 0.5f, 0.5f}}), "c:1 , 2 , 3 e:(1.0, 1.0, 1.0)");
+}
+
+TEST(BoundsExtensions, RandomPointsFillTheVolumeAndKeepAFlatAxis) {
+    const Bounds flat{{10, 5, 0}, {1, 0, 3}};
+    bool belowCentre = false, aboveCentre = false;
+    for (int i = 0; i < 50; ++i) {
+        Vector3 point = BoundsExtensions::GetRandomPointInVolume(flat);
+        EXPECT_LE(std::fabs(point.x - 10), 1);
+        EXPECT_EQ(point.y, 5);
+        EXPECT_LE(std::fabs(point.z), 3);
+        belowCentre |= point.z < 0;
+        aboveCentre |= point.z > 0;
+    }
+    EXPECT_TRUE(belowCentre && aboveCentre) << "the draw covers both halves, not only the positive one";
 }
 
 TEST(Bezier, ControlPointsBendTheCurveThroughTheGivenPoint) {

@@ -119,6 +119,12 @@ TEST_F(ListHelpers, EditsAndGuardedAccess) {
     EXPECT_EQ(PopLast(single), "");
     EXPECT_EQ(Last(list), "b");
     EXPECT_EQ(BeforeBeforeLast(list), "");
+    EXPECT_EQ(First(list), "c");
+    EXPECT_EQ(First(Texts{}), "");
+    Texts swapped{"a", "b", "c"};
+    SwapElementsAt(swapped, 0, 2);
+    EXPECT_EQ(swapped, (Texts{"c", "b", "a"}));
+    EXPECT_THROW(SwapElementsAt(swapped, 0, 3), std::out_of_range);
     EXPECT_TRUE(AddOnlyOnce(list, "z"));
     EXPECT_FALSE(AddOnlyOnce(list, std::string("z")));
     AddOrRemove(list, std::string("c"));

@@ -161,6 +161,13 @@ TEST_F(MotionLaws, ReadTheFramesDeltaTime) {
     Quaternion turned = MathUtil::MoveRotationTowardsOverTimeUsingDistance(Quaternion::Identity(),
                                                                            Quaternion::Euler(0, 90, 0), turning);
     EXPECT_NEAR(turned.EulerAngles().y, 10, 1e-3);
+
+    // Degrees a second times the frame's 0.1 s, or times the delta given.
+    const Quaternion target = Quaternion::Euler(0, 90, 0);
+    EXPECT_NEAR(MathUtil::MoveRotationTowardsOverTime(Quaternion::Identity(), target, 100).EulerAngles().y, 10, 1e-3);
+    EXPECT_NEAR(MathUtil::MoveRotationTowardsOverTime(Quaternion::Identity(), target, 100, 0.5f).EulerAngles().y, 50,
+                1e-3);
+    EXPECT_EQ(MathUtil::MoveRotationTowardsOverTime(Quaternion::Identity(), target, 100, 2), target);
 }
 
 TEST(MathUtil, FactorsNearZeroAndMagnitudeBounds) {
@@ -171,6 +178,28 @@ TEST(MathUtil, FactorsNearZeroAndMagnitudeBounds) {
     EXPECT_EQ(MathUtil::ClampMagnitudeAtMin({0, 6, 0}, 5), Vector3(0, 6, 0));
     EXPECT_EQ(MathUtil::ClampMagnitudeAtMax({0, 6, 0}, 5), Vector3(0, 5, 0));
     EXPECT_EQ(MathUtil::ClampMagnitudeAtMax({0, 3, 0}, 5), Vector3(0, 3, 0));
+}
+
+TEST(MathUtil, NearEqualityIsStrictlyBelowItsEpsilon) {
+    EXPECT_TRUE(MathUtil::AlmostEqual(1, 1.5f, 0.6f));
+    EXPECT_FALSE(MathUtil::AlmostEqual(1, 1.5f, 0.5f));
+    EXPECT_TRUE(MathUtil::AlmostEqual(2, 2 + 0.5f * MathUtil::Epsilon));
+    EXPECT_FALSE(MathUtil::AlmostEqual(2, 2 + 2 * MathUtil::Epsilon));
+}
+
+TEST(MathUtil, NearestPointsLieOnTheLineOrWithinTheSegment) {
+    // The direction's length does not matter; a segment stops at its ends and one of no length is its origin.
+    EXPECT_EQ(MathUtil::FindNearestPointOnInfiniteLine(Vector3(1, 0, 0), Vector3(0, 0, 5), Vector3(4, 2, -3)),
+              Vector3(1, 0, -3));
+    EXPECT_EQ(
+        MathUtil::FindNearestPointOnInfiniteLine(engine::Vector2(0, 1), engine::Vector2(3, 0), engine::Vector2(-7, 4)),
+        engine::Vector2(-7, 1));
+    EXPECT_EQ(MathUtil::FindNearestPointOnLine(Vector3(0, 0, 0), Vector3(0, 0, 2), Vector3(1, 0, 1)), Vector3(0, 0, 1));
+    EXPECT_EQ(MathUtil::FindNearestPointOnLine(Vector3(0, 0, 0), Vector3(0, 0, 2), Vector3(1, 0, 9)), Vector3(0, 0, 2));
+    EXPECT_EQ(MathUtil::FindNearestPointOnLine(Vector3(0, 0, 0), Vector3(0, 0, 2), Vector3(1, 0, -9)),
+              Vector3(0, 0, 0));
+    EXPECT_EQ(MathUtil::FindNearestPointOnLine(engine::Vector2(3, 3), engine::Vector2(3, 3), engine::Vector2(0, 0)),
+              engine::Vector2(3, 3));
 }
 
 } // namespace

@@ -57,6 +57,8 @@ TEST(StringExtensions, TrimmingCasesAndCamels) {
     EXPECT_EQ(StringExtensions::Uncamelize("ABC"), "A B C");
     EXPECT_EQ(StringExtensions::Capitalize("word"), "Word");
     EXPECT_EQ(StringExtensions::CountOf("a.b.c", '.'), 2);
+    EXPECT_EQ(StringExtensions::RemoveAllChars("a.b..c.", '.'), "abc");
+    EXPECT_EQ(StringExtensions::RemoveAllChars("abc", '.'), "abc");
     EXPECT_TRUE(StringExtensions::Contains("StreetTree", "tree", StringComparison::OrdinalIgnoreCase));
     int index = 1;
     std::string content;

@@ -75,6 +75,8 @@ TEST_F(TransformEditing, ActivationByPathFindsInactiveObjectsAndIgnoresMissingOn
     EXPECT_FALSE(graphic.Object().ActiveSelf());
     TransformExtensions::Activate(Root(), "Graphic");
     EXPECT_TRUE(graphic.Object().ActiveSelf());
+    TransformExtensions::SetInactive(graphic);
+    EXPECT_FALSE(graphic.Object().ActiveSelf());
 }
 
 TEST_F(TransformEditing, SiblingsGoDarkButTheChosenObjectStaysOn) {
@@ -155,6 +157,8 @@ TEST_F(TransformEditing, MovesScalesAndUnscaledPoints) {
     TransformExtensions::MoveTowards(t, {3, 0, 0}, 5);
     EXPECT_EQ(t.Position(), Vector3(3, 0, 0));
     EXPECT_EQ(TransformExtensions::DeltaTo(t, {4, 0, 0}, engine::Space::Self), Vector3(1, 0, 0));
+    EXPECT_EQ(TransformExtensions::OffsetFrom(t, {1, 1, 0}), Vector3(2, -1, 0));
+    EXPECT_EQ(TransformExtensions::OffsetTo(t, {1, 1, 0}), Vector3(-2, 1, 0));
 
     Root().SetLocalScale({4, 4, 4});
     TransformExtensions::SetGlobalScale(t, {2, 2, 2});
@@ -307,6 +311,15 @@ TEST_F(TransformEditing, PivotsMoveWithoutTheirChildrenAndSelectionsKeepTheirTop
     Transform& c = SceneObject::Create("C").GetTransform();
     EXPECT_EQ(TransformUtility::DedupChildren({&a, &b, &c}), (std::vector<Transform*>{&a, &c}));
     EXPECT_EQ(TransformUtility::GetMedianPosition({&a, &c}), Vector3(0, 2.5f, 0));
+
+    Root().SetPosition({0, 0, 10});
+    Root().SetLocalScale({2, 2, 2});
+    const Vector3 bBefore = b.Position();
+    TransformUtility::SetPivotLocalPosition(a, {1, 0, 0});
+    EXPECT_EQ(a.Position(), Vector3(2, 0, 10)) << "the local position is the parent's";
+    EXPECT_EQ(b.Position(), bBefore);
+    TransformUtility::SetPivotLocalPosition(c, {1, 0, 0});
+    EXPECT_EQ(c.Position(), Vector3(1, 0, 0)) << "without a parent, a world position";
 }
 
 } // namespace

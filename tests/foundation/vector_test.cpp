@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/math/matrix4x4.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "foundation/vectors/matrix4x4_extensions.h"
 #include "foundation/vectors/vector2_extensions.h"
 #include "foundation/vectors/vector3_extensions.h"
 #include "foundation/vectors/vector3_util.h"
+#include "support/engine_test.h"
 
 namespace octolane {
 namespace {
@@ -113,6 +116,13 @@ TEST(Vector3Extensions, ComponentOperationsFollowTheirFormulas) {
         {"AxisRotateOn", V::AxisRotateOn({2, 0, 1}, {1, 0, 1}, 90, {0, 1, 0}), {1, 0, 0}},
         {"ProjectPointOnPlane", V::ProjectPointOnPlane({1, 5, 2}, {0, 1, 0}, {0, 3, 0}), {1, 1, 2}},
         {"ProjectPointOnPlane zero normal", V::ProjectPointOnPlane({1, 5, 2}, {0, 1, 0}, {}), {1, 5, 2}},
+        {"WithXY", V::WithXY(v, 7, 8), {7, 8, 3}},
+        {"WithXY of a vector", V::WithXY(v, Vector3(7, 8, 9)), {7, 8, 3}},
+        {"RotateZ", V::RotateZ({1, 0, 5}, Pi / 2), {0, 1, 5}},
+        {"OffsetFrom", V::OffsetFrom(v, {1, 1, 1}), {0, -3, 2}},
+        {"OffsetTo", V::OffsetTo(v, {1, 1, 1}), {0, 3, -2}},
+        {"TranslatedBy", V::TranslatedBy(v, 1, 2), {2, 0, 3}},
+        {"TranslatedBy in 3D", V::TranslatedBy(v, 1, 2, 3), {2, 0, 6}},
     };
     for (const Case& c : cases)
         for (int axis = 0; axis < 3; ++axis)
@@ -125,6 +135,9 @@ TEST(Vector3Extensions, ComponentOperationsFollowTheirFormulas) {
     EXPECT_NEAR(V::GetYaw({1, 0, 0}), Pi / 2, 1e-5);
     EXPECT_NEAR(V::GetPitch({0, 1, 1}), -Pi / 4, 1e-5) << "looking up is a negative pitch";
     EXPECT_FLOAT_EQ(V::DistanceToRay({0, 3, -5}, engine::Ray({0, 0, 0}, {0, 0, 1})), 3) << "behind the origin too";
+    EXPECT_NEAR(V::AngleFromForward({-1, 0, 0}), -90, 1e-4);
+    EXPECT_NEAR(V::AngleFromForward({-1, 0, 0}, AngleDomain::From0To360), 270, 1e-4);
+    EXPECT_NEAR(V::AngleFromForward({5, 0, 5}, {6, 0, 4}), 135, 1e-4) << "of the difference";
 }
 
 TEST(Vector3Util, ConesReflectionsAndBoxes) {
@@ -138,7 +151,29 @@ TEST(Vector3Util, ConesReflectionsAndBoxes) {
         EXPECT_LE(std::fabs(p.x - 10), 1);
         EXPECT_LE(std::fabs(p.z), 3);
         EXPECT_GE(Vector3::Dot(Vector3Util::GetPointOnHalfSphere(2, {0, 1, 0}), {0, 1, 0}), 0);
+        EXPECT_LE(Vector3::Distance(Vector3Util::GetPointInsideSphere({0, 5, 0}, 2), {0, 5, 0}), 2);
+        Vector3 inHalf = Vector3Util::GetPointInsideHalfSphere(2, {1, 0, 0});
+        EXPECT_GE(inHalf.x, 0) << "a point on the far side is mirrored through the centre";
+        EXPECT_LE(inHalf.Magnitude(), 2);
+        Vector3 aroundPosition = Vector3Util::GetPointInsideHalfSphere({0, 0, 10}, 1, {0, 0, -1});
+        EXPECT_LE(aroundPosition.z, 10);
+        EXPECT_GE(aroundPosition.z, 9);
     }
+}
+
+class Vector3InScene : public engine::testing::EngineTest {};
+
+TEST_F(Vector3InScene, ALocalVectorIsInTheParentsSpaceWithoutItsPosition) {
+    engine::SceneObject& parent = engine::SceneObject::Create("parent");
+    parent.GetTransform().SetPosition({10, 0, 0});
+    parent.GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    engine::SceneObject& child = engine::SceneObject::Create("child");
+    EXPECT_EQ(Vector3Extensions::ToLocalVector({1, 0, 0}, child.GetTransform()), Vector3(1, 0, 0)) << "no parent";
+    child.GetTransform().SetParent(&parent.GetTransform());
+    Vector3 local = Vector3Extensions::ToLocalVector({1, 0, 0}, child.GetTransform());
+    EXPECT_NEAR(local.x, 0, 1e-5);
+    EXPECT_NEAR(local.z, 0.5f, 1e-5);
 }
 
 TEST(Axes, DirectionsAndPlanes) {

@@ -10,16 +10,11 @@
 #include "flow/levels/level_flow.h"
 #include "flow/project/game_project.h"
 #include "support/allocation_counter.h"
+#include "support/busiest_levels.h"
 #include "support/game_driver.h"
 
 namespace octolane::testing {
 namespace {
-
-/// Each game's busiest level, as a stored level index: its last, which has the most going on at once.
-const std::map<std::string, int> BusiestLevels = {
-    {"mirlow", 4}, {"halvoy", 4},  {"quorrel", 2}, {"fenwix", 2},
-    {"vornak", 4}, {"pondrel", 4}, {"sabrik", 4},  {"dribbet", 2},
-};
 
 constexpr engine::Vector2 Thumb{0.5f, 0.3f}; ///< Where the finger rests, in viewport points.
 constexpr float SweepWidth = 0.12f;          ///< Viewport widths to each side of the rest.
@@ -32,12 +27,11 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"mirlow", "physics: a new contact's pair, and a collider enabled in play; the address made in play; the "
-               "canvas's material for a picture first drawn in play"},
+    {"mirlow", "physics: a new contact's pair, and a collider enabled in play; the fare: its line formatted with "
+               "the address"},
     {"pondrel", "content: copied material lists; particles: a new effect's list of systems, and the first effects' "
                 "meshes; tweens and routines of a new size"},
-    {"sabrik", "flow: an updateable's first listener; routines: the first of a size"},
-    {"vornak", "tweens: an overlay's first fade"},
+    {"sabrik", "routines: the first of a size; physics: the catching up of colliders that moved"},
 };
 
 /// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.
@@ -56,7 +50,7 @@ TEST_P(FrameAllocations, FramesOfPlainDrivingAllocateNothing) {
     Start(GetParam());
     GiveConsent();
     engine::PreferenceStore::SetInt(GameProject::GetPreferencePath(LevelFlowNames::LevelIndexKey),
-                                    BusiestLevels.at(game));
+                                    BusiestLevelIndex(game));
     Reopen();
     StartLevel();
     Press(Thumb);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,9 @@ int KillCount() { return LongForm("OCTOLANE_KILLS", 20); }
 
 constexpr const char* CountKey = "count";
 constexpr const char* PaddingKey = "padding";
-constexpr int LongestRunMicroseconds = 30000; ///< The latest moment of a kill after the saver starts.
+constexpr int ShortestWindowMicroseconds = 30000; ///< The latest moment of a kill, at least, after the saver starts.
+constexpr int SavesInAWindow = 4;                 ///< A kill lands among the first few saves, whatever a save takes.
+constexpr int TimedSaves = 9;
 
 /// Text whose length follows the count, so that a file holding the count of one save and the padding of another
 /// shows.
@@ -60,6 +63,24 @@ std::vector<int> ReadReports(int pipe) {
 
 class KilledSave : public engine::testing::EngineTest {
 protected:
+    /// The latest moment of a kill: a few saves long, as long as a save takes on this machine now, so that a slow disk
+    /// or a busy processor still has the kills land before, during and after saves. Leaves the file holding count.
+    int KillWindowMicroseconds(int count) {
+        std::vector<int64_t> took;
+        for (int i = 0; i < TimedSaves; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            engine::PreferenceStore::SetInt(CountKey, count);
+            engine::PreferenceStore::SetString(PaddingKey, PaddingFor(count));
+            EXPECT_TRUE(engine::PreferenceStore::Save());
+            took.push_back(
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+        engine::Run::Begin(); // no saving thread may be running when the saver is forked
+        std::nth_element(took.begin(), took.begin() + TimedSaves / 2, took.end());
+        return std::max(ShortestWindowMicroseconds, static_cast<int>(SavesInAWindow * took[TimedSaves / 2]));
+    }
+
     /// The count and padding as a new launch reads them.
     void ReadBack(int& count, std::string& padding) {
         engine::Run::Begin();
@@ -71,7 +92,8 @@ protected:
 
 TEST_F(KilledSave, EveryKilledSaveLeavesTheOldValueOrTheNewOne) {
     std::mt19937 random(static_cast<uint32_t>(LongForm("OCTOLANE_SEED", 1)));
-    int saved = -1; // what the file held before this saver began
+    int saved = 0; // what the file held before this saver began
+    const int window = KillWindowMicroseconds(saved);
     for (int kill = 0; kill < KillCount(); ++kill) {
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
@@ -86,8 +108,7 @@ TEST_F(KilledSave, EveryKilledSaveLeavesTheOldValueOrTheNewOne) {
         int ready = 0;
         ASSERT_EQ(::read(pipe[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
         ASSERT_EQ(ready, Ready);
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, LongestRunMicroseconds)(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, window)(random)));
         ::kill(saver, SIGKILL);
         int status = 0;
         ::waitpid(saver, &status, 0);
@@ -104,7 +125,8 @@ TEST_F(KilledSave, EveryKilledSaveLeavesTheOldValueOrTheNewOne) {
         if (count >= 0) ASSERT_EQ(padding, PaddingFor(count)) << "kill " << kill << ": the file mixes two saves";
         saved = count;
     }
-    EXPECT_GT(saved, KillCount() / 2) << "the saver was mostly killed before it saved: the kills tested little";
+    EXPECT_GT(saved, KillCount() / 2) << "the saver was mostly killed before it saved, with kills within " << window
+                                      << " µs of its start: the kills tested little";
     EXPECT_FALSE(log.Contains("unreadable")) << "a killed save left a file that does not parse";
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
         EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)

@@ -95,6 +95,9 @@ TEST_F(Followers, DisabledAxesStayAndCopiedAxesJump) {
     EXPECT_FLOAT_EQ(position.y, 4);
     EXPECT_GT(position.z, 0);
     EXPECT_LT(position.z, 0.1f);
+
+    follower.ResetPosition();
+    EXPECT_EQ(follower.GetTransform().Position(), Vector3(0, 4, 4)) << "at once on every axis but the disabled one";
 }
 
 TEST_F(Followers, ALongFrameIsFollowedInSubStepsOfTheLongestIteration) {

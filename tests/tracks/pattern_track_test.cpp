@@ -99,6 +99,37 @@ TEST_F(PatternTracks, AnEmptyProviderLaysNothing) {
     EXPECT_EQ(track.ComputeGeneratedPatternsBounds().Size(), Vector3(0, 0, 0));
 }
 
+TEST_F(PatternTracks, TheEditorsCommandsClearAndLayAsPlayDoes) {
+    MakeTemplate("A");
+    PatternTrack& track = MakeTrack();
+    Step(2);
+    track.EditorClear();
+    EXPECT_TRUE(track.generatedPatterns.empty());
+    EXPECT_EQ(track.GetTransform().ChildCount(), 0);
+    track.EditorUpdate();
+    EXPECT_EQ(track.generatedPatterns.size(), 7u) << "seven blocks an update";
+    track.EditorUpdate();
+    EXPECT_EQ(track.generatedPatterns.size(), 10u);
+    EXPECT_TRUE(IsJoined(track));
+}
+
+TEST_F(PatternTracks, HidingTheTemplatesGivesTheFirstThatWasShown) {
+    PatternTrackBlock& hidden = MakeTemplate("Hidden");
+    hidden.Object().SetActive(false);
+    PatternTrackBlock& shown = MakeTemplate("Shown");
+    PatternTrackBlock& alsoShown = MakeTemplate("Also shown");
+    provider->disableAllChildsAtStart = false;
+    EXPECT_EQ(provider->InactiveAllAndReturnFirstActive(), &shown);
+    EXPECT_FALSE(shown.Object().ActiveSelf());
+    EXPECT_FALSE(alsoShown.Object().ActiveSelf());
+    EXPECT_EQ(provider->InactiveAllAndReturnFirstActive(), nullptr) << "none is left shown";
+    EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 0u);
+    provider->disableAllChildsAtStart = true;
+    provider->InactiveAllAndReturnFirstActive();
+    EXPECT_TRUE(log.Contains("Disable All Child At Start option is set, calling InactiveAllAndReturnFirstActive could "
+                             "have no effect if blocks are children"));
+}
+
 TEST(PatternTrackAxes, OnlyForwardKeepsTheAxisPositive) {
     EXPECT_EQ(PatternTrack::VectorFromAxis(Axis::Z, AxisDirection::Forward), Vector3(0, 0, 1));
     EXPECT_EQ(PatternTrack::VectorFromAxis(Axis::X, AxisDirection::Right), Vector3(-1, 0, 0));

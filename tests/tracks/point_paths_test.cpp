@@ -112,6 +112,37 @@ TEST_F(PointPaths, TheNextPathTakesTheOvershoot) {
     EXPECT_EQ(follower.GetTransform().Position(), Vector3(2.5f, 5, 0));
 }
 
+TEST_F(PointPaths, ATimePastTheEndGoesOnIntoTheNextPath) {
+    PointPath& first = MakePath({{0, 0, 0}, {10, 0, 0}}, false);
+    PointPath& second = MakePath({{0, 5, 0}, {10, 5, 0}}, false);
+    first.nextPath = &second;
+    float time = 0.75f;
+    PointPath* path = &first;
+    PointPath::AdjustTimeAndPath(time, path);
+    EXPECT_EQ(path, &first);
+    EXPECT_FLOAT_EQ(time, 0.75f);
+    time = 1.25f;
+    PointPath::AdjustTimeAndPath(time, path);
+    EXPECT_EQ(path, &second);
+    EXPECT_FLOAT_EQ(time, 0.25f);
+    time = 1;
+    PointPath::AdjustTimeAndPath(time, path);
+    EXPECT_EQ(path, nullptr) << "the last path has no next one";
+    EXPECT_FLOAT_EQ(time, 0);
+}
+
+TEST_F(PointPaths, AFollowerResetOnAnotherPathFollowsIt) {
+    PointPath& first = MakePath({{0, 0, 0}, {10, 0, 0}}, false);
+    PointPath& second = MakePath({{0, 5, 0}, {10, 5, 0}}, false);
+    PointPathFollower& follower = MakeFollower(first);
+    follower.isPlaying = false;
+    Step();
+    follower.ResetWithPath(&second);
+    EXPECT_EQ(follower.path.Get(), &second);
+    follower.SetElapsedTime(0.5f);
+    EXPECT_EQ(follower.GetTransform().Position(), Vector3(5, 5, 0));
+}
+
 TEST_F(PointPaths, ThePassIsEased) {
     PointPath& path = MakePath({{0, 0, 0}, {10, 0, 0}}, false);
     PointPathFollower& follower = MakeFollower(path);

@@ -104,6 +104,29 @@ TEST_F(TrackBuilding, BlocksThatRefuseOrOfferNoMarkersAreSkippedAndTheChainClose
     EXPECT_EQ(unmarked.postBuilds + refusing.postBuilds, 0);
 }
 
+TEST_F(TrackBuilding, ReorderingChainsTheBlocksAgainWithoutBuildingThem) {
+    Track& track = MakeTrack();
+    track.buildAtRuntime = false;
+    Transform& parent = track.GetTransform();
+    CountingBlock& a = MakeBlock("A", &parent, 2, {5, 3, -7});
+    CountingBlock& refusing = MakeBlock("Refusing", &parent, 3, {-4, 0, 12});
+    refusing.accepts = false; // reordering does not ask
+    CountingBlock& unmarked = MakeBlock("Unmarked", &parent, 5, {0, 0, 60});
+    unmarked.start = nullptr;
+    CountingBlock& c = MakeBlock("C", &parent, 1, {0, -2, 30});
+    BuildLevel();
+    EXPECT_EQ(a.GetTransform().Position(), Vector3(5, 3, -7)) << "this track does not build at run time";
+
+    track.ReorderTrack();
+    EXPECT_EQ(a.start->Position(), Vector3(1, 0, 0));
+    EXPECT_EQ(refusing.start->Position(), a.end->Position());
+    EXPECT_EQ(c.start->Position(), refusing.end->Position());
+    EXPECT_EQ(unmarked.GetTransform().Position(), Vector3(0, 0, 60));
+    EXPECT_TRUE(log.Contains("Block Unmarked has no valid Start & End, it has been skipped"));
+    EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u) << "a warning while the game plays";
+    EXPECT_EQ(a.postBuilds + refusing.postBuilds + c.postBuilds, 0);
+}
+
 TEST_F(TrackBuilding, ATrackWithoutAStateMachineWarnsAndStaysAsLaidOut) {
     engine::DestroyImmediate(TrackBuildingStateMachine::Instance()->Object());
     Track& track = MakeTrack();
@@ -155,6 +178,12 @@ TEST_F(TrackBuilding, AHolderOffersTheMarkersOfItsFirstChildBlock) {
     EXPECT_EQ(held.start->Position(), Vector3(1, 0, 0));
     EXPECT_EQ(after.start->Position(), Vector3(1, 0, 2));
     EXPECT_EQ(held.postBuilds, 0) << "a holder builds nothing of its block";
+
+    auto& empty = SceneObject::Create("Empty holder").AddComponent<TrackBlockFromPopupList>();
+    empty.SetBlock(&after);
+    EXPECT_EQ(empty.block(), &after);
+    EXPECT_EQ(empty.Start(), after.start.Get());
+    EXPECT_EQ(empty.End(), after.end.Get());
 }
 
 TEST_F(TrackBuilding, ATemplateListGivesNothingForAnEmptyListOrAPathThatLoadsNoBlock) {

@@ -43,7 +43,6 @@ public:
     /// The hash of a state or parameter name; never 0, so that 0 can stand for any state.
     static int StringToHash(std::string_view name);
 
-    AnimatorController* Controller() const { return controller.Get(); }
     void SetController(Ref<AnimatorController> value);
     /// Whether it has a controller and has set its layers up (once its object has been active).
     bool IsInitialized() const { return initialized; }

@@ -21,9 +21,7 @@ public:
     void SetPitch(float value) { pitch = value; }
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
-    bool Mute() const { return mute; }
     void SetMute(bool value) { mute = value; }
-    bool PlayOnAwake() const { return playOnAwake; }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
 
     /// Plays the clip from its start.

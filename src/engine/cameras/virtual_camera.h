@@ -29,7 +29,6 @@ public:
     void SetFollow(Transform* target) { follow = target; }
     Transform* LookAt() const { return lookAt.Get(); }
     void SetLookAt(Transform* target) { lookAt = target; }
-    CameraLens& Lens() { return lens; }
     float FieldOfView() const { return lens.fieldOfView; }
     void SetFieldOfView(float degrees) { lens.fieldOfView = degrees; }
 

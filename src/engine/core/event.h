@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/engine_object.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ private:
 
 /// The one callback list: `event.Add(this, &Class::Method)`, and `Remove` of the last match. Raising walks the list
 /// as it stood when the raise began, allocates nothing, may nest, and skips receivers that are destroyed. The list is
-/// copied only when it changes while it is being raised. Copying an event copies no subscribers.
+/// copied only when it changes while it is being raised. Copying an event copies no subscribers. A list takes its
+/// room from the recycler, so that a listener first added in play finds the room of lists that ended or grew.
 template <class... Args>
 class Event {
 public:
@@ -112,7 +114,7 @@ private:
             return receiver == other.receiver && invoke == other.invoke && method == other.method;
         }
     };
-    using List = std::vector<Entry>;
+    using List = RecycledVector<Entry>;
 
     template <class C, class M>
     static Entry MakeEntry(C* receiver, M method) {
@@ -143,9 +145,9 @@ private:
     // While a raise holds the list, it is shared, and a change must work on a copy.
     List& Writable() {
         if (!list)
-            list = std::make_shared<List>();
+            list = std::allocate_shared<List>(RecyclingAllocator<List>());
         else if (list.use_count() > 1)
-            list = std::make_shared<List>(*list);
+            list = std::allocate_shared<List>(RecyclingAllocator<List>(), *list);
         return *list;
     }
 

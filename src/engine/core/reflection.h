@@ -155,7 +155,6 @@ public:
 
     // Value operations on an instance's memory, for every kind but Class.
     void Copy(void* destination, const void* source) const { copy(destination, source); }
-    bool Equal(const void* a, const void* b) const { return equal(a, b); }
     std::any ToAny(const void* value) const { return toAny(value); }
     bool FromAny(void* value, const std::any& any) const { return fromAny(value, any); }
 
@@ -253,7 +252,6 @@ private:
 
     std::unique_ptr<EngineObject> (*create)() = nullptr;
     void (*copy)(void*, const void*) = nullptr;
-    bool (*equal)(const void*, const void*) = nullptr;
     std::any (*toAny)(const void*) = nullptr;
     bool (*fromAny)(void*, const std::any&) = nullptr;
     size_t (*sequenceSize)(const void*) = nullptr;
@@ -325,15 +323,6 @@ constexpr PrimitiveKind PrimitiveKindOf() {
 }
 
 std::string ReadableTypeName(const std::type_info& type);
-
-// A vector claims == whatever its elements have, so look at the elements.
-template <class T>
-constexpr bool IsEqualityComparable() {
-    if constexpr (IsVector<T>::value)
-        return IsEqualityComparable<typename IsVector<T>::Element>();
-    else
-        return requires(const T& a, const T& b) { a == b; };
-}
 
 template <class M>
 struct MemberTraits;
@@ -562,10 +551,6 @@ TypeInfo TypeSlot<T>::Build() {
                 return false;
             };
         }
-        if constexpr (detail::IsEqualityComparable<T>())
-            info.equal = [](const void* a, const void* b) {
-                return *static_cast<const T*>(a) == *static_cast<const T*>(b);
-            };
     }
     return info;
 }

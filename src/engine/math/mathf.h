@@ -32,8 +32,6 @@ inline float Sqrt(float f) { return std::sqrt(f); }
 /// Trigonometry in radians, as in the C library.
 inline float Sin(float r) { return std::sin(r); }
 inline float Cos(float r) { return std::cos(r); }
-inline int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-inline int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
 /// Halves go to the even number: Round(2.5) == 2, Round(-1.5) == -2.
 inline float Round(float f) {
     float r = std::round(f); // halves away from zero

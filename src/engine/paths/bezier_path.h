@@ -21,10 +21,8 @@ public:
 
     const std::vector<Vector3>& Points() const { return points; }
     void SetPoints(std::vector<Vector3> value);
-    bool IsClosed() const { return isClosed; }
     void SetIsClosed(bool value);
     /// World units between the vertices of the sampled path.
-    float VertexSpacing() const { return vertexSpacing; }
     void SetVertexSpacing(float value);
 
     /// Whole segments the points make: the last one of a closed path runs from the last anchor back to the first.

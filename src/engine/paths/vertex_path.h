@@ -30,7 +30,6 @@ public:
     VertexPath(std::vector<Vector3> vertices, bool isClosed);
 
     float Length() const { return length; }
-    bool IsClosed() const { return isClosed; }
     int VertexCount() const { return static_cast<int>(vertices.size()); }
     std::span<const Vector3> Vertices() const { return vertices; }
 

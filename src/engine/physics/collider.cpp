@@ -79,6 +79,8 @@ Bounds MeshBounds(const MeshCollider& mesh) {
 
 } // namespace
 
+Collider::~Collider() { PhysicsWorld::DropRoom(*this); }
+void Collider::OnCreated() { PhysicsWorld::MakeRoom(*this); }
 void Collider::OnEnable() { PhysicsWorld::Add(*this); }
 void Collider::OnDisable() { PhysicsWorld::Remove(*this); }
 void Collider::ShapeChanged() { PhysicsWorld::Rebuild(*this); }

@@ -57,6 +57,8 @@ public:
     /// The shape in the collider's own space.
     virtual ColliderShape Shape() const = 0;
 
+    ~Collider() override;
+    void OnCreated() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -73,6 +75,9 @@ private:
     friend class PhysicsWorld;
 
     detail::ColliderNative* native = nullptr; ///< Owned by the simulation while registered.
+    /// The simulation's record made for it as it was created, which its first registration takes: so that a
+    /// collider of a level's inactive object that play enables costs that frame no allocation.
+    detail::ColliderNative* room = nullptr;
 };
 
 /// A box, centred on `center`, of the given size in the object's space.

@@ -19,6 +19,10 @@ struct ColliderNative;
 /// transforms, steps once a physics step and then delivers the trigger and collision callbacks.
 class PhysicsWorld {
 public:
+    /// Makes a collider's record as the collider is created, for its first registration to take.
+    static void MakeRoom(Collider& collider);
+    /// Lets go of the record made for a collider that was never registered.
+    static void DropRoom(Collider& collider);
     static void Add(Collider& collider);
     static void Remove(Collider& collider);
     /// The shape, trigger flag or material changed.

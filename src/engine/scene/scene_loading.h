@@ -27,7 +27,6 @@ public:
     /// 0 to 1; a load whose activation is held stops at 0.9.
     float Progress() const { return progress; }
     bool IsDone() const { return done; }
-    bool AllowActivation() const { return allowActivation; }
     void SetAllowActivation(bool allow) { allowActivation = allow; }
     /// The scene that was loaded; nullptr until the load is done and for unloads.
     Scene* LoadedScene() const { return scene; }

@@ -460,7 +460,12 @@ void World::ActivationChanged(SceneObject& object) {
     Lifecycle::Refresh(object);
 }
 
-void World::ParentChanged(SceneObject& object) { ActivationChanged(object); }
+void World::ParentChanged(SceneObject& object) {
+    ++world->parentChanges;
+    ActivationChanged(object);
+}
+
+uint64_t World::ParentChanges() { return world->parentChanges; }
 
 void World::EnabledChanged(Component& component) {
     if (component.Object().IsDormant() || !component.Object().ActiveInHierarchy()) return;

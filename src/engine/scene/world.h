@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ public:
     static void UnloadScene(Scene& scene);
     /// Moves a root object to another scene.
     static void MoveToScene(SceneObject& object, Scene& scene);
+    /// Counts the objects that changed parent in the run: what was found by walking up from an object holds while
+    /// the count stays.
+    static uint64_t ParentChanges();
 
     /// Brings up objects that a loader has built dormant into a scene: after-load hooks, then every component is
     /// created, woken and enabled in the order of priority and file order.

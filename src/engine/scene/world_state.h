@@ -72,6 +72,7 @@ struct WorldState {
     int keptScene = 0;
     int nextSceneHandle = 1;
     uint64_t nextSequence = 1;
+    uint64_t parentChanges = 0;
 
     PhaseList frame, lateFrame, physicsStep, willRender, focus, pause, quit;
     std::vector<ObjectHandle> startQueue;

@@ -9,16 +9,8 @@ TweenHandle TransformTween::PositionTo(Transform& transform, float duration, Vec
     return TweenEngine::To(transform, duration, TweenConfig().Position(end, isRelative));
 }
 
-TweenHandle TransformTween::PositionFrom(Transform& transform, float duration, Vector3 end, bool isRelative) {
-    return TweenEngine::From(transform, duration, TweenConfig().Position(end, isRelative));
-}
-
 TweenHandle TransformTween::LocalPositionTo(Transform& transform, float duration, Vector3 end, bool isRelative) {
     return TweenEngine::To(transform, duration, TweenConfig().LocalPosition(end, isRelative));
-}
-
-TweenHandle TransformTween::LocalPositionFrom(Transform& transform, float duration, Vector3 end, bool isRelative) {
-    return TweenEngine::From(transform, duration, TweenConfig().LocalPosition(end, isRelative));
 }
 
 TweenHandle TransformTween::ScaleTo(Transform& transform, float duration, Vector3 end, bool isRelative) {
@@ -29,25 +21,9 @@ TweenHandle TransformTween::ScaleTo(Transform& transform, float duration, float 
     return TweenEngine::To(transform, duration, TweenConfig().Scale(end, isRelative));
 }
 
-TweenHandle TransformTween::ScaleFrom(Transform& transform, float duration, Vector3 end, bool isRelative) {
-    return TweenEngine::From(transform, duration, TweenConfig().Scale(end, isRelative));
-}
-
-TweenHandle TransformTween::ScaleFrom(Transform& transform, float duration, float end, bool isRelative) {
-    return TweenEngine::From(transform, duration, TweenConfig().Scale(end, isRelative));
-}
-
 TweenHandle TransformTween::ScaleFromTo(Transform& transform, float duration, Vector3 from, Vector3 to) {
     transform.SetLocalScale(from);
     return ScaleTo(transform, duration, to);
-}
-
-TweenHandle TransformTween::EulerAnglesTo(Transform& transform, float duration, Vector3 end, bool isRelative) {
-    return TweenEngine::To(transform, duration, TweenConfig().EulerAngles(end, isRelative));
-}
-
-TweenHandle TransformTween::EulerAnglesFrom(Transform& transform, float duration, Vector3 end, bool isRelative) {
-    return TweenEngine::From(transform, duration, TweenConfig().EulerAngles(end, isRelative));
 }
 
 } // namespace engine

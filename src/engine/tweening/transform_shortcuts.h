@@ -11,17 +11,11 @@ class Transform;
 namespace TransformTween {
 
 TweenHandle PositionTo(Transform& transform, float duration, Vector3 end, bool isRelative = false);
-TweenHandle PositionFrom(Transform& transform, float duration, Vector3 end, bool isRelative = false);
 TweenHandle LocalPositionTo(Transform& transform, float duration, Vector3 end, bool isRelative = false);
-TweenHandle LocalPositionFrom(Transform& transform, float duration, Vector3 end, bool isRelative = false);
 TweenHandle ScaleTo(Transform& transform, float duration, Vector3 end, bool isRelative = false);
 TweenHandle ScaleTo(Transform& transform, float duration, float end, bool isRelative = false);
-TweenHandle ScaleFrom(Transform& transform, float duration, Vector3 end, bool isRelative = false);
-TweenHandle ScaleFrom(Transform& transform, float duration, float end, bool isRelative = false);
 /// Sets the scale to `from` at once, then tweens it to `to`.
 TweenHandle ScaleFromTo(Transform& transform, float duration, Vector3 from, Vector3 to);
-TweenHandle EulerAnglesTo(Transform& transform, float duration, Vector3 end, bool isRelative = false);
-TweenHandle EulerAnglesFrom(Transform& transform, float duration, Vector3 end, bool isRelative = false);
 
 } // namespace TransformTween
 } // namespace engine

@@ -1,8 +1,10 @@
 #include "flow/overlays/overlay.h"
 
 #include "engine/core/time.h"
+#include "engine/math/mathf.h"
 #include "engine/scene/scene_object.h"
 #include "tween/extensions/tween_handle_setters.h"
+#include "tween/extensions/value_tweens.h"
 
 namespace octolane {
 namespace {
@@ -54,10 +56,18 @@ void Overlay::SetDisplayed(bool displayed, bool isImmediate) {
     });
 }
 
+// The record's ends, delay and ease, run as an eased fraction whose setter holds only the overlay and the two ends:
+// small enough to live inside the tween, so that an overlay shown in play costs the heap nothing.
 void Overlay::StartFade(FloatTween& fade) {
+    fade.Destroy();
+    float from = opacity;
+    float to = opacity;
+    fade.GetFromAndToValue([this] { return opacity; }, from, to);
+    ApplyOpacity(from);
     engine::Ref<Overlay> self(*this);
-    fade.Start(*this, [self] { return self->opacity; }, [self](float value) { self->ApplyOpacity(value); });
-    TweenExtensions::timeUnscaled(fade.tween);
+    auto fraction = [self, from, to](float f) { self->ApplyOpacity(engine::Mathf::Lerp(from, to, f)); };
+    fade.tween = TweenExtensions::floatFuncTo(*this, fraction, [] { return 0.0f; }, fade.duration, 1.0f);
+    TweenExtensions::timeUnscaled(TweenExtensions::eases(TweenExtensions::delays(fade.tween, fade.delay), fade.ease));
 }
 
 void Overlay::ApplyOpacity(float value) {

@@ -5,7 +5,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "flow/levels/level_flow.h"
-#include "flow/state/game_state_machine.h"
 #include "games/halvoy/player_car.h"
 
 namespace octolane {
@@ -29,16 +28,6 @@ void HVY_Garage::SpawnNewPlayerCar() {
     engine::SceneObject& car =
         playerCarPrefab->Instantiate(spawnPoint->Position(), GetTransform().Rotation(), PlayerParent());
     SpawnPlayerCar().Raise(*car.GetComponent<HVY_PlayerCar>());
-}
-
-void HVY_Garage::OnWake() {
-    SceneSingleton::OnWake();
-    GameStateMachine::OnStateChanged().Add(this, &HVY_Garage::GameStateChanged);
-}
-
-void HVY_Garage::OnDestroy() {
-    SceneSingleton::OnDestroy();
-    GameStateMachine::OnStateChanged().Remove(this, &HVY_Garage::GameStateChanged);
 }
 
 void HVY_Garage::GameStateChanged(GameState state) {

@@ -1,5 +1,7 @@
 #include "games/mirlow/game_state_machine.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr double LineSeconds = 2.0;
 constexpr float BoardingSeconds = 0.25f;
+constexpr int FewestFares = 1; ///< A city always sends a client: with none the level would win untouched.
 
 template <size_t N>
 std::string NextLine(const std::array<const char*, N>& lines, int& index) {
@@ -93,8 +96,7 @@ std::string MRW_GameStateMachine::GetRandomConclusionSentence() {
 }
 
 void MRW_GameStateMachine::OnWake() {
-    SceneSingleton::OnWake();
-    GameStateMachine::OnStateChanged().Add(this, &MRW_GameStateMachine::GameStateChanged);
+    GameStateListener::OnWake();
     LevelStateMachine::OnStateChanged().Add(this, &MRW_GameStateMachine::LevelStateChanged);
     parkingSpot->ParkingCompleted.Add(this, &MRW_GameStateMachine::ParkingCompleted);
     parkingSpot->Object().SetActive(false);
@@ -105,8 +107,7 @@ void MRW_GameStateMachine::OnWake() {
 }
 
 void MRW_GameStateMachine::OnDestroy() {
-    SceneSingleton::OnDestroy();
-    GameStateMachine::OnStateChanged().Remove(this, &MRW_GameStateMachine::GameStateChanged);
+    GameStateListener::OnDestroy();
     LevelStateMachine::OnStateChanged().Remove(this, &MRW_GameStateMachine::LevelStateChanged);
     if (parkingSpot) parkingSpot->ParkingCompleted.Remove(this, &MRW_GameStateMachine::ParkingCompleted);
 }
@@ -124,6 +125,15 @@ void MRW_GameStateMachine::LevelStateChanged(LevelState state) {
 void MRW_GameStateMachine::ParkingCompleted() { IsParkingCompleted = true; }
 
 engine::Routine MRW_GameStateMachine::StartPlaying() {
+    const MRW_CityFares* city = MRW_CityFares::Instance();
+    const int fares = std::max(FewestFares, city ? city->count : FewestFares);
+    for (int fare = 1; fare <= fares; ++fare)
+        co_await CarryClient(fare == fares);
+    // A run that was lost, paused or left meanwhile must not be turned into a win.
+    TryWin();
+}
+
+engine::Routine MRW_GameStateMachine::CarryClient(bool isLast) {
     engine::Ref<MRW_ClientAvatar> avatar = MRW_ClientAvatar::Instance();
     engine::Ref<MRW_PlayerCar> car = MRW_PlayerCar::Instance();
     engine::Ref<MRW_ClientCartridge> cartridge = gameHud->clientCartridge;
@@ -179,17 +189,16 @@ engine::Routine MRW_GameStateMachine::StartPlaying() {
                                        landingSpot->clientCharacter->Position());
     co_await engine::Seconds(BoardingSeconds);
 
-    car->StopForGood();
+    if (isLast) car->StopForGood();
     indicator->Object().SetActive(false);
     cartridge->Show(GetRandomConclusionSentence(), -1);
     co_await engine::Seconds(LineSeconds);
 
     cartridge->Hide();
-    // A run that was lost, paused or left meanwhile must not be turned into a win.
-    TryWin();
 }
 
 REFLECT(MRW_ClientAvatar, engine::Component) {}
+REFLECT(MRW_CityFares, engine::Component) { FIELDS(count); }
 REFLECT(MRW_GameStateMachine, engine::Component) {
     FIELDS(parkingSpot, gameHud, potentialSpots, IsParkingCompleted, introductionSentenceIndex, takeMeToSentenceIndex,
            destinationAddressSentenceIndex, conclusionSentenceIndex);

@@ -7,7 +7,7 @@
 #include "app/singletons/scene_singleton.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 #include "foundation/random/random_sources.h"
 
 namespace octolane {
@@ -19,8 +19,15 @@ class MRW_PotentialSpot;
 /// The client figure, shown at the pickup spot and at the drop-off.
 class MRW_ClientAvatar : public SceneSingleton<MRW_ClientAvatar> {};
 
-/// Runs the level's one fare: a client calls, is picked up, names a destination and is set down there.
-class MRW_GameStateMachine : public SceneSingleton<MRW_GameStateMachine> {
+/// How many clients the city it stands in sends, one after the other; a city without one sends a single client.
+class MRW_CityFares : public SceneSingleton<MRW_CityFares> {
+public:
+    int count = 1; ///< Fares played before the city is won; the last one's thanks win it.
+};
+
+/// Runs the level's fares: a client calls, is picked up, names a destination and is set down there; then the next
+/// client of the city calls, until the last one has thanked the driver.
+class MRW_GameStateMachine : public GameStateListener<SceneSingleton<MRW_GameStateMachine>> {
 public:
     static constexpr std::array<const char*, 7> IntroductionSentences = {
         "Hi there ! I need a taxi, quick.", "Hello, could you get here ?",  "Hi, I need a ride, can you grab me ?",
@@ -67,7 +74,9 @@ public:
 
 private:
     engine::Routine StartPlaying();
-    void GameStateChanged(GameState state);
+    /// One client from the call to the thanks; after the last one the taxi stays where it stopped.
+    engine::Routine CarryClient(bool isLast);
+    void GameStateChanged(GameState state) override;
     void LevelStateChanged(LevelState state);
     void ParkingCompleted();
 

@@ -13,13 +13,17 @@ namespace octolane {
 constexpr float SightRayHeight = 0.5f;
 constexpr float SightRayLength = 50.0f;
 
-std::string MRW_PotentialSpot::SpotAddress() const { return AddressGenerator::GenerateAdress(); }
+const std::string& MRW_PotentialSpot::SpotAddress() const {
+    AddressGenerator::GenerateAdress(address);
+    return address;
+}
 
 std::string MRW_PotentialSpot::SpotName() const {
     return LandmarkUtil::GetRandomBuildingName() + " " + EnumUtil::ToHumanName(landmarkName);
 }
 
 void MRW_PotentialSpot::OnWake() {
+    address.reserve(AddressGenerator::LongestAddress());
     // A spot that a building hides from the camera would send the player somewhere they cannot see.
     engine::Camera* camera = MainCamera::Instance() ? MainCamera::Instance()->GetCamera() : nullptr;
     if (camera) {

@@ -17,12 +17,16 @@ public:
     LandmarkName landmarkName = LandmarkName::Museum;
     engine::Ref<engine::Transform> clientCharacter; ///< Where the client stands; hidden while the spot waits.
 
-    /// A fresh random street address at each read.
-    std::string SpotAddress() const;
+    /// A fresh random street address at each read, written over the last one in room kept for the longest: a caller
+    /// that keeps an address copies it.
+    const std::string& SpotAddress() const;
     /// A fresh random building name followed by the landmark kind in words, at each read.
     std::string SpotName() const;
 
     void OnWake() override;
+
+private:
+    mutable std::string address; ///< The last address read; its room is made as the spot wakes.
 };
 
 } // namespace octolane

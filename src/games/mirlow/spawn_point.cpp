@@ -4,7 +4,6 @@
 #include "engine/cameras/virtual_camera.h"
 #include "engine/core/run.h"
 #include "engine/scene/instantiate.h"
-#include "flow/state/game_state_machine.h"
 #include "games/mirlow/player_car.h"
 
 namespace octolane {
@@ -21,16 +20,6 @@ MRW_PlayerCar* MRW_SpawnPoint::SpawnNewPlayerCar() {
     auto* playerCar = car.GetComponent<MRW_PlayerCar>();
     if (playerCar) SpawnPlayerCar().Raise(*playerCar);
     return playerCar;
-}
-
-void MRW_SpawnPoint::OnWake() {
-    SceneSingleton::OnWake();
-    GameStateMachine::OnStateChanged().Add(this, &MRW_SpawnPoint::GameStateChanged);
-}
-
-void MRW_SpawnPoint::OnDestroy() {
-    SceneSingleton::OnDestroy();
-    GameStateMachine::OnStateChanged().Remove(this, &MRW_SpawnPoint::GameStateChanged);
 }
 
 void MRW_SpawnPoint::GameStateChanged(GameState state) {

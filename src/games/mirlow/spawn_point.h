@@ -6,14 +6,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 
 namespace octolane {
 
 class MRW_PlayerCar;
 
 /// Where the level's taxi appears when the level waits for the player.
-class MRW_SpawnPoint : public SceneSingleton<MRW_SpawnPoint> {
+class MRW_SpawnPoint : public GameStateListener<SceneSingleton<MRW_SpawnPoint>> {
 public:
     static engine::Event<MRW_PlayerCar&>& SpawnPlayerCar();
 
@@ -22,11 +22,8 @@ public:
 
     MRW_PlayerCar* SpawnNewPlayerCar();
 
-    void OnWake() override;
-    void OnDestroy() override;
-
 private:
-    void GameStateChanged(GameState state);
+    void GameStateChanged(GameState state) override;
 };
 
 /// Points the virtual camera beside it at each new taxi.

@@ -26,6 +26,7 @@ constexpr float Patience = 2.0f;             ///< Seconds of giving way, after w
 constexpr float PushingOn = 1.0f;            ///< Seconds of driving on regardless, before giving way again.
 constexpr float WaypointTurnDegrees = 90.0f; ///< Each waypoint of a turn lies a quarter turn round the centre.
 constexpr float WaypointCloser = 0.5f;       ///< The first waypoint of a turn is half as far from the centre.
+constexpr float LaneLookahead = 3.0f;        ///< Units ahead on the lane at which the car aims: about a car's length.
 
 namespace {
 
@@ -43,6 +44,7 @@ void MRW_TrafficVehicleController::OnStart() { StartRoutine(TrafficBehaviour());
 
 void MRW_TrafficVehicleController::OnControllerPreFixedUpdate() {
     ArcadeVehicleControllerDriveToTarget::OnControllerPreFixedUpdate();
+    KeepToTheLane();
     if (GivesWay()) controller->WorldDirection = Vector3::Zero();
 }
 
@@ -62,6 +64,18 @@ bool MRW_TrafficVehicleController::GivesWay() {
     _secondsGivingWay += static_cast<float>(engine::Time::Delta());
     if (_secondsGivingWay >= Patience + PushingOn) _secondsGivingWay = 0;
     return _secondsGivingWay < Patience;
+}
+
+void MRW_TrafficVehicleController::KeepToTheLane() {
+    Vector3 aim = DriveTargetPosition();
+    Vector3 offset = aim - controller->rigidbody->Position();
+    offset.y = 0;
+    const float ahead = Vector3::Dot(offset, _laneDirection);
+    if (!IsTargetReached() && ahead > LaneLookahead) {
+        aim -= _laneDirection * (ahead - LaneLookahead);
+        controller->WorldDirection = (offset - _laneDirection * (ahead - LaneLookahead)).Normalized();
+    }
+    if (laneAim) laneAim->SetPosition(aim);
 }
 
 void MRW_TrafficVehicleController::OnTriggerEnter(engine::Collider& other) {
@@ -88,9 +102,11 @@ engine::Routine MRW_TrafficVehicleController::SetTargetCrossroad(engine::Ref<MRW
     }
     engine::Ref<MRW_Crossroad> previous = targetCrossroad;
     targetCrossroad = crossroad;
+    _laneDirection = Vector3::Zero(); // a turn's waypoints are driven to straight
     float angle = 0;
+    Vector3 way;
     if (previous) {
-        Vector3 way = crossroad->GetTransform().Position() - previous->GetTransform().Position();
+        way = crossroad->GetTransform().Position() - previous->GetTransform().Position();
         way.y = 0;
         angle = Vector3::SignedAngle(Direction(), way, Vector3::Up());
     }
@@ -111,6 +127,7 @@ engine::Routine MRW_TrafficVehicleController::SetTargetCrossroad(engine::Ref<MRW
     Vector3 lanePoint = crossroad->GetNearestPositionSnappedToLane(Position());
     lanePoint.y = Position().y;
     SetDriveTargetPosition(lanePoint);
+    _laneDirection = way.Normalized();
 }
 
 engine::Routine MRW_TrafficVehicleController::DriveThrough(Vector3 point) {
@@ -120,7 +137,7 @@ engine::Routine MRW_TrafficVehicleController::DriveThrough(Vector3 point) {
 }
 
 REFLECT(MRW_TrafficVehicleController, ArcadeVehicleControllerDriveToTarget) {
-    FIELDS(targetCrossroad, crossroadEnteredInto);
+    FIELDS(targetCrossroad, crossroadEnteredInto, laneAim);
 }
 
 } // namespace octolane

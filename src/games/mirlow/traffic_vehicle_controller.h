@@ -15,6 +15,7 @@ class MRW_TrafficVehicleController : public ArcadeVehicleControllerDriveToTarget
 public:
     engine::Ref<MRW_Crossroad> targetCrossroad;
     engine::Ref<MRW_Crossroad> crossroadEnteredInto; ///< Cleared after each choice of the next crossroad.
+    engine::Ref<engine::Transform> laneAim; ///< What the steering looks at: a little ahead on the lane, or the target.
 
     void OnStart() override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -25,6 +26,9 @@ protected:
 private:
     /// Whether something that can move stands just ahead, and the car has not yet waited for it too long.
     bool GivesWay();
+    /// Aims, and steers, a little ahead on the lane rather than at its far end, so that a car shoved aside finds its
+    /// lane again before its corner catches a kerb.
+    void KeepToTheLane();
 
     engine::Vector3 Position() const;
     engine::Vector3 Direction() const;
@@ -32,7 +36,8 @@ private:
     engine::Routine SetTargetCrossroad(engine::Ref<MRW_Crossroad> crossroad);
     engine::Routine DriveThrough(engine::Vector3 point);
 
-    float _secondsGivingWay = 0; ///< Game seconds spent waiting for what is ahead, then pushing on regardless.
+    float _secondsGivingWay = 0;    ///< Game seconds spent waiting for what is ahead, then pushing on regardless.
+    engine::Vector3 _laneDirection; ///< Flat and of unit length along the lane being driven; zero off a lane.
 };
 
 } // namespace octolane

@@ -7,19 +7,14 @@ namespace octolane {
 void SBK_CameraNoiseFromVehicleSpeed::OnAuthored() { updateMode = UpdateMode::FixedUpdate; }
 
 void SBK_CameraNoiseFromVehicleSpeed::OnWake() {
+    GameStateListener::OnWake();
     SetIsActive(false);
     noise = GetComponent<engine::CameraNoise>();
-    GameStateMachine::OnStateChanged().Add(this, &SBK_CameraNoiseFromVehicleSpeed::GameStateChanged);
 }
 
 void SBK_CameraNoiseFromVehicleSpeed::OnStart() {
     initialAmplitude = noise->AmplitudeGain();
     noise->SetAmplitudeGain(0);
-}
-
-void SBK_CameraNoiseFromVehicleSpeed::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &SBK_CameraNoiseFromVehicleSpeed::GameStateChanged);
-    UpdateableBehaviour::OnDestroy();
 }
 
 void SBK_CameraNoiseFromVehicleSpeed::GameStateChanged(GameState state) {

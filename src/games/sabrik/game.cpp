@@ -4,7 +4,6 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/scene/mesh_filter.h"
-#include "flow/state/game_state_machine.h"
 #include "games/sabrik/harvestable.h"
 #include "games/sabrik/queueable_car.h"
 
@@ -17,16 +16,6 @@ const engine::Template& SBK_Game::ThrowableFor(const SBK_Harvestable& harvestabl
     if (dynamic_cast<const SBK_Gold*>(&harvestable)) return *throwableGoldPrefab;
     if (dynamic_cast<const SBK_Rubbish*>(&harvestable)) return *throwableRubbishPrefab;
     return *throwableGemPrefab;
-}
-
-void SBK_Game::OnWake() {
-    SceneSingleton::OnWake();
-    GameStateMachine::OnStateChanged().Add(this, &SBK_Game::GameStateChanged);
-}
-
-void SBK_Game::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &SBK_Game::GameStateChanged);
-    SceneSingleton::OnDestroy();
 }
 
 // Made as each level starts, into the level, which takes them and what was thrown away with it.

@@ -6,7 +6,7 @@
 #include "engine/content/template.h"
 #include "engine/core/ref.h"
 #include "flow/hud/plus_ones.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 
 namespace octolane {
 
@@ -14,7 +14,7 @@ class SBK_HeadCar;
 class SBK_Harvestable;
 
 /// What the mine-train game throws and the labels it pops.
-class SBK_Game : public SceneSingleton<SBK_Game> {
+class SBK_Game : public GameStateListener<SceneSingleton<SBK_Game>> {
 public:
     /// The copy thrown in place of an item that leaves the train or finds no room on it.
     const engine::Template& ThrowableFor(const SBK_Harvestable& harvestable) const;
@@ -29,9 +29,6 @@ public:
     engine::Ref<PlusOnesPool> gemPlusOnes;      ///< Over any other loaded ore.
     engine::Ref<PlusOnesPool> rubbishMinusOnes; ///< Over an ore knocked off by rubbish.
 
-    void OnWake() override;
-    void OnDestroy() override;
-
 private:
     /// Copies of a throwable made with the level, inactive until they are thrown, so that throwing makes nothing.
     struct UnthrownCopies {
@@ -39,7 +36,7 @@ private:
         std::vector<engine::Ref<engine::SceneObject>> copies;
     };
 
-    void GameStateChanged(GameState state);
+    void GameStateChanged(GameState state) override;
     void MakeCopies(const engine::Template* throwable);
     engine::SceneObject& TakeCopy(const engine::Template& throwable);
 

@@ -21,13 +21,13 @@ VNK_GameRunStateMachine& Run() { return *VNK_GameRunStateMachine::Instance(); }
 } // namespace
 
 void VNK_AccelerationController::OnWake() {
+    GameStateListener::OnWake();
     VNK_GameRunStateMachine::OnStateChanged().Add(this, &VNK_AccelerationController::RunStateChanged);
-    GameStateMachine::OnStateChanged().Add(this, &VNK_AccelerationController::GameStateChanged);
 }
 
 void VNK_AccelerationController::OnDestroy() {
     VNK_GameRunStateMachine::OnStateChanged().Remove(this, &VNK_AccelerationController::RunStateChanged);
-    GameStateMachine::OnStateChanged().Remove(this, &VNK_AccelerationController::GameStateChanged);
+    GameStateListener::OnDestroy();
 }
 
 // Driving through the finish zone a second time, or in the gem phase, must not start another gem phase.

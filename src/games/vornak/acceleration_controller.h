@@ -4,7 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/math/curve.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 #include "physics/modules/vehicle_acceleration_icm.h"
 
 namespace octolane {
@@ -15,7 +15,7 @@ enum class VNK_GameRunState : int32_t;
 
 /// Drives the player's car through both ends of a run: braking to a stop in the finish zone, then the gem phase's
 /// burst and the burning of the fuel until the tank is dry.
-class VNK_AccelerationController : public VehicleAccelerationICM {
+class VNK_AccelerationController : public GameStateListener<VehicleAccelerationICM> {
 public:
     engine::Event<> BurstStart;
     engine::Event<> BurstEnd; ///< The fuel has run out.
@@ -44,7 +44,7 @@ private:
     engine::Routine EnterFinishZoneSequence();
     engine::Routine GemCollectSequence();
     void RunStateChanged(VNK_GameRunState state);
-    void GameStateChanged(GameState state);
+    void GameStateChanged(GameState state) override;
 
     engine::RoutineHandle finishZone;
     bool hasEnteredFinishZone = false; ///< This run.

@@ -15,7 +15,7 @@ void VNK_CarSmokeController::StopEmiting() {
 }
 
 void VNK_CarSmokeController::OnWake() {
-    GameStateMachine::OnStateChanged().Add(this, &VNK_CarSmokeController::GameStateChanged);
+    GameStateListener::OnWake();
     accelerationController->BurstStart.Add(this, &VNK_CarSmokeController::BurstStarted);
     accelerationController->BurstEnd.Add(this, &VNK_CarSmokeController::BurstEnded);
 }
@@ -28,7 +28,7 @@ void VNK_CarSmokeController::OnStart() {
 }
 
 void VNK_CarSmokeController::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &VNK_CarSmokeController::GameStateChanged);
+    GameStateListener::OnDestroy();
     if (!accelerationController) return;
     accelerationController->BurstStart.Remove(this, &VNK_CarSmokeController::BurstStarted);
     accelerationController->BurstEnd.Remove(this, &VNK_CarSmokeController::BurstEnded);

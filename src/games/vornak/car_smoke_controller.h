@@ -3,14 +3,14 @@
 #include "engine/core/ref.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 
 namespace octolane {
 
 class VNK_AccelerationController;
 
 /// The car's exhaust: smoke from the start of play, and a burst of flame for the gem phase's burst.
-class VNK_CarSmokeController : public engine::Component {
+class VNK_CarSmokeController : public GameStateListener<engine::Component> {
 public:
     /// Starts the smoke unless it is already emitting.
     void Emit();
@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::ParticleSystem> burst;
 
 private:
-    void GameStateChanged(GameState state);
+    void GameStateChanged(GameState state) override;
     void BurstStarted();
     void BurstEnded();
 };

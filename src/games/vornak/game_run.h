@@ -4,7 +4,7 @@
 #include "engine/core/ref.h"
 #include "flow/counters/int_counter.h"
 #include "flow/hud/number_widgets.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 
 namespace octolane {
 
@@ -18,15 +18,12 @@ class VNK_TotalGemCounter : public IntCounter {};
 class VNK_GemCounterWidget : public CounterWidget {};
 
 /// What one nitro run has earned: its gems, back to 0 as each level begins.
-class VNK_GameRun : public SceneSingleton<VNK_GameRun> {
+class VNK_GameRun : public GameStateListener<SceneSingleton<VNK_GameRun>> {
 public:
-    void OnWake() override;
-    void OnDestroy() override;
-
     engine::Ref<IntCounter> collectedGems;
 
 private:
-    void GameStateChanged(GameState state);
+    void GameStateChanged(GameState state) override;
 };
 
 } // namespace octolane

@@ -37,15 +37,13 @@ void VNK_GameRunStateMachine::EndGemCollect() {
 }
 
 void VNK_GameRunStateMachine::OnWake() {
-    SceneSingleton::OnWake();
-    GameStateMachine::OnStateChanged().Add(this, &VNK_GameRunStateMachine::GameStateChanged);
+    GameStateListener::OnWake();
     LevelStateMachine::OnStateChanged().Add(this, &VNK_GameRunStateMachine::LevelStateChanged);
 }
 
 void VNK_GameRunStateMachine::OnDestroy() {
-    SceneSingleton::OnDestroy();
-    GameStateMachine::OnStateChanged().Remove(this, &VNK_GameRunStateMachine::GameStateChanged);
     LevelStateMachine::OnStateChanged().Remove(this, &VNK_GameRunStateMachine::LevelStateChanged);
+    GameStateListener::OnDestroy();
 }
 
 void VNK_GameRunStateMachine::GameStateChanged(GameState state) {

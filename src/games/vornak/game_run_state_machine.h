@@ -4,7 +4,7 @@
 
 #include "app/singletons/scene_singleton.h"
 #include "engine/core/event.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 
 namespace octolane {
 
@@ -20,7 +20,7 @@ enum class VNK_GameRunState : int32_t {
 };
 
 /// Holds the phase of the run, the nitro phase and then the gem phase, and announces each change of it.
-class VNK_GameRunStateMachine : public SceneSingleton<VNK_GameRunStateMachine> {
+class VNK_GameRunStateMachine : public GameStateListener<SceneSingleton<VNK_GameRunStateMachine>> {
 public:
     /// Raised only when the state changes, after it is stored.
     static engine::Event<VNK_GameRunState>& OnStateChanged();
@@ -39,7 +39,7 @@ public:
 private:
     REFLECT_FRIEND(VNK_GameRunStateMachine);
 
-    void GameStateChanged(GameState state);
+    void GameStateChanged(GameState state) override;
     void LevelStateChanged(LevelState state);
 
     VNK_GameRunState _state = VNK_GameRunState::None;

@@ -29,9 +29,9 @@ void TakeAway(engine::SceneObject& pickup) {
 } // namespace
 
 void VNK_PlayerCarController::OnWake() {
+    GameStateListener::OnWake();
     vehicleController->isAlwaysAccelerating = false;
     SetControlsActive(true);
-    GameStateMachine::OnStateChanged().Add(this, &VNK_PlayerCarController::GameStateChanged);
     drownableInWater->DrowingInWater.Add(this, &VNK_PlayerCarController::DrowingInWater);
     for (const engine::Ref<engine::Template>& effect : {nitroBallCollectFX, bigNitroBallCollectFX, gemCollectFX})
         MakeEffectCopies(effect.Get());
@@ -55,7 +55,7 @@ engine::SceneObject& VNK_PlayerCarController::MakeEffectCopy(const engine::Templ
 }
 
 void VNK_PlayerCarController::OnDestroy() {
-    GameStateMachine::OnStateChanged().Remove(this, &VNK_PlayerCarController::GameStateChanged);
+    GameStateListener::OnDestroy();
     if (drownableInWater) drownableInWater->DrowingInWater.Remove(this, &VNK_PlayerCarController::DrowingInWater);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
-#include "flow/state/game_state.h"
+#include "flow/state/game_state_listener.h"
 #include "physics/effects/drownable_in_water.h"
 #include "physics/modules/deprecated_vehicle_steering_controller.h"
 #include "physics/vehicles/vehicle_controller.h"
@@ -28,7 +28,7 @@ public:
 
 /// The rules of the player's car: it drives itself once play starts, picks up what it drives through, brakes in the
 /// finish zone and gives up its controls when it drowns.
-class VNK_PlayerCarController : public engine::Component {
+class VNK_PlayerCarController : public GameStateListener<engine::Component> {
 public:
     void OnWake() override;
     void OnDestroy() override;
@@ -53,7 +53,7 @@ private:
         std::vector<engine::Ref<engine::SceneObject>> copies;
     };
 
-    void GameStateChanged(GameState state);
+    void GameStateChanged(GameState state) override;
     void DrowingInWater();
     void Collect(VNK_NitroBall& nitroBall);
     void Collect(VNK_Gem& gem);

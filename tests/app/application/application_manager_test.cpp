@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/application/application_components.h"
 #include "app/application/application_manager.h"
 #include "app/time/file_time.h"
 #include "engine/core/run.h"
@@ -87,6 +89,7 @@ TEST_F(Application, FirstLaunchWritesBothFilesAndRaisesInstallStartSession) {
     EXPECT_EQ(manager.SessionId().size(), 32u);
     EXPECT_EQ(manager.ElapsedRealTimeSinceAppLeave(), 0);
     EXPECT_EQ(manager.ElapsedRealTimeSinceAppInstall(), 0);
+    EXPECT_EQ(std::filesystem::path(ApplicationManager::PersistentDatapath()), dataFolder);
 }
 
 TEST_F(Application, ASecondLaunchKeepsTheInstallationAndCarriesPlayTimeOn) {
@@ -202,6 +205,17 @@ TEST_F(Application, TheRunsEndWaitsForQueuedWrites) {
     EXPECT_EQ(
         engine::ReadWholeFile(dataFolder / "application.json").value_or(""),
         fmt::format(R"({{"playtime":{},"currentActivity":"","lastKnownLiveFileTime":{}}})", playtime, FileTime::Now()));
+}
+
+TEST_F(Application, TheScreenManagerKnowsNoNotchAndTheFrameRateIsSetOnWaking) {
+    engine::SceneObject& object = engine::SceneObject::Create("Screen");
+    object.SetActive(false);
+    IPhoneXManager& screen = object.AddComponent<IPhoneXManager>();
+    object.AddComponent<SetApplicationFramerate>().framerate = 30;
+    object.SetActive(true);
+    EXPECT_EQ(IPhoneXManager::Instance(), &screen);
+    EXPECT_FALSE(screen.IsIPhoneX());
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
 }
 
 TEST_F(Application, FocusBeforeTheStartIsIgnored) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/resources/resource_db.h"
+#include "engine/content/content_fixture.h"
 #include "support/engine_test.h"
 
 namespace octolane {
@@ -57,6 +58,33 @@ TEST_F(ResourceIndex, AssetSearchesListAFoldersOwnMatchesBeforeItsSubFolders) {
     EXPECT_TRUE(ResourceDB::GetAllAssets<engine::Asset>("English").empty()); // its type is unknown
     EXPECT_EQ(ResourceDB::GetFolder("Levels")->GetFiles().size(), 2u);
     EXPECT_EQ(ResourceDB::ConvertPath("a\\b\\c"), "a/b/c");
+}
+
+/// The index the build carries, read from the game's content.
+class StoredResourceIndex : public engine::testing::ContentTest {};
+
+TEST_F(StoredResourceIndex, TheCarriedIndexKeepsItsCountsAndItsEntries) {
+    Write("games/test/ResourceDB.yaml", R"(class: ResourceDB
+items:
+  - {name: Levels, ext: "", path: "", type: Folder, objectTypeName: ""}
+  - {name: Index, ext: yaml, path: Levels, type: Asset, objectTypeName: ResourceDB}
+  - {name: Other, ext: yaml, path: Levels, type: Asset, objectTypeName: ResourceDB}
+m_FileCount: 2
+m_FolderCount: 1
+)");
+    ASSERT_NE(ResourceDB::FindInstance(), nullptr);
+    ResourceDB& index = ResourceDB::Instance();
+    EXPECT_EQ(&index, ResourceDB::FindInstance());
+    EXPECT_EQ(index.FileCount(), 2);
+    EXPECT_EQ(index.FolderCount(), 1);
+    ASSERT_NE(ResourceDB::GetFolder("Levels"), nullptr);
+    EXPECT_EQ(ResourceDB::GetFolder("Levels")->GetFiles().size(), 2u);
+}
+
+TEST_F(ResourceIndex, AnIndexMadeForWantOfOneCountsNothing) {
+    EXPECT_EQ(ResourceDB::FindInstance(), nullptr);
+    EXPECT_EQ(ResourceDB::Instance().FileCount(), 0);
+    EXPECT_EQ(ResourceDB::Instance().FolderCount(), 0);
 }
 
 } // namespace

@@ -96,6 +96,17 @@ TEST_F(RoutineHelpers, DelayedActionsUseRealTimeAndStopWithTheirHandle) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(RoutineHelpers, SwitchingTheHostsObjectOffStopsItsRoutines) {
+    int calls = 0;
+    BehaviourExtensions::WaitNextFrameAndDo(*host, [&] { ++calls; });
+    BehaviourExtensions::SetInactive(*host);
+    EXPECT_FALSE(host->Object().ActiveSelf());
+    BehaviourExtensions::SetActive(*host);
+    EXPECT_TRUE(host->Object().ActiveSelf());
+    Step(2);
+    EXPECT_EQ(calls, 0);
+}
+
 engine::Routine Forever(int* steps) {
     for (;;) {
         ++*steps;

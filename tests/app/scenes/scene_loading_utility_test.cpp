@@ -85,6 +85,30 @@ TEST_F(SceneLoadingUtilities, UnloadingWarnsAboutTheActiveSceneAndAlwaysCallsBac
     EXPECT_EQ(notes, (std::vector<std::string>{"game unloaded", "not loaded", "invalid"}));
 }
 
+TEST_F(SceneLoadingUtilities, TheHostFormsRunOnTheirHostAndStopWithIt) {
+    SceneLoadingUtility::LoadSceneAsync(*host, "Game", true, [this] { notes.push_back("game"); });
+    SceneLoadingUtility::LoadSceneAsync(*host, "Level 1", false, [this] { notes.push_back("level"); });
+    ASSERT_TRUE(StepUntil([this] { return notes.size() == 2; }, 60));
+    EXPECT_EQ(World::ActiveScene()->Name(), "Game");
+
+    SceneLoadingUtility::UnloadSceneAsync(*host, "Level 1", [this] { notes.push_back("level unloaded"); });
+    ASSERT_TRUE(StepUntil([this] { return notes.size() == 3; }, 60));
+    EXPECT_EQ(World::FindScene("Level 1"), nullptr);
+
+    ASSERT_TRUE(RunToEnd(SceneLoadingUtility::LoadScenesCoroutine({"Level Base", "Level 1"})));
+    SceneLoadingUtility::UnloadSceneAsync(*host, std::vector<std::string>{"Level Base", "Level 1"},
+                                          [this] { notes.push_back("both unloaded"); });
+    ASSERT_TRUE(StepUntil([this] { return notes.size() == 4; }, 60));
+    EXPECT_EQ(World::FindScene("Level Base"), nullptr);
+    EXPECT_EQ(World::FindScene("Level 1"), nullptr);
+
+    // The routine belongs to the host: once the host's object is gone, the load never calls back.
+    SceneLoadingUtility::LoadSceneAsync(*host, "Level 1", false, [this] { notes.push_back("too late"); });
+    host->Object().SetActive(false);
+    Step(30);
+    EXPECT_EQ(notes, (std::vector<std::string>{"game", "level", "level unloaded", "both unloaded"}));
+}
+
 TEST_F(SceneLoadingUtilities, SetActiveSceneNeedsALoadedScene) {
     ExpectError("Scene Level 1 is not loaded");
     EXPECT_FALSE(SceneLoadingUtility::SetActiveScene("Level 1"));

@@ -101,5 +101,21 @@ TEST_F(SceneQueries, BroadcastsReachEveryActiveHierarchy) {
     SceneUtility::BroadcastMessageToScene<Hearer>("Goodbye");
 }
 
+TEST_F(SceneQueries, MethodsAreInvokedByNameOnTheAcceptedComponentsOfActiveObjects) {
+    Hearer& accepted = SceneObject::Create("accepted").AddComponent<Hearer>();
+    Hearer& rejected = SceneObject::Create("rejected").AddComponent<Hearer>();
+    SceneObject& off = SceneObject::Create("off");
+    Hearer& inactive = off.AddComponent<Hearer>();
+    off.SetActive(false);
+    SceneObject::Create("bare").AddComponent<Player>(); // has no such method: passed over
+    SceneUtility::InvokeMethodOnSceneBehaviours(
+        "Hello", [](engine::Component& component) { return component.Object().Name() != "rejected"; }, {});
+    EXPECT_EQ(accepted.count, 1);
+    EXPECT_EQ(rejected.count, 0);
+    EXPECT_EQ(inactive.count, 0);
+    EXPECT_EQ(SceneUtility::FindObjectOfTypeInScene("off"), &off.GetTransform()) << "inactive objects are found";
+    EXPECT_EQ(SceneUtility::FindObjectOfTypeInScene("nobody"), nullptr);
+}
+
 } // namespace
 } // namespace octolane

@@ -186,6 +186,7 @@ TEST_F(UpdateScheduling, FollowersTickOnTheirProducersAnnouncedUpdates) {
     EXPECT_EQ(follower.UpdateDeltaTime(), 0.0f);
     Step();
     follower.SetUpdateable(&producer);
+    EXPECT_EQ(follower.Updateable(), &producer);
     EXPECT_FLOAT_EQ(follower.UpdateDeltaTime(), 1.0f / 60); // the producer's step at registration
     Step(2);
     EXPECT_EQ(follower.updates, 2);
@@ -201,6 +202,7 @@ TEST_F(UpdateScheduling, FollowersTickOnTheirProducersAnnouncedUpdates) {
 class Quiet : public Counter {
 public:
     void SilenceNext() { SetSilentNextCallOnUpdatedEvent(true); }
+    bool IsSilenced() const { return SilentNextCallOnUpdatedEvent(); }
 };
 REFLECT(Quiet, Counter) {}
 
@@ -209,9 +211,11 @@ TEST_F(UpdateScheduling, ASilencedUpdateRunsButNotifiesNobodyOnce) {
     Listener& listener = SceneObject::Create("listener").AddComponent<Listener>();
     producer.Updated.Add(&listener, &Listener::Heard);
     producer.SilenceNext();
+    EXPECT_TRUE(producer.IsSilenced());
     Step(2);
     EXPECT_EQ(producer.updates, 2);
     EXPECT_EQ(listener.heard, 1);
+    EXPECT_FALSE(producer.IsSilenced()) << "only the next one is skipped";
 }
 
 TEST_F(UpdateScheduling, AThrowingCallbackEndsThePassButKeepsTheList) {

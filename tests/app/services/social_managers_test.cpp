@@ -23,6 +23,11 @@ TEST_F(Services, TheSocialManagerActivatesTheAppOnceTheServiceIsUp) {
         return FacebookManager::IsInitialized();
     }));
     EXPECT_EQ(engine::Social::ActivationCount(), 1);
+    engine::Social::NotifyAppHidden(true); // heard, and nothing to do
+    EXPECT_EQ(engine::Social::ActivationCount(), 1);
+    EXPECT_EQ(FacebookManager::FacebookAppId(), "");
+    engine::Social::SetAppId("1234567890");
+    EXPECT_EQ(FacebookManager::FacebookAppId(), "1234567890");
     // Haptics are no-ops on this platform; they must answer without a device.
     HapticManager::Selection();
     HapticManager::Impact(ImpactFeedback::Heavy);

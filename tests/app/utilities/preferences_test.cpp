@@ -4,6 +4,7 @@
 
 #include "app/utilities/file_utility.h"
 #include "app/utilities/preferences.h"
+#include "app/utilities/project_util.h"
 #include "app/utilities/screen_util.h"
 #include "engine/core/run.h"
 #include "engine/platform/file_saving.h"
@@ -95,6 +96,22 @@ TEST_F(Utilities, FilesAreListedCopiedOnlyAsFilesAndMissingFoldersGiveNothing) {
     ExpectError("No copy source file at");
     EXPECT_FALSE(FileUtility::CopyFileOrDirectory((root / "deep").string(), (root / "copy2").string()));
     EXPECT_FALSE(std::filesystem::exists(root / "copy2"));
+
+    FileUtility::MoveFileOrDirectory((root / "copy").string(), (root / "moved").string());
+    EXPECT_TRUE(std::filesystem::exists(root / "moved" / "b.txt"));
+    EXPECT_FALSE(std::filesystem::exists(root / "copy"));
+    FileUtility::MoveFileOrDirectory((root / "a.txt").string(), (root / "moved" / "a.txt").string());
+    EXPECT_TRUE(std::filesystem::exists(root / "moved" / "a.txt"));
+    FileUtility::MoveFileOrDirectory((root / "none").string(), (root / "ghost").string());
+    EXPECT_FALSE(std::filesystem::exists(root / "ghost"));
+}
+
+TEST_F(Utilities, ProjectPathsAreTheContentFolderAndTheFoldersAboveIt) {
+    const std::filesystem::path content = ProjectUtil::GetAssetPath();
+    EXPECT_TRUE(std::filesystem::is_directory(content / "common")) << content;
+    EXPECT_EQ(ProjectUtil::GetProjectPath(), content.parent_path().string());
+    EXPECT_EQ(ProjectUtil::GetProjectName(), content.parent_path().filename().string());
+    EXPECT_EQ(ProjectUtil::GetAllProjectsPath(), content.parent_path().parent_path().string());
 }
 
 } // namespace

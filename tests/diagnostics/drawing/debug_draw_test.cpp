@@ -104,6 +104,8 @@ TEST_F(DebugDrawing, QueuingCallsShapeTheirFigures) {
     engine::Bounds bounds{{1, 2, 3}, {0.5f, 1, 7}};
     EXPECT_EQ(DebugDraw::DrawBounds(bounds).rect, (engine::Rect{0.5f, 1, 1, 2}));
     EXPECT_EQ(DebugDraw::DrawText(1, 2, "t").alignement, engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(DebugDraw::DrawCircle({}, 40).Segments(7).segmentCount, 7) << "a count given wins over the radius's";
+    EXPECT_EQ(DebugDraw::DrawText(1, 2, "t").Shadow(0.5f).shadowAlpha, 0.5f);
 }
 
 TEST_F(DebugDrawing, ADestroyedAnchorCountsAsNone) {
@@ -170,6 +172,34 @@ TEST_F(DebugDrawing, ASoftLineIsThreeTimesAsThickWithEdgesThatFade) {
     engine::Color32 edge = engine::Screenshot::LastFrame().At(270, Row + 3);
     EXPECT_GT(edge.r, 10);
     EXPECT_LT(edge.r, 200) << "the soft edge fades out";
+}
+
+/// Draws one straight line, or a curve of that many pieces.
+class CurveDrawer : public engine::GuiBehaviour {
+public:
+    int segments = 0;
+    void OnGui() override {
+        if (segments == 0)
+            DrawingOnGUI::DrawLine({100, 100}, {200, 100}, engine::Color::White(), 1, false);
+        else
+            DrawingOnGUI::DrawBezierLine({100, 100}, {100, 200}, {200, 100}, {200, 200}, engine::Color::White(), 1,
+                                         false, segments);
+    }
+};
+REFLECT(CurveDrawer, engine::GuiBehaviour) {}
+
+TEST_F(DebugDrawing, ACurveIsDrawnAsItsNumberOfStraightPieces) {
+    auto& drawer = engine::SceneObject::Create("Drawer").AddComponent<CurveDrawer>();
+    Step();
+    ASSERT_EQ(engine::Gui::DrawList().size(), 1u);
+    const size_t oneLine = engine::Gui::DrawList()[0].mesh.vertices.size();
+    drawer.segments = 5;
+    Step();
+    ASSERT_EQ(engine::Gui::DrawList().size(), 1u);
+    EXPECT_EQ(engine::Gui::DrawList()[0].mesh.vertices.size(), 5 * oneLine);
+    drawer.segments = -1;
+    Step();
+    EXPECT_TRUE(engine::Gui::DrawList().empty()) << "nothing below one piece";
 }
 
 TEST(DrawingOnGui, BezierPointsRunFromStartToEndThroughTheInnerControlPoints) {

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -64,6 +65,26 @@ TEST(Event, RaisesMayNestAndACopiedEventHasNoSubscribers) {
     EXPECT_TRUE(copy.Empty());
     EXPECT_TRUE(nested.Remove(&Recurse));
     EXPECT_TRUE(nested.Empty());
+}
+
+TEST(Event, AFirstListenerTakesTheRoomOfAListThatEnded) {
+    std::vector<std::string> calls;
+    Receiver a{&calls, "a"};
+    Receiver b{&calls, "b"};
+    {
+        Event<int> ended;
+        ended.Add(&a, &Receiver::Hear);
+        ended.Add(&b, &Receiver::Hear);
+    }
+    Event<int> event;
+    {
+        testing::CountedAllocations counted;
+        event.Add(&a, &Receiver::Hear);
+        event.Add(&b, &Receiver::Hear);
+        EXPECT_EQ(counted.Count(), 0);
+    }
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
 }
 
 TEST(Event, SubscriptionsAreCountedUntilTheyAreRemovedClearedOrTheirEventGoes) {

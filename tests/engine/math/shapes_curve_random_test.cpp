@@ -26,6 +26,9 @@ TEST(Mathf, RoundsHalvesToEvenAndKeepsTheEdgeRules) {
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20.0f);
     EXPECT_EQ(Mathf::NextPowerOfTwo(33), 64);
     EXPECT_EQ(Mathf::ClosestPowerOfTwo(40), 32);
+    const std::pair<float, float> bounces[] = {{0, 0}, {1.5f, 1.5f}, {2, 2}, {2.5f, 1.5f}, {4, 0}, {5, 1}, {-1, 1}};
+    for (auto [t, bounced] : bounces)
+        EXPECT_FLOAT_EQ(Mathf::PingPong(t, 2), bounced) << t;
     for (float x = -3; x < 3; x += 0.37f) {
         float n = Mathf::PerlinNoise(x, x * 1.7f + 100);
         EXPECT_GE(n, 0.0f);

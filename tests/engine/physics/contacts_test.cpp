@@ -252,6 +252,32 @@ TEST_F(ContactsTest, AColliderMovedUnderAMovingBodyIsNamedInItsNextContact) {
     EXPECT_NEAR(cart.GetTransform().Position().y, 1.5f, 0.05f);
 }
 
+TEST_F(ContactsTest, ABodyWhoseOnePartTurnsOnItStaysInTouchWithWhatItRestsOn) {
+    Ground();
+    SceneObject& car = SceneObject::Create("car");
+    Rigidbody& body = car.AddComponent<Rigidbody>();
+    Recorder& recorder = car.AddComponent<Recorder>();
+    SceneObject& hull = SceneObject::Create("hull", &car.GetTransform());
+    BoxCollider& box = hull.AddComponent<BoxCollider>();
+    box.SetSize({1, 1, 3});
+    box.SetCenter({0, 0.5f, 1});
+    Steps(20);
+    const Vector3 moments = body.InertiaTensor();
+    heard.clear();
+    int stays = recorder.stays;
+    for (int turn = 1; turn <= 36; ++turn) {
+        hull.GetTransform().SetLocalRotation(Quaternion::Euler(0, 10.0f * static_cast<float>(turn), 0));
+        Steps(1);
+        ASSERT_NEAR(car.GetTransform().Position().y, 0, 0.01f) << "turn " << turn;
+        ASSERT_NEAR((body.WorldCenterOfMass() - hull.GetTransform().TransformPoint(box.Center())).Magnitude(), 0,
+                    1e-3f);
+    }
+    EXPECT_TRUE(heard.empty()) << heard.front();
+    EXPECT_EQ(recorder.stays, stays + 36);
+    EXPECT_LT(body.Velocity().Magnitude(), 0.05f);
+    EXPECT_NEAR((body.InertiaTensor() - moments).Magnitude(), 0, 1e-4f);
+}
+
 TEST_F(ContactsTest, ABodyMayBeDestroyedInsideItsOwnCollisionCallback) {
     Ground();
     SceneObject& ball = Make("ball", Kind::Dynamic, {0, 0.6f, 0});
@@ -345,7 +371,7 @@ TEST_F(ContactsTest, StepsAmongTouchingBodiesAndPairsThatComeAndGoAllocateNothin
 TEST_F(ContactsTest, ManyPairsThatTouchForTheFirstTimeAtOnceAllocateNothing) {
     Ground();
     std::vector<StayCounter*> crates;
-    constexpr int Rows = 4, Columns = 6;
+    constexpr int Rows = 10, Columns = 12;
     constexpr float Spacing = 1.01f; ///< Units between crates of size 1: near, and not touching.
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column) {

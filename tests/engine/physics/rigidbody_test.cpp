@@ -42,6 +42,48 @@ TEST_F(RigidbodyTest, TheSimulationHoldsOneObjectABodyOrAStaticColliderAndLetsIt
     EXPECT_EQ(PhysicsWorld::SimulationObjectCount(), 1);
 }
 
+TEST_F(RigidbodyTest, AColliderGoesWithItsAncestorToTheBodyAboveItsNewPlace) {
+    Rigidbody& cart = Body("cart", {0, 0, 0}, false);
+    Rigidbody& wagon = Body("wagon", {5, 0, 0}, false);
+    SceneObject& load = SceneObject::Create("load", &cart.GetTransform());
+    SceneObject& crate = SceneObject::Create("crate", &load.GetTransform());
+    SphereCollider& sphere = crate.AddComponent<SphereCollider>();
+    Steps(1);
+    ASSERT_EQ(sphere.AttachedRigidbody(), &cart);
+    struct Case {
+        Transform* parent;
+        Rigidbody* body;
+    } cases[] = {{&wagon.GetTransform(), &wagon}, {nullptr, nullptr}, {&cart.GetTransform(), &cart}};
+    for (const Case& c : cases) {
+        load.GetTransform().SetParent(c.parent);
+        Steps(1);
+        EXPECT_EQ(sphere.AttachedRigidbody(), c.body) << "under " << (c.parent ? c.parent->Object().Name() : "none");
+    }
+    EXPECT_EQ(PhysicsWorld::SimulationObjectCount(), 2) << "the crate is a part of the cart again, not an object";
+}
+
+TEST_F(RigidbodyTest, TheCollidersOfAnInactiveObjectEnabledInPlayAllocateNothing) {
+    Ground();
+    SceneObject& spot = SceneObject::Create("spot");
+    spot.SetActive(false);
+    // A tree of as many components, brought up once, leaves the scene's lists the room that a level's would have.
+    SceneObject& warm = SceneObject::Create("warm");
+    for (int i = 0; i < 3; ++i) {
+        SceneObject::Create("zone", &spot.GetTransform()).AddComponent<BoxCollider>().SetIsTrigger(true);
+        SceneObject::Create("step", &warm.GetTransform()).AddComponent<StepCounter>();
+    }
+    warm.SetActive(false);
+    warm.SetActive(true);
+    Steps(1);
+    {
+        testing::CountedAllocations counted;
+        spot.SetActive(true);
+        EXPECT_EQ(counted.Count(), 0);
+    }
+    Steps(1);
+    EXPECT_EQ(PhysicsWorld::SimulationObjectCount(), 4) << "the ground and the three zones";
+}
+
 TEST_F(RigidbodyTest, FallsFreelyByTheSemiImplicitEulerLaw) {
     Rigidbody& body = Body<SphereCollider>("ball", {0, 100, 0});
     StepCounter& counter = body.Object().AddComponent<StepCounter>();

@@ -366,6 +366,24 @@ TEST(ShadowRegionFit, OnlyCastersWhoseShadowsComeDownIntoTheVolumeReachIt) {
             << c.what;
 }
 
+TEST(ShadowRegionFit, TheVolumeHoldsOnlyABoxWhollyInsideItsSidesAndTheReceivers) {
+    Vector3 corners[8]; // the volume is x, y and z in 0..1, over a slab of receivers 0.2 thick
+    for (int k = 0; k < 8; ++k)
+        corners[k] = {static_cast<float>((k >> 1) & 1), static_cast<float>(k & 1), static_cast<float>(k >> 2)};
+    const ShadowedVolume volume(corners, Bounds::FromMinMax({-5, 0, -5}, {5, 0.2f, 5}), {0, -1, 0});
+    const struct {
+        const char* what;
+        Vector3 center;
+        bool held;
+    } cases[] = {
+        {"inside both", {0.5f, 0.1f, 0.5f}, true},
+        {"inside the sides, above the receivers", {0.5f, 0.5f, 0.5f}, false},
+        {"across a side", {0.98f, 0.1f, 0.5f}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(volume.Holds(Bounds::FromCenterSize(c.center, Vector3::One() * 0.1f)), c.held) << c.what;
+}
+
 TEST(ShadowRegionFit, TheSquareKeepsItsSizeAndWholeTexelsAsTheVolumeDrifts) {
     const Vector3 light = Vector3(0.3f, -1, 0.4f).Normalized();
     constexpr int Resolution = 512;

@@ -34,5 +34,19 @@ TEST_F(Reparenting, TakesTheWholeTreeIntoTheNewParentsSceneKeepingItsPoseAndAllo
     EXPECT_EQ(load.GetTransform().LocalPosition(), Vector3(-1, 2, 0));
 }
 
+TEST_F(Reparenting, CountsEachObjectThatChangedParent) {
+    SceneObject& cart = SceneObject::Create("Cart");
+    SceneObject& load = SceneObject::Create("Load");
+    SceneObject& box = SceneObject::Create("Box", &load.GetTransform());
+    uint64_t before = World::ParentChanges();
+    load.GetTransform().SetParent(&cart.GetTransform());
+    EXPECT_EQ(World::ParentChanges(), before + 1) << "one object changed parent, with its child";
+    load.GetTransform().SetParent(&cart.GetTransform());
+    cart.GetTransform().SetParent(&box.GetTransform());
+    EXPECT_EQ(World::ParentChanges(), before + 1) << "the same parent again, and a refused one, change nothing";
+    load.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(World::ParentChanges(), before + 2);
+}
+
 } // namespace
 } // namespace engine

@@ -75,6 +75,7 @@ protected:
 TEST_F(Tweens, AToTweenReadsItsStartAfterItsDelayAndLandsOnTheEnd) {
     object->SetActive(false); // inactive targets are tweened too
     TweenHandle tween = TweenEngine::To(*object, 1.0f, TweenConfig().Position({10, 0, 0}).SetDelay(0.5f));
+    EXPECT_FLOAT_EQ(tween.Delay(), 0.5f);
     Quarters(1);
     GetTransform().SetPosition({6, 0, 0}); // moved during the delay: the tween starts from here
     Quarters(2);

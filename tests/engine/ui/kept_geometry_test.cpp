@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -165,6 +166,19 @@ TEST_F(KeptGeometry, APanelShownForTheFirstTimeInPlayDrawsWithoutAllocating) {
         EXPECT_EQ(counted.Count(), 0) << "its elements' geometry and the canvas's batches had room already";
     }
     EXPECT_GT(DrawnVertices(), before + 6 * 4 + 4) << "a rectangle each, and the rounded one's fan";
+}
+
+TEST_F(KeptGeometry, PicturesFirstDrawnInPlayFindTheirMaterialsMade) {
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    auto madeFace = [] { return &Sprite::Create(Texture2D::Create(8, 8), Rect(0, 0, 8, 8)); };
+    const std::array faces{madeFace(), madeFace(), madeFace()};
+    Step(2);
+    testing::CountedAllocations counted;
+    for (Sprite* face : faces) {
+        badge->SetSprite(face);
+        Step();
+    }
+    EXPECT_EQ(counted.Count(), 0);
 }
 
 TEST_F(KeptGeometry, ATextThatCountsUpOrPopsInRasterisesAndAllocatesNothing) {

@@ -93,6 +93,15 @@ TEST_F(UILayout, NormalizedInsetsSpanTheParentAndInsetItsHeight) {
     EXPECT_EQ(lone.Size(), (Vector2{10, 10}));
 }
 
+TEST_F(UILayout, ASafeAreaPaneFillsItsParentBeforeItsFirstFrame) {
+    engine::RectTransform& parent = Element("Parent", {0.5f, 0.5f}, {0, 0}, {600, 1000});
+    engine::RectTransform& pane = Element("Pane", {0.5f, 0.5f}, {30, 30}, {10, 10}, &parent);
+    pane.Object().AddComponent<IPhoneXAwarePane>();
+    Step();
+    EXPECT_EQ(pane.Size(), (Vector2{600, 1000}));
+    EXPECT_EQ(pane.AnchoredPosition(), (Vector2{0, 0}));
+}
+
 TEST_F(UILayout, RaycasterSwitchesWorkOnTheNearestCanvasAndDoNothingWithoutOne) {
     engine::RectTransform& child = Element("Child", {0.5f, 0.5f}, {0, 0}, {10, 10});
     CanvasUtil::InstallGraphicRaycasterOnCanvas(child.GetTransform());

@@ -10,6 +10,7 @@
 #include "flow/overlays/level_overlays.h"
 #include "flow/overlays/overlay.h"
 #include "flow/state/game_state_machine.h"
+#include "support/allocation_counter.h"
 #include "touch_ui_fixture.h"
 
 namespace octolane {
@@ -99,6 +100,22 @@ TEST_F(Overlays, AnOverlayFadesInAndOutInRealTimeAndHidesItsPanelAtTheEnd) {
     EXPECT_FLOAT_EQ(group->Alpha(), 0);
     EXPECT_FALSE(PanelActive());
     EXPECT_FALSE(overlay.IsDisplayed());
+}
+
+TEST_F(Overlays, AFadeStartedInPlayAllocatesNothing) {
+    Overlay& overlay = MakeOverlay<Overlay>();
+    // The first fades find the tweens' own room.
+    overlay.Show(false);
+    Step(50);
+    overlay.Hide(false);
+    Step(10);
+    engine::testing::CountedAllocations counted;
+    overlay.Show(false);
+    Step(50);
+    overlay.Hide(false);
+    Step(10);
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_FALSE(PanelActive());
 }
 
 TEST_F(Overlays, ShowingAtOnceDuringAFadeOutKeepsThePanelUpAtFullOpacity) {

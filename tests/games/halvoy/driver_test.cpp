@@ -139,12 +139,14 @@ protected:
     }
 
     void WinLevel() {
+        const double started = engine::Time::Elapsed();
         while (!FreeSlots().empty() && State() == GameState::Playing) {
             HVY_ParkingSlot& slot = *FreeSlots().front();
             ASSERT_TRUE(ParkIn(slot)) << "a car did not park in " << LevelName();
             PlayUntil([&] { return DrivenCar() != nullptr || State() != GameState::Playing; }, 3);
         }
         ASSERT_TRUE(PlayUntilState(GameState::Won, 3)) << LevelName() << " was not won";
+        fmt::print("{}: {:.1f} game seconds\n", LevelName(), engine::Time::Elapsed() - started);
     }
 
     /// Drives out to a point where nothing is parked and lets go.

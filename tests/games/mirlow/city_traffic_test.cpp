@@ -134,8 +134,9 @@ protected:
         auto& body = object.AddComponent<engine::Rigidbody>();
         body.SetAxisLocks(engine::AxisLock::Rotation);
         SceneObject& target = SceneObject::Create("Drive Target");
+        SceneObject& aim = SceneObject::Create("Lane Aim");
         auto& turn = object.AddComponent<LookAt>();
-        turn.targetTransform = target.GetTransform();
+        turn.targetTransform = aim.GetTransform();
         turn.eulerFactors = {0, 1, 0};
         turn.SetUpdateMode(UpdateMode::Manual);
         auto& car = object.AddComponent<ArcadeVehicleController>();
@@ -147,6 +148,7 @@ protected:
         auto& traffic = object.AddComponent<MRW_TrafficVehicleController>();
         traffic.controller = car;
         traffic.driveTarget = target.GetTransform();
+        traffic.laneAim = aim.GetTransform();
         traffic.targetReachedDistance = 1;
         object.SetActive(true);
         return traffic;
@@ -200,6 +202,21 @@ TEST_F(CityTraffic, AtADeadEndTheCarTurnsBackRoundOneWaypointAndDrivesOnForMinut
         last = car.targetCrossroad;
     }
     EXPECT_GE(crossings, 20) << "two minutes of shuttling between the two ends";
+}
+
+TEST_F(CityTraffic, ACarShovedOutOfItsLaneFindsItAgainWithinTwoCarLengths) {
+    AddCrossroad({0, 0, 0});
+    MRW_Crossroad& far = AddCrossroad({0, 0, 60});
+    Wake();
+    MRW_TrafficVehicleController& car = AddCar({2.5f, 0, -12}, 0);
+    auto at = [&] { return car.controller->rigidbody->Position(); };
+    ASSERT_TRUE(StepUntil([&] { return car.targetCrossroad.Get() == &far && at().z > 8; }, 60 * 6));
+    for (float shove : {0.5f, -0.5f}) { // toward the kerb, then toward the oncoming lane
+        car.controller->TeleportTo(at() + Vector3{shove, 0, 0});
+        const float from = at().z;
+        ASSERT_TRUE(StepUntil([&] { return at().z > from + 7; }, 60 * 3));
+        EXPECT_NEAR(at().x, 2.5f, 0.1f) << "a corner that stays out of the lane catches the next kerb";
+    }
 }
 
 TEST_F(CityTraffic, ACarGivesWayToABodyInItsLaneThenPushesOn) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/time.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
@@ -215,14 +218,22 @@ TEST_F(MirlowDriver, FromConsentAPlayerWinsEveryCityAndComesBackToTheStoredOne) 
         ASSERT_EQ(LevelIndex(), static_cast<int>(i));
         ASSERT_EQ(LevelName(), cities[i]);
         StartLevel();
+        const double started = engine::Time::Elapsed();
         Shoot("start-" + std::to_string(i + 1));
-        ASSERT_TRUE(DriveUntil([&] { return Zone() != nullptr; }, 10)) << "no client called";
-        ASSERT_TRUE(DriveIntoZone(FareSeconds)) << "the client was never picked up";
-        ASSERT_TRUE(DriveUntil([&] { return Zone() != nullptr; }, 5)) << "no destination was named";
-        Shoot("middle-" + std::to_string(i + 1));
-        ASSERT_TRUE(DriveIntoZone(FareSeconds)) << "the client was never set down";
-        LetGo();
-        ASSERT_TRUE(DriveUntil([&] { return State() == GameState::Won; }, 10));
+        // Each client is picked up and set down; a city of several clients wins after the last one's thanks.
+        int stops = 0;
+        while (State() != GameState::Won) {
+            ASSERT_TRUE(DriveUntil([&] { return Zone() != nullptr || State() == GameState::Won; }, 10))
+                << (stops % 2 == 0 ? "no client called" : "no destination was named");
+            if (State() == GameState::Won) break;
+            if (stops == 1) Shoot("middle-" + std::to_string(i + 1));
+            ASSERT_TRUE(DriveIntoZone(FareSeconds))
+                << (stops % 2 == 0 ? "the client was never picked up" : "the client was never set down");
+            if (++stops % 2 == 0) LetGo();
+        }
+        EXPECT_GE(stops, 2);
+        EXPECT_EQ(stops % 2, 0) << "won with a client still in the taxi";
+        fmt::print("{}: {:.1f} game seconds\n", cities[i], engine::Time::Elapsed() - started);
         Shoot("end-" + std::to_string(i + 1));
         ClaimAndContinue();
     }

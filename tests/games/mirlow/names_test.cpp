@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
 #include "games/mirlow/address_generator.h"
 #include "games/mirlow/enum_util.h"
 #include "games/mirlow/landmark_util.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace octolane {
@@ -36,6 +38,20 @@ TEST_F(PlaceNames, AddressesAlwaysTakeThAndNumbersReachBothEnds) {
     EXPECT_EQ(*numbers.begin(), 4);
     EXPECT_EQ(*numbers.rbegin(), 250);
     EXPECT_TRUE(numbers.contains(21)) << "21 is written 21th like every other number";
+}
+
+TEST_F(PlaceNames, AnAddressWrittenInRoomForTheLongestAllocatesNothing) {
+    std::string address;
+    address.reserve(AddressGenerator::LongestAddress());
+    AddressGenerator::GenerateAdress(address); // the run's random source is made at its first draw
+    size_t longest = 0;
+    engine::testing::CountedAllocations counted;
+    for (int i = 0; i < 5000; ++i) {
+        AddressGenerator::GenerateAdress(address);
+        longest = std::max(longest, address.size());
+    }
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_EQ(longest, AddressGenerator::LongestAddress()) << "the room is for an address that is made";
 }
 
 TEST_F(PlaceNames, TheNameTablesHoldDistinctNames) {

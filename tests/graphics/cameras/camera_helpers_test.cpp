@@ -82,6 +82,22 @@ TEST_F(CameraHelpers, APixelMeetsThePlaneInFrontOrBehind) {
     EXPECT_LT(behind.x, 0) << "on the ray's backward extension";
 }
 
+TEST_F(CameraHelpers, ThePointerMeetsTheGivenPlaneOrTheOrthographicCamerasOwn) {
+    Camera& camera = MakeCamera({0, 0, -10}, Vector3::Zero());
+    const engine::Vector2 pixel{Width * 0.75f, Height * 0.25f};
+    PointerDown(pixel);
+    Step();
+    const Vector3 screen{pixel.x, pixel.y, 0};
+    Vector3 onPlane = CameraExtensions::ScreenMousePositionToWorldPosition(camera, nullptr, 5);
+    EXPECT_EQ(onPlane, CameraExtensions::ScreenToWorldPointOnXYPlane(camera, screen, 5));
+    EXPECT_NEAR(onPlane.z, 5, 1e-4f);
+    camera.SetOrthographic(true);
+    EXPECT_EQ(CameraExtensions::ScreenMousePositionToWorldPosition(camera, nullptr, 5),
+              camera.ScreenToWorldPoint(screen))
+        << "an orthographic camera answers on its own plane";
+    PointerUp(pixel);
+}
+
 TEST_F(CameraHelpers, APointBehindTheOtherCameraIsMirroredThroughItsAxis) {
     Camera& world = MakeCamera({0, 0, -10}, Vector3::Zero());
     Camera& ui = MakeCamera({100, 0, -10}, {100, 0, 0});

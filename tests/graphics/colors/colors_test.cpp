@@ -42,6 +42,7 @@ TEST(ColorModel, ComplementsAndGreyKeepWhatTheyShould) {
     EXPECT_EQ(ToBrigthnessComplementary({0.5f, 0, 0, 0.25f}), Color(1, 0.5f, 0.5f, 0.25f));
     EXPECT_EQ(ToGrey({1, 0, 0, 0.25f}), Color(0.5f, 0.5f, 0.5f, 0.25f));
     EXPECT_EQ(Inverse({0.25f, 0.5f, 1, 0.2f}), Color(0.75f, 0.5f, 0, 1)) << "alpha becomes 1, not 1 - a";
+    EXPECT_EQ(Multiply({0.5f, 1, 0.25f, 0.5f}, {0.5f, 0.5f, 4, 0.5f}), Color(0.25f, 0.5f, 1, 0.25f)) << "alpha too";
 }
 
 TEST(ColorModel, BlendsFollowTheirOwnRules) {

@@ -111,6 +111,27 @@ TEST_F(Polygons, SegmentsMeetUnlessTheyShareAnEnd) {
     EXPECT_TRUE(PolyMesh::LinesIntersect(none, {0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}));
     EXPECT_FALSE(PolyMesh::LinesIntersect(none, {0, 0, 0}, {1, 1, 0}, {0, 2, 0}, {-1, 3, 0}));
     EXPECT_TRUE(PolyMesh::IsRightTurn(none, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}));
+
+    // A diagonal of the unit square crosses no side of it; a line leaving the square crosses one.
+    const std::vector<Vector3> square{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    EXPECT_FALSE(PolyMesh::IntersectsExistingLines(square, {0, 0, 0}, {1, 1, 0}));
+    EXPECT_TRUE(PolyMesh::IntersectsExistingLines(square, {0.5f, 0.5f, 0}, {2, 0.5f, 0}));
+}
+
+TEST_F(Polygons, TheOutlineReadsBackAndAMeshIsBuiltOnlyWhenThereIsNone) {
+    PolyMesh& poly = Make({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    EXPECT_EQ(poly.KeyPoints().size(), 3u);
+    EXPECT_EQ(poly.CurvePoints().size(), 3u);
+    EXPECT_EQ(poly.IsCurve(), std::vector<bool>(3, false));
+    auto& filter = *poly.Object().GetComponent<engine::MeshFilter>();
+    engine::Mesh* built = filter.SharedMesh();
+    ASSERT_NE(built, nullptr);
+    poly.BuildMeshIfNeeded();
+    EXPECT_EQ(filter.SharedMesh(), built) << "a mesh is there: nothing is built";
+    filter.SetSharedMesh(nullptr);
+    poly.BuildMeshIfNeeded();
+    ASSERT_NE(filter.SharedMesh(), nullptr);
+    EXPECT_EQ(filter.SharedMesh()->VertexCount(), 3);
 }
 
 } // namespace

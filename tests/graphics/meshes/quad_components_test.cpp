@@ -2,10 +2,12 @@
 
 #include "engine/core/reflection.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/resources/asset_pool.h"
 #include "engine/render/scene/mesh_filter.h"
 #include "engine/scene/transform.h"
 #include "graphics/meshes/quad.h"
 #include "graphics/meshes/quad_sprite.h"
+#include "graphics/meshes/replace_mesh_at_start.h"
 
 namespace octolane {
 namespace {
@@ -71,6 +73,26 @@ TEST_F(QuadComponents, AQuadIsDrawnInItsColourAndTweens) {
     quad.colorTo(0.5f, Color::Blue(), false);
     Step(40);
     EXPECT_EQ(PixelAt(0.5f, 0.5f), engine::Color32(0, 0, 255));
+}
+
+TEST_F(QuadComponents, AMeshIsDrawnFromThePoolAsTheObjectWakesOrStarts) {
+    engine::AssetPool::Count(); // lets the last run's assets go before this run's take handles
+    MeshPool& pool = engine::AssetPool::Adopt(std::make_unique<MeshPool>());
+    engine::Mesh& only = engine::AssetPool::Adopt(std::make_unique<engine::Mesh>());
+    pool.meshes = {engine::Ref<engine::Mesh>(only)};
+    const engine::TypeInfo& type = engine::TypeOf<ReplaceMeshAtStart>();
+    for (ReplaceMeshMode mode : {ReplaceMeshMode::WakePhase, ReplaceMeshMode::StartPhase}) {
+        engine::SceneObject& object = engine::SceneObject::Create("Rock");
+        object.SetActive(false);
+        auto& filter = object.AddComponent<engine::MeshFilter>();
+        auto& replace = object.AddComponent<ReplaceMeshAtStart>();
+        type.FindField("replaceOn")->Set(&replace, mode);
+        type.FindField("meshPool")->Set(&replace, engine::Ref<MeshPool>(pool));
+        object.SetActive(true);
+        EXPECT_EQ(filter.SharedMesh() == &only, mode == ReplaceMeshMode::WakePhase) << "after waking";
+        Step();
+        EXPECT_EQ(filter.SharedMesh(), &only) << "after starting";
+    }
 }
 
 TEST_F(QuadComponents, TheValidatorNamesAZeroSide) {

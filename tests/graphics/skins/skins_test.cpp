@@ -93,6 +93,34 @@ TEST_F(Skins, MaterialsAreReplacedOnTheChannelsThatExist) {
     SceneSkin::ReplaceMaterialUnder<Restyled>(root, nullptr);
 }
 
+TEST_F(Skins, MaterialsAreReplacedOnTheAcceptedObjectsOfTheScene) {
+    engine::MeshRenderer& wall = Renderer(SceneObject::Create("Wall"), 1);
+    engine::MeshRenderer& kept = Renderer(SceneObject::Create("Kept"), 1);
+    SceneObject::Create("Bare").AddComponent<Restyled>();
+    engine::Material* keptBefore = kept.SharedMaterial(0);
+    engine::Material& brick = engine::Material::Create("Standard", "Brick");
+    SceneSkin::ReplaceMaterialInScene<Restyled>(
+        &brick, [](const Restyled& restyled) { return restyled.Object().Name() != "Kept"; });
+    EXPECT_EQ(wall.SharedMaterial(0), &brick);
+    EXPECT_EQ(kept.SharedMaterial(0), keptBefore);
+    EXPECT_TRUE(log.Contains("There is no renderer on Bare"));
+    SceneSkin::ReplaceMaterialInScene<Restyled>(nullptr);
+    EXPECT_TRUE(log.Contains("Material for replacing type Restyled is null"));
+}
+
+TEST_F(Skins, GraphicsUnderARootTakeTheColour) {
+    SceneObject& root = SceneObject::Create("Menu");
+    SceneObject& button = SceneObject::Create("Button", &root.GetTransform());
+    auto& image = button.AddComponent<engine::Image>();
+    button.AddComponent<Restyled>();
+    SceneObject::Create("Label", &root.GetTransform()).AddComponent<Restyled>();
+    SceneSkin::ReplaceGraphicColorUnder<Restyled>(root, Color(1, 0, 0, 1));
+    EXPECT_EQ(image.GetColor(), Color(1, 0, 0, 1));
+    EXPECT_TRUE(log.Contains("Game object Label have no Graphic component"));
+    SceneSkin::ReplaceGraphicColorUnder<Restyled>("Menu", Color(0, 0, 1, 1));
+    EXPECT_EQ(image.GetColor(), Color(0, 0, 1, 1)) << "by path too";
+}
+
 TEST_F(Skins, ASceneObjectIsReplacedInItsPlace) {
     SceneObject& root = SceneObject::Create("Level");
     SceneObject::Create("Tree", &root.GetTransform());

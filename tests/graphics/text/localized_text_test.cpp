@@ -52,6 +52,7 @@ TEST_F(LocalizedTexts, PlaceholdersTakeTheParametersAndALanguageChangeRefreshes)
     EXPECT_EQ(hello.Text(), "Bonjour");
     score.Object().GetComponent<LocalizedText>()->SetFormatParameters({"4", "5"});
     EXPECT_EQ(score.Text(), "4 sur 5") << "at once";
+    EXPECT_EQ(score.Object().GetComponent<LocalizedText>()->FormatParameters(), (std::vector<std::string>{"4", "5"}));
 }
 
 TEST_F(LocalizedTexts, AMissingOrEmptyIdShowsRed) {

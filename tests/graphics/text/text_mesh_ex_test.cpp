@@ -28,6 +28,17 @@ TEST_F(TextMeshes, SettingsReachTheRendererAndACustomMaterialTheMeshRenderer) {
     EXPECT_FLOAT_EQ(text.GetTextRenderer().Scale(), 0.5f);
     EXPECT_EQ(text.Alignement(), TextAlignmentMode::Right);
     EXPECT_EQ(text.GetTextRenderer().Alignment(), TextAlignmentMode::Right);
+    text.SetLineMaxWidth(40);
+    text.SetAnchor(TextAnchorPosition::LowerRight);
+    text.SetLetterSpacing({2, 3});
+    EXPECT_FLOAT_EQ(text.LineMaxWidth(), 40);
+    EXPECT_FLOAT_EQ(text.GetTextRenderer().LineMaxWidth(), 40);
+    text.SetLineMaxWidth(0);
+    EXPECT_FLOAT_EQ(text.GetTextRenderer().LineMaxWidth(), TextRenderer::NoWrap) << "0 means no wrapping";
+    EXPECT_EQ(text.Anchor(), TextAnchorPosition::LowerRight);
+    EXPECT_EQ(text.GetTextRenderer().Anchor(), TextAnchorPosition::LowerRight);
+    EXPECT_EQ(text.LetterSpacing(), engine::Vector2(2, 3));
+    EXPECT_EQ(text.GetTextRenderer().LetterSpacing(), engine::Vector2(2, 3));
 
     engine::Material& custom = engine::Material::Create("Sprites/Default", "Custom text");
     text.SetCustomMaterial(&custom);

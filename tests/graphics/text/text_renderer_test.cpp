@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/text/font.h"
@@ -151,6 +152,23 @@ TEST_F(TextLayout, ColoursRecolourQuadsUntilTheNextLayout) {
     EXPECT_EQ(text.GetMesh(), nullptr);
 }
 
+TEST_F(TextLayout, ALineTakesItsColourAndAlignedVerticesLandOnWholeUnits) {
+    TextRenderer& text = Make("ab\nab");
+    text.SetAnchor(TextAnchorPosition::MiddleCenter);
+    text.RecreateQuadBatchIfNeeded();
+    text.SetLineColor(1, engine::Color::Red());
+    const std::vector<engine::Color>& colors = text.GetQuadBatch().GetVertexBatch().colors;
+    ASSERT_EQ(colors.size(), 16u);
+    for (size_t vertex = 0; vertex < colors.size(); ++vertex)
+        EXPECT_EQ(colors[vertex], vertex < 8 ? engine::Color::White() : engine::Color::Red()) << vertex;
+
+    text.AlignVerticesOnIntegers();
+    for (const engine::Vector3& vertex : text.GetQuadBatch().GetVertexBatch().vertices) {
+        EXPECT_EQ(vertex.x, std::round(vertex.x));
+        EXPECT_EQ(vertex.y, std::round(vertex.y));
+    }
+}
+
 TEST_F(TextLayout, AWrittenLineHeightScalesTheTextAndAWrittenBatchIsDrawnAsIs) {
     TextRenderer& other = Make("a");
     QuadBatch oneQuad = other.GetQuadBatch();
@@ -173,8 +191,13 @@ TEST_F(TextLayout, FontMeasuresAreSharedAndFollowTheirLetters) {
     EXPECT_FLOAT_EQ(data->CapHeight(), static_cast<float>(m.maxY - m.minY));
     EXPECT_GT(data->DescenderHeight(), 0);
     EXPECT_FLOAT_EQ(data->LineHeight(), (data->CapHeight() + data->DescenderHeight()) * 1.1f);
+    EXPECT_FLOAT_EQ(data->FontHeight(), data->CapHeight() + data->DescenderHeight());
+    engine::CharacterInfo x = Glyph(data->XHeightLetters().front());
+    EXPECT_FLOAT_EQ(data->AscenderHeight(), static_cast<float>(x.maxY - x.minY - std::abs(x.minY)))
+        << "the sample letter's part above the baseline";
     float lineHeight = data->LineHeight();
     data->SetCapLetters("b");
+    EXPECT_EQ(data->CapLetters(), "b");
     engine::CharacterInfo b = Glyph(U'b');
     EXPECT_FLOAT_EQ(data->CapHeight(), static_cast<float>(b.maxY - b.minY));
     EXPECT_FLOAT_EQ(data->LineHeight(), lineHeight) << "until the next full measure";

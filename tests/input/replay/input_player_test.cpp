@@ -111,6 +111,7 @@ TEST_F(InputReplay, PositionsFitTheCurrentScreen) {
 TEST_F(InputReplay, AtTheStreamsEndTheLastStateStaysTheSource) {
     player->StartPlaying(MakeRecord({{0, {"ps (5 6)", "mbs 0 d"}}}));
     EXPECT_TRUE(InputSync::IsPlaying());
+    EXPECT_FALSE(InputSync::IsRecording()) << "a replay is not a recording";
     Step(3);
     EXPECT_FALSE(InputSync::IsPlaying());
     EXPECT_EQ(&InputSync::Input(), static_cast<IInput*>(player));

@@ -71,6 +71,19 @@ TEST_F(MotionComponents, APingPongPathGoesOutAlongEveryMoveAndComesBack) {
     ExpectNear(Position(), {0.5f, 0, 0}); // the start is never carried on
 }
 
+TEST_F(MotionComponents, ATranslationsElapsedTimeCountsItsWholePingPong) {
+    auto& motion = Woken<MotionTranslate>([](MotionTranslate& m) {
+        m.isPingPong = true;
+        m.motions = {{1, {2, 0, 0}}, {1, {0, 2, 0}}};
+    });
+    motion.CreateAnimation(); // nothing to make: the moves are read as they play
+    Quarters(2);
+    EXPECT_NEAR(motion.ElapsedTime(), 0.5f, 1e-4f);
+    motion.SetElapsedTime(2);
+    EXPECT_FLOAT_EQ(motion.ElapsedTime(), 2);
+    EXPECT_FLOAT_EQ(motion.normalizedTime, 0.5f) << "of the way out and back";
+}
+
 TEST_F(MotionComponents, AOnceOnlyTranslationStopsWithoutAFinalWrite) {
     auto& motion = Woken<MotionTranslate>([](MotionTranslate& m) { m.isLooping = false; });
     Step(3, 3.5); // 0.857 s, then past the end

@@ -96,6 +96,7 @@ void RebuildGatheredBody(BodyNative& b) {
     b.body->setInterpolationWorldTransform(pose);
     b.body->setCenterOfMassTransform(pose);
     b.shapeDirty = false;
+    b.partMoved = false;
     b.version = b.rigidbody->GetTransform().WorldVersion();
     ApplyBodySettings(b);
     AddBodyToWorld(b);

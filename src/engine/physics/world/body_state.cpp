@@ -14,7 +14,7 @@ namespace {
 /// The body with its shape, mass and pose up to date; a full sync only when something of it is pending.
 BodyNative* Fresh(const Rigidbody& rigidbody) {
     BodyNative* b = PhysicsWorld::NativeOf(rigidbody);
-    if (b && (b->shapeDirty || b->version != rigidbody.GetTransform().WorldVersion())) Sync();
+    if (b && (b->shapeDirty || b->partMoved || b->version != rigidbody.GetTransform().WorldVersion())) Sync();
     return b;
 }
 

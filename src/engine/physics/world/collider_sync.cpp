@@ -6,6 +6,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world/simulation.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace engine::detail {
 
@@ -97,13 +98,22 @@ constexpr float TurnTolerance = 1e-6f;   ///< Of one minus the cosine of half th
 
 /// Whether a part of a body now stands elsewhere on it than where the body was built with it. Its place on the body
 /// is measured through their world poses, whose rounding grows with their distance from the origin: that much is
-/// no move, or a body far out would be rebuilt at every step.
-bool MovedOnBody(const ColliderNative& n) {
-    btTransform pose = ShapePose(n);
+/// no move, or a body far out would be rebuilt at every step. The scale is the transform's, as the sync read it.
+bool MovedOnBody(const ColliderNative& n, const Transform& t, Vector3 scale) {
+    btTransform pose = ShapePose(n, t.Position(), t.Rotation(), scale);
     btTransform relative = PoseOf(n.body->rigidbody->GetTransform()).inverse() * pose;
     float tolerance = PlaceTolerance + RoundingPerUnit * pose.getOrigin().length();
     if ((relative.getOrigin() - n.relative.getOrigin()).length2() > tolerance * tolerance) return true;
     return std::fabs(std::fabs(relative.getRotation().dot(n.relative.getRotation())) - 1) > TurnTolerance;
+}
+
+/// The collider's body: the one it has, unless a body came or went above it or the tree above it may have changed.
+BodyNative* CurrentBody(ColliderNative& n) {
+    uint64_t parentChanges = World::ParentChanges();
+    if (n.bodyKnown && n.parentChangesSeen == parentChanges) return n.body;
+    n.bodyKnown = true;
+    n.parentChangesSeen = parentChanges;
+    return FindBody(*n.collider);
 }
 
 } // namespace
@@ -112,7 +122,7 @@ bool MovedOnBody(const ColliderNative& n) {
 void SyncCollider(ColliderNative& n) {
     Collider& c = *n.collider;
     const Transform& t = c.GetTransform();
-    BodyNative* body = FindBody(c);
+    BodyNative* body = CurrentBody(n);
     Vector3 scale = t.LossyScale();
     bool rescaled = (scale - n.scale).SqrMagnitude() > 1e-12f;
     bool roleChanged = body != n.body;
@@ -147,8 +157,12 @@ void SyncCollider(ColliderNative& n) {
         UpdateOwn(n);
     } else if (n.own) {
         PlaceOwn(n);
-    } else if (n.body && !n.body->shapeDirty && MovedOnBody(n)) {
-        n.body->shapeDirty = true;
+    } else if (n.body && !n.body->shapeDirty && !n.body->partMoved && MovedOnBody(n, t, scale)) {
+        // One part's place is the body's centre of mass; the compound of several is worked out again.
+        if (n.body->parts.size() == 1)
+            n.body->partMoved = true;
+        else
+            n.body->shapeDirty = true;
     }
     n.version = t.WorldVersion();
 }
@@ -190,10 +204,27 @@ void SyncQueued(std::vector<BodyNative*>* touched) {
     s.changed.clear();
 }
 
-/// Rebuilds the body if its shape is out of date, or moves it to its transform if that moved.
+/// Moves a body to where its one part now stands on it. Its shape, mass and moments are those it was built with,
+/// about a centre of mass that moved with the part (a car's hull turned toward where it heads), so only its pose
+/// changes: it is placed as a rebuild would place it, with its contacts found afresh.
+void MoveSolePart(BodyNative& b) {
+    ColliderNative& part = *b.parts.front();
+    btTransform transformPose = PoseOf(b.rigidbody->GetTransform());
+    part.relative = transformPose.inverse() * ShapePose(part);
+    b.principal = part.relative;
+    b.partMoved = false;
+    btTransform pose = transformPose * b.principal;
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    TeleportBody(b);
+}
+
+/// Rebuilds the body if its shape is out of date, or moves it to its transform if that or its one part moved.
 void CatchUpBody(BodyNative& b) {
     if (b.shapeDirty)
         RebuildGatheredBody(b);
+    else if (b.partMoved)
+        MoveSolePart(b);
     else if (b.version != b.rigidbody->GetTransform().WorldVersion())
         TeleportBody(b);
 }

@@ -20,7 +20,23 @@ struct LastPair {
 
 void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* point, LastPair& last);
 
-/// Finds the triggers that a fast body's parts passed through during the step.
+/// The key of the pair of two colliders, with whether they stand in it the other way round.
+PairKey PairKeyOf(const ColliderNative& a, const ColliderNative& b, bool& swapped) {
+    uint64_t ka = KeyOf(*a.collider), kb = KeyOf(*b.collider);
+    swapped = kb < ka;
+    return swapped ? PairKey{kb, ka} : PairKey{ka, kb};
+}
+
+/// Whether the two colliders were already found touching in this step.
+bool SeenThisStep(const ColliderNative& a, const ColliderNative& b) {
+    const Simulation& s = Sim();
+    bool swapped = false;
+    auto found = s.pairs.find(PairKeyOf(a, b, swapped));
+    return found != s.pairs.end() && found->second.seen;
+}
+
+/// Finds the triggers that a fast body's parts passed through during the step. A trigger that the part already
+/// touches where the step left it is not swept against: the sweep would only find it again.
 void SweepTriggers(BodyNative& b) {
     struct Callback final : btCollisionWorld::ConvexResultCallback {
         ColliderNative* part = nullptr;
@@ -29,7 +45,8 @@ void SweepTriggers(BodyNative& b) {
         const btCollisionObject* self = nullptr;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            return object != self && PairFilter::IsTrigger(object) && filter->Pairs(self, object);
+            return object != self && PairFilter::IsTrigger(object) && filter->Pairs(self, object) &&
+                   !SeenThisStep(*part, *OwnerCollider(object));
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
             NoteContact(part, OwnerCollider(result.m_hitCollisionObject), nullptr, last);
@@ -71,9 +88,7 @@ bool Heard(const Collider& collider) {
 
 PairState& PairFor(ColliderNative* a, ColliderNative* b, bool& swapped) {
     Simulation& s = Sim();
-    uint64_t ka = KeyOf(*a->collider), kb = KeyOf(*b->collider);
-    swapped = kb < ka;
-    PairKey key = swapped ? PairKey{kb, ka} : PairKey{ka, kb};
+    PairKey key = PairKeyOf(*a, *b, swapped);
     auto found = s.pairs.find(key);
     if (found != s.pairs.end()) return found->second;
     PairState* pair = &s.pairs.insert(s.NewPair(key)).position->second;

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/wheel_collider.h"
 #include "engine/physics/world/simulation.h"
@@ -16,11 +17,14 @@ namespace {
 
 /// Has every collider on the object and below it find its body again at the next sync.
 void ResyncBelow(const SceneObject& object) {
-    for (const auto& component : object.Components())
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && PhysicsWorld::NativeOf(*collider)) {
-            PhysicsWorld::NativeOf(*collider)->version = 0;
-            Queue(*PhysicsWorld::NativeOf(*collider));
-        }
+    for (const auto& component : object.Components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        ColliderNative* n = collider ? PhysicsWorld::NativeOf(*collider) : nullptr;
+        if (!n) continue;
+        n->version = 0;
+        n->bodyKnown = false;
+        Queue(*n);
+    }
     for (const auto& child : object.Children())
         ResyncBelow(*child);
 }
@@ -30,10 +34,30 @@ void ResyncBelow(const SceneObject& object) {
 BodyNative* PhysicsWorld::NativeOf(const Rigidbody& body) { return body.native; }
 ColliderNative* PhysicsWorld::NativeOf(const Collider& collider) { return collider.native; }
 
+void PhysicsWorld::MakeRoom(Collider& collider) {
+    Simulation& s = Sim();
+    if (collider.room || collider.native) return;
+    collider.room = new ColliderNative();
+    ++s.rooms;
+    size_t needed = s.colliders.size() + s.rooms;
+    if (needed > s.colliders.capacity()) s.colliders.reserve(std::max(needed, 2 * s.colliders.capacity()));
+}
+
+void PhysicsWorld::DropRoom(Collider& collider) {
+    if (!collider.room) return;
+    delete std::exchange(collider.room, nullptr);
+    Simulation& s = Sim();
+    if (s.rooms > 0) --s.rooms;
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     Simulation& s = Sim();
     if (collider.native) return;
-    auto n = std::make_unique<ColliderNative>();
+    std::unique_ptr<ColliderNative> n(std::exchange(collider.room, nullptr));
+    if (n)
+        --s.rooms;
+    else
+        n = std::make_unique<ColliderNative>();
     n->collider = &collider;
     n->transform = &collider.GetTransform();
     n->scale = collider.GetTransform().LossyScale();
@@ -107,6 +131,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
         if (n->body != b) continue;
         n->body = nullptr;
         n->version = 0;
+        n->bodyKnown = false;
         Queue(*n);
     }
     auto found = std::find_if(s.bodies.begin(), s.bodies.end(), [&](const auto& x) { return x.get() == b; });

@@ -11,9 +11,9 @@ namespace {
 
 RunLocal<Simulation> simulation;
 
-/// Pairs in contact at once that a run makes room for as it starts: the most that the busiest level has, with room
-/// to spare, so that its first collisions allocate nothing either.
-constexpr int PairsAhead = 64;
+/// Pairs in contact at once that a run makes room for as it starts: the most that the busiest level has (the taxi
+/// city's traffic, some 290), with room to spare, so that its first collisions allocate nothing either.
+constexpr int PairsAhead = 320;
 /// Contacts a pair has room for ahead: a manifold holds at most four, and a pair of colliders has one.
 constexpr size_t ContactsAhead = 4;
 /// Components on the objects of one side of a contact that room is made for ahead.
@@ -164,9 +164,13 @@ bool PairFilter::IsTrigger(const btCollisionObject* object) {
     return own && own->collider->IsTrigger();
 }
 
-btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation) {
-    Vector3 offset = rotation * Vector3::Scale(n.shapeOf.center, n.collider->GetTransform().LossyScale());
+btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation, Vector3 scale) {
+    Vector3 offset = rotation * Vector3::Scale(n.shapeOf.center, scale);
     return btTransform(ToBt(rotation), ToBt(position + offset));
+}
+
+btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation) {
+    return ShapePose(n, position, rotation, n.collider->GetTransform().LossyScale());
 }
 
 btTransform ShapePose(const ColliderNative& n) {

@@ -68,6 +68,10 @@ struct ColliderNative {
     /// Its own simulation object: for static colliders, triggers and meshes. Parts of a body have none.
     Owned<btCollisionObject> own;
     BodyNative* body = nullptr;
+    /// Whether `body` is the one found above it while no object changed parent since `parentChangesSeen`: a body
+    /// that comes or goes above the collider says so itself.
+    bool bodyKnown = false;
+    uint64_t parentChangesSeen = 0;
     int child = -1;                                    ///< Index among the body's parts.
     btTransform relative = btTransform::getIdentity(); ///< Pose in the body transform's frame, scale applied.
     Vector3 scale = Vector3::One();
@@ -100,6 +104,8 @@ struct BodyNative {
     std::optional<btQuaternion> moveRotation;
     uint64_t version = 0;
     bool shapeDirty = true;
+    /// Its one part stands elsewhere on it, with the shape it was built with: the body is moved, not rebuilt.
+    bool partMoved = false;
     bool inWorld = false;
 };
 
@@ -160,6 +166,7 @@ struct Simulation {
     PairFilter filter;
 
     std::vector<std::unique_ptr<ColliderNative>> colliders;
+    size_t rooms = 0; ///< Records made for colliders not yet registered, which the list keeps room for.
     /// Colliders whose transform, layer or body may have changed since the last sync: the only ones it looks at,
     /// so that a collider that stays put costs nothing per step.
     std::vector<ColliderNative*> changed;
@@ -217,6 +224,7 @@ inline btTransform PoseOf(const Transform& transform) {
 }
 
 /// The collider's own frame in the world: its transform's pose moved by the scaled centre.
+btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation, Vector3 scale);
 btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation);
 btTransform ShapePose(const ColliderNative& n);
 

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// How much of a box a test takes in: none of it, some of it, or all of it.
+enum class Overlap { None, Part, Whole };
+
 /// Whether a pose keeps any volume: a scale of zero, or one that is not finite, leaves nothing to draw.
 bool HasVolume(const Matrix4x4& localToWorld);
 
@@ -23,6 +26,18 @@ public:
             outside |= centre + reach < 0;
         }
         return !outside;
+    }
+    /// Whether the box is out of view, partly in view or wholly inside every plane.
+    Overlap Test(const Bounds& box) const {
+        bool outside = false, across = false;
+        for (int i = 0; i < Lanes; ++i) {
+            float centre = x[i] * box.center.x + y[i] * box.center.y + z[i] * box.center.z + w[i];
+            float reach = absX[i] * box.extents.x + absY[i] * box.extents.y + absZ[i] * box.extents.z;
+            outside |= centre + reach < 0;
+            across |= centre - reach < 0;
+        }
+        if (outside) return Overlap::None;
+        return across ? Overlap::Part : Overlap::Whole;
     }
 
 private:

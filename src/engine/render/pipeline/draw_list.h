@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class CullCells;
 class Material;
 class MaterialProperties;
 class Mesh;
@@ -30,18 +31,21 @@ struct DrawItem {
     int layer = 0;         ///< Of the renderer's object, for the camera's per-layer distances.
     bool castShadows = true;
     bool receiveShadows = true;
-    bool hasVolume = true;    ///< False when the pose scales it to nothing: there is nothing to draw.
-    int keptSlot = -1;        ///< Its place among the frame's kept items; -1 for none.
-    int stillCaster = -1;     ///< Its place among the still casters merged for depth; -1 for none.
-    int stillBatch = -1;      ///< The merged batch of its material that draws it when still; -1 for none.
-    int stillMember = -1;     ///< Its place in that batch.
-    int queue = 0;            ///< The material's render queue, filled in by culling.
-    bool transparent = false; ///< Blended and sorted back to front; filled in by culling.
+    bool hasVolume = true;            ///< False when the pose scales it to nothing: there is nothing to draw.
+    int keptSlot = -1;                ///< Its place among the frame's kept items that move; -1 for none.
+    int restCell = -1;                ///< The cell of the kept items that stand still where it stands; -1 for none.
+    DrawItem* restNext = nullptr;     ///< The next member of that cell.
+    DrawItem* restPrevious = nullptr; ///< The one before it; nullptr for the cell's first.
+    int stillCaster = -1;             ///< Its place among the still casters merged for depth; -1 for none.
+    int stillBatch = -1;              ///< The merged batch of its material that draws it when still; -1 for none.
+    int stillMember = -1;             ///< Its place in that batch.
+    int queue = 0;                    ///< The material's render queue, filled in by culling.
+    bool transparent = false;         ///< Blended and sorted back to front; filled in by culling.
 };
 
 /// What a camera collects in one pass: the items of every renderer in the layers it sees, either kept from frame to
-/// frame or made for this pass alone. Reused from frame to frame so that a frame in which nothing is created
-/// allocates nothing.
+/// frame (those at rest in cells, which the pass tests a cell at a time) or made for this pass alone. Reused from frame
+/// to frame so that a frame in which nothing is created allocates nothing.
 class DrawList {
 public:
     static constexpr size_t ExpectedItems = 2048; ///< Room made up front, for a busy level's pass.
@@ -55,6 +59,9 @@ public:
     /// The camera of the pass, and where it stands, for renderers that face it (lines, trails).
     const Camera* camera = nullptr;
     Vector3 cameraPosition;
+    /// The kept items that rest in cells, of which the pass takes those of these layers; nullptr for none.
+    const CullCells* resting = nullptr;
+    uint32_t restingLayers = 0;
 
     /// An item made for this pass: the list keeps a copy.
     void Add(const DrawItem& item) {
@@ -67,6 +74,8 @@ public:
     void Refer(std::span<DrawItem* const> kept) { items.insert(items.end(), kept.begin(), kept.end()); }
 
     void Clear() {
+        resting = nullptr;
+        restingLayers = 0;
         items.clear();
         made.clear();
         madeAt.clear();

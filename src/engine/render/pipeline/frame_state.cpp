@@ -36,19 +36,6 @@ constexpr size_t ExpectedRenderers = 2048; ///< Enabled at once, in every loaded
 constexpr size_t ExpectedQueued = 64;      ///< Meshes queued for one frame.
 constexpr size_t ExpectedCameras = 8;
 
-/// Fills in what sorting and batching read many times, from the material's traits of this frame. False when the
-/// material draws nothing.
-bool Classify(DrawItem& item, uint64_t frameNumber) {
-    const Material::DrawTraits& traits = item.material->TraitsForFrame(frameNumber);
-    if (!traits.drawable) return false;
-    item.queue = traits.queue;
-    item.transparent = traits.queue >= TransparentQueue || traits.blended;
-    // A fade through a property block blends as much as one through the material.
-    if (item.block && item.block->GetColor(ShaderProperty::Color(), item.material->GetColor()).a < 1.0f)
-        item.transparent = true;
-    return true;
-}
-
 PassSetup MakePass(const Camera& camera, Light* sun) {
     const RenderSettingsValues& settings = RenderSettings::Get();
     PassSetup pass;
@@ -181,17 +168,33 @@ void FrameState::ReadBackFrame() {
     }
 }
 
+bool FrameState::Classify(DrawItem& item) const {
+    const Material::DrawTraits& traits = item.material->TraitsForFrame(frameNumber);
+    if (!traits.drawable) return false;
+    item.queue = traits.queue;
+    item.transparent = traits.queue >= TransparentQueue || traits.blended;
+    // A fade through a property block blends as much as one through the material.
+    if (item.block && item.block->GetColor(ShaderProperty::Color(), item.material->GetColor()).a < 1.0f)
+        item.transparent = true;
+    return true;
+}
+
 void FrameState::Collect(Camera& camera, DrawList& list) {
     list.Clear();
     list.camera = &camera;
     list.cameraPosition = camera.GetTransform().Position();
     uint32_t mask = camera.CullingMask();
     keptItems.Refresh();
-    if ((keptItems.Layers() & mask) == keptItems.Layers())
+    const uint32_t keptLayers = keptItems.Layers() & mask;
+    if (keptLayers == keptItems.Layers())
         list.Refer(keptItems.Items());
-    else if ((keptItems.Layers() & mask) != 0)
+    else if (keptLayers != 0)
         for (DrawItem* item : keptItems.Items())
             if ((mask & (1u << item->layer)) != 0) list.Refer(*item);
+    if (keptLayers != 0 && keptItems.Resting().Count() > 0) {
+        list.resting = &keptItems.Resting();
+        list.restingLayers = mask;
+    }
     // Renderers may come and go from their callbacks; index, and check each one still draws.
     for (size_t i = 0; i < passRenderers.size(); ++i) {
         Renderer* renderer = passRenderers[i];
@@ -226,16 +229,21 @@ void FrameState::Cull(const Camera& camera, DrawList& list, std::vector<const Dr
     Frustum frustum(camera.ViewProjectionMatrix());
     const auto& distances = camera.LayerCullDistances();
     bool byLayer = std::any_of(distances.begin(), distances.end(), [](float distance) { return distance > 0; });
-    for (DrawItem* item : list.Items()) {
+    auto consider = [&](DrawItem& item, bool inView) {
         // A material whose shader is missing has said so once; it draws nothing.
-        if (!Classify(*item, frameNumber)) continue;
-        if (!item->hasVolume || !frustum.Sees(item->worldBounds) ||
-            (byLayer && !camera.WithinLayerCullDistance(item->layer, item->worldBounds.center))) {
+        if (!Classify(item)) return;
+        if (!item.hasVolume || (!inView && !frustum.Sees(item.worldBounds)) ||
+            (byLayer && !camera.WithinLayerCullDistance(item.layer, item.worldBounds.center))) {
             ++frame.culledItems;
-            continue;
+            return;
         }
-        visible.push_back(item);
-    }
+        visible.push_back(&item);
+    };
+    for (DrawItem* item : list.Items())
+        consider(*item, false);
+    if (list.resting)
+        frame.culledItems +=
+            list.resting->Gather(list.restingLayers, [&](const Bounds& cell) { return frustum.Test(cell); }, consider);
     frame.visibleItems += static_cast<int>(visible.size());
 }
 

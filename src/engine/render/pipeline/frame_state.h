@@ -91,7 +91,7 @@ public:
     int nextOverlayId = 1;
 
     KeptItems keptItems;
-    StillItems stillItems;
+    StillItems stillItems{keptItems};
 
     RenderStats stats; ///< The last frame's.
     RenderStats frame; ///< The frame under way.
@@ -104,6 +104,9 @@ public:
 private:
     /// The lists of one more depth of camera passes, with room for a busy level's pass.
     void AddPassDepth();
+    /// Fills in what sorting and batching read many times, from the material's traits of this frame. False when the
+    /// material draws nothing.
+    bool Classify(DrawItem& item) const;
     void Collect(Camera& camera, DrawList& list);
     void Cull(const Camera& camera, DrawList& list, std::vector<const DrawItem*>& visible);
     /// Draws the sun's shadow map for what the camera sees (shadow_pass.cpp).

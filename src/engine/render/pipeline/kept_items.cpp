@@ -22,11 +22,12 @@ uint64_t VersionOf(const EngineObject& asset, bool isMesh) {
 }
 
 // Room made when the run starts, so that what play enables for the first time finds it ready.
-constexpr size_t ExpectedItems = 2048;  ///< Kept items of every renderer.
-constexpr size_t ExpectedChanges = 256; ///< Renderers changed, or waiting to settle, in one frame.
-constexpr size_t ExpectedAssets = 256;  ///< Meshes and materials that kept items point at.
-constexpr size_t ExpectedUsers = 2048;  ///< Renderers using them, a mesh and a material each.
-constexpr size_t SpareLists = 256;      ///< Kept from renderers gone, for the next ones made.
+constexpr size_t ExpectedItems = 2048;    ///< Kept items of every renderer.
+constexpr size_t ExpectedChanges = 256;   ///< Renderers changed in one frame.
+constexpr size_t ExpectedSettling = 2048; ///< Renderers waiting to settle: every one that moves.
+constexpr size_t ExpectedAssets = 256;    ///< Meshes and materials that kept items point at.
+constexpr size_t ExpectedUsers = 2048;    ///< Renderers using them, a mesh and a material each.
+constexpr size_t SpareLists = 256;        ///< Kept from renderers gone, for the next ones made.
 
 } // namespace
 
@@ -34,7 +35,7 @@ KeptItems::KeptItems() {
     items.reserve(ExpectedItems);
     changed.reserve(ExpectedChanges);
     changing.reserve(ExpectedChanges);
-    settling.reserve(ExpectedChanges);
+    settling.reserve(ExpectedSettling);
     watched.reserve(ExpectedAssets);
     users.reserve(ExpectedUsers);
     spares.reserve(SpareLists);
@@ -48,12 +49,25 @@ void KeptItems::Add(DrawItem& item) {
 }
 
 void KeptItems::Remove(DrawItem& item) {
+    resting.Remove(item);
     if (item.keptSlot < 0) return;
     DrawItem* last = items.back();
     items[static_cast<size_t>(item.keptSlot)] = last;
     last->keptSlot = item.keptSlot;
     items.pop_back();
     item.keptSlot = -1;
+}
+
+void KeptItems::Rest(DrawItem& item) {
+    if (item.keptSlot < 0 || !CullCells::Fits(item)) return;
+    Remove(item);
+    resting.Add(item);
+}
+
+void KeptItems::Stir(DrawItem& item) {
+    if (item.restCell < 0) return;
+    resting.Remove(item);
+    Add(item);
 }
 
 void KeptItems::Changed(Renderer& renderer) {
@@ -79,6 +93,7 @@ void KeptItems::Refresh() {
         changing.clear();
     }
     SettleWaiting();
+    resting.Tighten();
 }
 
 void KeptItems::LookAtAssets() {
@@ -174,18 +189,24 @@ void KeptItems::TakeBack(Lists& lists) {
 }
 
 void KeptItems::Settle(Renderer& renderer) {
-    if (renderer.settleQueued || !StillItems::Merges()) return;
+    if (renderer.settleQueued) return;
     renderer.settleQueued = true;
-    settling.emplace_back(renderer);
+    settling.push_back({renderer, FrameState::Get().frameNumber + StillItems::StillFrames});
 }
 
 void KeptItems::SettleWaiting() {
+    const uint64_t now = FrameState::Get().frameNumber;
     size_t waiting = 0;
-    for (const Ref<Renderer>& ref : settling) {
-        Renderer* renderer = ref.Get();
+    for (Waiting& entry : settling) {
+        // What moves every frame would answer no every frame: it is asked again once it could have stood still.
+        if (now < entry.askAt) {
+            settling[waiting++] = entry;
+            continue;
+        }
+        Renderer* renderer = entry.renderer.Get();
         if (!renderer) continue;
         if (renderer->ActiveSlot() >= 0 && !renderer->SettleItems()) {
-            settling[waiting++] = ref;
+            settling[waiting++] = {entry.renderer, now + StillItems::StillFrames};
             continue;
         }
         renderer->settleQueued = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/pipeline/cull_cells.h"
 #include "engine/render/pipeline/draw_list.h"
 
 namespace engine {
@@ -14,8 +15,9 @@ class Mesh;
 class Renderer;
 class Transform;
 
-/// The items of the renderers that keep theirs from frame to frame, in one list that each pass reads as it stands,
-/// so that a renderer that stays as it is costs a frame nothing. Such a renderer is told of each change as it
+/// The items of the renderers that keep theirs from frame to frame, so that a renderer that stays as it is costs a
+/// frame nothing: those that move in one list that each pass reads as it stands, and those that have stood still for
+/// a while in cells that a pass tests whole. Such a renderer is told of each change as it
 /// happens (its pose or layer through its transform, its mesh, materials and flags through their setters, enabling)
 /// and makes its items again before the next pass. The meshes and materials that the items point at are watched
 /// here, one look at each a pass, for the refills and destructions that no renderer hears of.
@@ -40,7 +42,13 @@ public:
 
     void Add(DrawItem& item);
     void Remove(DrawItem& item);
+    /// Moves a kept item that has stood still into the cells, where it fits there.
+    void Rest(DrawItem& item);
+    /// Moves a kept item about to move out of the cells.
+    void Stir(DrawItem& item);
+    /// The kept items that are not in the cells.
     const std::vector<DrawItem*>& Items() const { return items; }
+    const CullCells& Resting() const { return resting; }
     /// Every layer that a kept item has been in: a camera that sees all of them takes every item as it stands.
     uint32_t Layers() const { return layers; }
 
@@ -62,7 +70,8 @@ public:
     /// Renderers that made their items again in the last refresh.
     int Refreshed() const { return refreshed; }
 
-    /// Asks the renderer, once a pass until it answers yes, whether its items have stood still long enough to merge.
+    /// Asks the renderer, until it answers yes, whether its items have stood still long enough to rest in the cells
+    /// and merge: first once they could have, then every StillFrames frames.
     void Settle(Renderer& renderer);
 
     /// Hears each change of a transform that a renderer tracks for drawing.
@@ -92,6 +101,7 @@ private:
     void SettleWaiting();
 
     std::vector<DrawItem*> items;
+    CullCells resting;
     uint32_t layers = 0;
     std::vector<Ref<Renderer>> changed;
     std::vector<Ref<Renderer>> changing; ///< The queue being worked through, while changes may queue more.
@@ -99,7 +109,12 @@ private:
     std::vector<User> users;
     int freeUser = -1; ///< The first free entry of `users`; -1 for none.
     std::vector<Lists> spares;
-    std::vector<Ref<Renderer>> settling;
+    /// A renderer waiting to settle, and the frame from which it is asked.
+    struct Waiting {
+        Ref<Renderer> renderer;
+        uint64_t askAt = 0;
+    };
+    std::vector<Waiting> settling;
     int refreshed = 0;
 };
 

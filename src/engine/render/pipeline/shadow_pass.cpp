@@ -3,6 +3,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render/pipeline/cull_cells.h"
 #include "engine/render/pipeline/culling.h"
 #include "engine/render/pipeline/frame_state.h"
 #include "engine/render/pipeline/shadow_region.h"
@@ -62,13 +63,26 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     casters.clear();
     // Casters outside the camera's view still cast into it: take them from everything collected, but only those
     // whose shadows can fall where the camera looks.
-    for (const DrawItem* item : lists[depth]->Items()) {
-        if (!item->castShadows || !item->hasVolume || !item->material->TraitsForFrame(frameNumber).drawable ||
-            item->transparent || item->worldBounds.Max().y <= lowestCasterTop ||
-            !lightFrustum.Sees(item->worldBounds) || !shadowed.ReachedBy(item->worldBounds))
-            continue;
-        if (!stillItems.ShowCaster(*item)) casters.push_back(item);
-    }
+    auto castsHere = [&](const Bounds& bounds) {
+        return bounds.Max().y > lowestCasterTop && lightFrustum.Sees(bounds) && shadowed.ReachedBy(bounds);
+    };
+    // A caster in a cell that lies wholly where shadows are cast from needs no test of its own but its height.
+    auto offer = [&](const DrawItem& item, bool inside) {
+        if (!item.castShadows || !item.hasVolume || item.transparent) return;
+        if (inside ? item.worldBounds.Max().y <= lowestCasterTop : !castsHere(item.worldBounds)) return;
+        if (!stillItems.ShowCaster(item)) casters.push_back(&item);
+    };
+    // Culling has classified what it was given, but only what it saw of the cells.
+    for (const DrawItem* item : lists[depth]->Items())
+        if (item->castShadows && item->material->TraitsForFrame(frameNumber).drawable) offer(*item, false);
+    auto testCell = [&](const Bounds& cell) {
+        if (!castsHere(cell)) return Overlap::None;
+        return lightFrustum.Test(cell) == Overlap::Whole && shadowed.Holds(cell) ? Overlap::Whole : Overlap::Part;
+    };
+    if (const CullCells* resting = lists[depth]->resting)
+        resting->Gather(lists[depth]->restingLayers, testCell, [&](DrawItem& item, bool inside) {
+            if (item.castShadows && Classify(item)) offer(item, inside);
+        });
     if (const DrawItem* merged = stillItems.FinishCasters()) casters.push_back(merged);
     if (casters.empty()) return;
     casterOrder.Sort(casters);

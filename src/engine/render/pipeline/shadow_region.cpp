@@ -81,11 +81,17 @@ size_t IntersectFrustumAndBox(const Vector3 (&corners)[8], const Bounds& box, Ve
 
 ShadowedVolume::ShadowedVolume(const Vector3 (&corners)[8], const Bounds& receivers, Vector3 lightDirection)
     : receiversMin(receivers.Min()), receiversMax(receivers.Max()), light(lightDirection) {
+    Vector4 sides[SideCount];
     HexahedronPlanes(corners, sides);
-    for (int k = 0; k < SideCount; ++k) {
+    for (int k = 0; k < Lanes; ++k) {
+        if (k >= SideCount) {
+            w[k] = 1; // the padding: every box is inside it
+            continue;
+        }
         const Vector4& side = sides[k];
-        sideSpans[k] = {std::fabs(side.x), std::fabs(side.y), std::fabs(side.z)};
-        sideSweeps[k] = side.x * light.x + side.y * light.y + side.z * light.z;
+        x[k] = side.x, y[k] = side.y, z[k] = side.z, w[k] = side.w;
+        absX[k] = std::fabs(side.x), absY[k] = std::fabs(side.y), absZ[k] = std::fabs(side.z);
+        sweeps[k] = side.x * light.x + side.y * light.y + side.z * light.z;
     }
 }
 
@@ -99,11 +105,28 @@ bool ShadowedVolume::ReachedBy(const Bounds& caster) const {
     if (sweptMax.x < receiversMin.x || sweptMax.y < receiversMin.y || sweptMax.z < receiversMin.z ||
         sweptMin.x > receiversMax.x || sweptMin.y > receiversMax.y || sweptMin.z > receiversMax.z)
         return false;
-    for (int k = 0; k < SideCount; ++k) {
-        float deepest = Distance(sides[k], caster.center) + Vector3::Dot(sideSpans[k], caster.extents);
-        if (deepest + std::max(sweep * sideSweeps[k], 0.0f) < 0) return false;
+    // Every side is tested, side by side, since nearly every caster that gets this far is inside most of them.
+    bool outside = false;
+    for (int k = 0; k < Lanes; ++k) {
+        float deepest = x[k] * caster.center.x + y[k] * caster.center.y + z[k] * caster.center.z + w[k] +
+                        (absX[k] * caster.extents.x + absY[k] * caster.extents.y + absZ[k] * caster.extents.z);
+        outside |= deepest + std::max(sweep * sweeps[k], 0.0f) < 0;
     }
-    return true;
+    return !outside;
+}
+
+bool ShadowedVolume::Holds(const Bounds& box) const {
+    const Vector3 lo = box.Min(), hi = box.Max();
+    if (lo.x < receiversMin.x || lo.y < receiversMin.y || lo.z < receiversMin.z || hi.x > receiversMax.x ||
+        hi.y > receiversMax.y || hi.z > receiversMax.z)
+        return false;
+    bool across = false;
+    for (int k = 0; k < Lanes; ++k) {
+        float shallowest = x[k] * box.center.x + y[k] * box.center.y + z[k] * box.center.z + w[k] -
+                           (absX[k] * box.extents.x + absY[k] * box.extents.y + absZ[k] * box.extents.z);
+        across |= shallowest < 0;
+    }
+    return !across;
 }
 
 bool ShadowRegion::Fit(std::span<const Vector3> volume, Vector3 lightDirection, int resolution, float casterReach) {

@@ -37,12 +37,19 @@ public:
 
     /// Whether the caster's box, swept along the light until it is below every receiver, may reach the volume.
     bool ReachedBy(const Bounds& caster) const;
+    /// Whether the box lies wholly inside the volume's sides and the receivers' box, so that everything inside it
+    /// reaches the volume.
+    bool Holds(const Bounds& box) const;
 
 private:
     static constexpr int SideCount = 6;
-    Vector4 sides[SideCount];      ///< The view's: inside where n · p + w >= 0.
-    Vector3 sideSpans[SideCount];  ///< Each side's normal, its components made positive.
-    float sideSweeps[SideCount]{}; ///< n · the light: how far one unit of sweep carries a box into each side.
+    /// Sides by component, padded with sides that every box is inside, so that the test runs in whole vectors.
+    static constexpr int Lanes = 8;
+    // The view's sides, inside where n · p + w >= 0; their normals made positive; and n · the light, how far one
+    // unit of sweep carries a box into each side.
+    alignas(32) float x[Lanes] = {}, y[Lanes] = {}, z[Lanes] = {}, w[Lanes] = {};
+    alignas(32) float absX[Lanes] = {}, absY[Lanes] = {}, absZ[Lanes] = {};
+    alignas(32) float sweeps[Lanes] = {};
     Vector3 receiversMin, receiversMax;
     Vector3 light;
 };

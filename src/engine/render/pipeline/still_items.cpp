@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/still_items.h"
 
 #include "engine/render/gl/gpu.h"
+#include "engine/render/pipeline/kept_items.h"
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 bool StillItems::Merges() { return gpu::Ready(); }
 
 void StillItems::Join(DrawItem& item) {
+    kept.Rest(item);
     if (!Merges() || !item.hasVolume || item.mesh->IsDynamic()) return;
     if (item.castShadows && item.stillCaster < 0) item.stillCaster = casters.Add(item);
     // What a property block changes, or what instancing is off for, keeps its own draw.
@@ -27,6 +29,7 @@ void StillItems::Join(DrawItem& item) {
 }
 
 void StillItems::Leave(DrawItem& item) {
+    kept.Stir(item);
     if (item.stillCaster >= 0) casters.Remove(item.stillCaster);
     if (item.stillBatch >= 0) batches[static_cast<size_t>(item.stillBatch)].geometry.Remove(item.stillMember);
     item.stillCaster = item.stillBatch = item.stillMember = -1;

@@ -9,18 +9,23 @@
 
 namespace engine {
 
+class KeptItems;
 class Material;
 
 /// What has stood still for a while, merged so that a level's many small still things draw in few draws whatever
 /// their meshes: the shadow casters into one depth mesh, and the opaque items into one mesh a material. Each pass draws
 /// only what it shows. An item that moves, changes or goes leaves at once. Merging needs a GPU to draw for: without
-/// one, nothing joins.
+/// one, nothing merges, but what stands still still rests among the kept items' cells.
 class StillItems {
 public:
     /// Frames for which an item keeps its pose and mesh before it joins.
     static constexpr uint64_t StillFrames = 30;
 
-    /// Takes the item in, as a caster and as an opaque item, where it can be; a mesh refilled often never joins.
+    /// The kept items among whose cells what joins rests.
+    explicit StillItems(KeptItems& kept) : kept(kept) {}
+
+    /// Takes the item in, as a caster and as an opaque item, where it can be, and rests it in the kept items' cells;
+    /// a mesh refilled often never joins.
     void Join(DrawItem& item);
     /// Whether anything can join: merging needs a GPU to draw for.
     static bool Merges();
@@ -47,6 +52,7 @@ private:
         DrawItem item;
     };
 
+    KeptItems& kept;
     MergedGeometry casters{false};
     DrawItem castersItem;
     std::vector<Batch> batches; ///< Kept in the order made, so that nothing depends on addresses.

@@ -23,6 +23,7 @@ namespace {
 constexpr int OverlayOrder = 1000;
 constexpr const char* UIShader = "Sprites/Default";
 constexpr size_t ExpectedMaterials = 16; ///< Pictures and copied materials of one level's canvases, with room up front.
+constexpr size_t SparePictures = 8;      ///< Picture materials made ahead for pictures first drawn in play.
 
 struct OverlayState {
     std::vector<Ref<Mesh>> overlayMeshes;
@@ -33,6 +34,7 @@ struct OverlayState {
         Ref<Material> drawnWith;
     };
     std::vector<Picture> pictures;
+    std::vector<Ref<Material>> sparePictures; ///< Made ahead, showing nothing yet.
     /// A material that a batch names, copied so that it never depth-tests against the level, and copied again
     /// when it changes.
     struct Copy {
@@ -60,6 +62,8 @@ struct OverlayState {
                 Fill(*pool, index, {});
             }
         pictures.reserve(ExpectedMaterials);
+        sparePictures.reserve(SparePictures);
+        KeepSparePictures();
         copies.reserve(ExpectedMaterials);
         Graphics::AddOverlay(OverlayOrder, [] { Draw(); });
         World::AddStageHook(Stage::Cameras, [] { QueueWorldCanvases(); });
@@ -70,6 +74,9 @@ struct OverlayState {
     /// Refills the pooled mesh from the batch.
     Mesh& Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMesh& source);
     Material& MaterialFor(const UIDrawBatch& batch);
+    void KeepSparePictures();
+    void DropGonePictures();
+    Material& PictureShowing(Texture2D& texture);
     Material& CopyShowing(Material& source, Texture2D* texture);
     static Mesh& MeshAt(std::vector<Ref<Mesh>>& pool, size_t index);
 };
@@ -97,12 +104,10 @@ Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
     if (batch.atlas) return CopyShowing(GlyphTextures::MaterialFor(*batch.atlas), nullptr);
     if (batch.material) return CopyShowing(*batch.material, batch.texture);
     if (Texture2D* texture = batch.texture) {
-        std::erase_if(pictures, [](const Picture& entry) { return IsStale(entry.texture, entry.drawnWith); });
+        DropGonePictures();
         for (const Picture& picture : pictures)
             if (picture.texture.Get() == texture) return *picture.drawnWith;
-        Material& material = Material::Create(UIShader, "UI Picture");
-        material.SetMainTexture(texture);
-        NeverBehindTheLevel(material);
+        Material& material = PictureShowing(*texture);
         pictures.push_back({*texture, material});
         return material;
     }
@@ -112,6 +117,44 @@ Material& OverlayState::MaterialFor(const UIDrawBatch& batch) {
         NeverBehindTheLevel(*plain);
     }
     return *plain;
+}
+
+Material& MadePicture() {
+    Material& material = Material::Create(UIShader, "UI Picture");
+    NeverBehindTheLevel(material);
+    return material;
+}
+
+void OverlayState::KeepSparePictures() {
+    std::erase_if(sparePictures, [](const Ref<Material>& spare) { return !spare; });
+    while (sparePictures.size() < SparePictures)
+        sparePictures.emplace_back(MadePicture());
+}
+
+// The material of a picture that is gone is kept, while there is room, to show the next picture drawn for the first
+// time.
+void OverlayState::DropGonePictures() {
+    std::erase_if(pictures, [this](const Picture& entry) {
+        if (entry.texture && entry.drawnWith) return false;
+        if (entry.drawnWith && sparePictures.size() < SparePictures) {
+            entry.drawnWith->SetMainTexture(nullptr);
+            sparePictures.push_back(entry.drawnWith);
+        } else if (entry.drawnWith) {
+            Destroy(*entry.drawnWith);
+        }
+        return true;
+    });
+}
+
+Material& OverlayState::PictureShowing(Texture2D& texture) {
+    Material* material = nullptr;
+    while (!material && !sparePictures.empty()) {
+        material = sparePictures.back().Get();
+        sparePictures.pop_back();
+    }
+    if (!material) material = &MadePicture();
+    material->SetMainTexture(&texture);
+    return *material;
 }
 
 Material& OverlayState::CopyShowing(Material& source, Texture2D* texture) {
@@ -195,5 +238,7 @@ Mesh& OverlayState::Fill(std::vector<Ref<Mesh>>& pool, size_t index, const UIMes
 } // namespace
 
 void Install() { overlay.Get(); }
+
+void KeepRoomForPictures() { overlay->KeepSparePictures(); }
 
 } // namespace engine::CanvasRenderer

@@ -8,6 +8,8 @@ namespace CanvasRenderer {
 
 /// Adds the overlay pass for this run; later calls do nothing.
 void Install();
+/// Makes ready the materials of pictures that are first drawn in play; a canvas asks as it loads.
+void KeepRoomForPictures();
 
 } // namespace CanvasRenderer
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/scene/camera.h"
 #include "engine/render/window/window.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/drawing/canvas_renderer.h"
 #include "engine/ui/layout/canvas_scaler.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -20,7 +21,10 @@ RectTransform& Canvas::GetRectTransform() const {
     return *rect;
 }
 
-void Canvas::OnWake() { GetRectTransform(); }
+void Canvas::OnWake() {
+    GetRectTransform();
+    CanvasRenderer::KeepRoomForPictures();
+}
 
 void Canvas::OnEnable() {
     UISystem::Register(*this);
