@@ -10,6 +10,7 @@
 #include "engine/core/engine_object.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/host.h"
 #include "engine/render/pipeline/graphics.h"
@@ -36,6 +37,12 @@ int64_t HeapBytesInUse() {
 } // namespace
 
 Census Census::Take() {
+    // The renderer frees what the frames in flight still read only once they are drawn: without waiting for them,
+    // the heap holds one frame or three of those depending on how far the rasteriser has got.
+    engine::Graphics::Finish();
+    // A body made since the last physics step joins the simulation at the next sync, and a level's first frames may
+    // hold no step: without a sync, its bodies are counted on one load and not on the next.
+    engine::Physics::SyncTransforms();
     Census census;
     census.engineObjects = static_cast<int64_t>(engine::ObjectTable::LiveCount());
     census.bodies = engine::PhysicsWorld::BodyCount();

@@ -42,6 +42,13 @@ engine::WindowMode Mode() {
 constexpr int ScreenWidth = 90;
 constexpr int ScreenHeight = 160;
 
+/// Drawn, the heap holds the software GL driver's too. With its rasteriser on threads of its own, what the driver
+/// has in use depends on how those threads race the frames: over 200 loads it rose by 15 to 25 MB, in steps that
+/// came at other loads on each run, while every count held and the undrawn heap stayed within 0.1 MB. On the
+/// drawing thread alone, it is the same for the same frames, so the heap tells the program's leaks again. A value
+/// already set is kept.
+void RasteriseOnTheDrawingThread() { ::setenv("LP_NUM_THREADS", "0", 0); }
+
 /// What a level may hold more on a later load without a leak: its random content (traffic, pickups) differs from
 /// one load to the next, and caches that fill once, such as the glyph atlas, take some heap.
 int64_t Slack(const std::string& figure, int64_t earlier) {
@@ -56,6 +63,7 @@ class LevelLoads : public GameDriver, public ::testing::WithParamInterface<std::
 protected:
     void StartSmall(const std::string& name) {
         game = name;
+        if (Mode() == engine::WindowMode::Offscreen) RasteriseOnTheDrawingThread();
         ASSERT_TRUE(engine::Window::Open({.width = ScreenWidth, .height = ScreenHeight, .mode = Mode()}));
         engine::Application::SetGameName(game);
         engine::Content::SetGame(game);
