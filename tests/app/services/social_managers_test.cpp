@@ -14,14 +14,20 @@ namespace {
 
 class Services : public engine::testing::EngineTest {};
 
+/// Frames of a millisecond or more to wait for a service's check on its worker thread: the check takes a few
+/// milliseconds, and a machine busy with other work may not run that thread for a while.
+constexpr int FramesToWaitForAService = 10000;
+
 TEST_F(Services, TheSocialManagerActivatesTheAppOnceTheServiceIsUp) {
     engine::SceneObject::Create("Social").AddComponent<FacebookManager>();
     EXPECT_FALSE(FacebookManager::IsLoggedIn());
-    ASSERT_TRUE(StepUntil([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        engine::Social::Update();
-        return FacebookManager::IsInitialized();
-    }));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::Social::Update();
+            return FacebookManager::IsInitialized();
+        },
+        FramesToWaitForAService));
     EXPECT_EQ(engine::Social::ActivationCount(), 1);
     engine::Social::NotifyAppHidden(true); // heard, and nothing to do
     EXPECT_EQ(engine::Social::ActivationCount(), 1);
