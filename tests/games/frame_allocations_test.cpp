@@ -27,7 +27,6 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"mirlow", "the fare: its line formatted with the address"},
     {"sabrik", "routines and tweens: the first of a size; physics: the catching up of colliders that moved"},
 };
 

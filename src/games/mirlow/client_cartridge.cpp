@@ -22,10 +22,11 @@ void MRW_ClientCartridge::OnAfterLoad() {
     text->RequestGlyphs(MRW_GameStateMachine::PickupAddressSentence);
 }
 
-void MRW_ClientCartridge::Show(std::string message, float duration) {
+void MRW_ClientCartridge::Show(std::string_view message, float duration) {
     Object().SetActive(true);
     StopRoutine(display);
-    display = StartRoutine(Display(std::move(message), duration));
+    if (text) text->SetText(message);
+    if (duration >= 0) display = StartRoutine(HideAfter(duration));
 }
 
 void MRW_ClientCartridge::Hide() {
@@ -39,9 +40,7 @@ void MRW_ClientCartridge::SetClientFace(engine::Sprite* sprite) {
     if (clientOutline) SetSpriteAtNativeSize(*clientOutline, sprite);
 }
 
-engine::Routine MRW_ClientCartridge::Display(std::string message, float duration) {
-    if (text) text->SetText(message);
-    if (duration < 0) co_return;
+engine::Routine MRW_ClientCartridge::HideAfter(float duration) {
     co_await engine::Seconds(duration);
     display = {};
     Hide();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -25,12 +25,12 @@ public:
     /// said in play draws at once.
     void OnAfterLoad() override;
     /// A negative duration keeps the message until Hide; otherwise it hides after that many seconds.
-    void Show(std::string message, float duration);
+    void Show(std::string_view message, float duration);
     void Hide();
     void SetClientFace(engine::Sprite* sprite);
 
 private:
-    engine::Routine Display(std::string message, float duration);
+    engine::Routine HideAfter(float duration);
 
     engine::RoutineHandle display;
 };

@@ -1,6 +1,6 @@
 #include "games/mirlow/game_state_machine.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -23,37 +23,36 @@ namespace {
 
 constexpr double LineSeconds = 2.0;
 constexpr float BoardingSeconds = 0.25f;
-constexpr int FewestFares = 1; ///< A city always sends a client: with none the level would win untouched.
+constexpr size_t LongestLine = 128; ///< Characters of room for a line with its argument in place.
 
 template <size_t N>
-std::string NextLine(const std::array<const char*, N>& lines, int& index) {
+std::string_view NextLine(const std::array<const char*, N>& lines, int& index) {
     int at = ((index % static_cast<int>(N)) + static_cast<int>(N)) % static_cast<int>(N);
     ++index;
     return lines[static_cast<size_t>(at)];
-}
-
-std::string WithArgument(const std::string& line, const std::string& argument) {
-    return fmt::format(fmt::runtime(line), argument);
 }
 
 engine::Vector3 TaxiPosition() { return MRW_PlayerCar::Instance()->graphic->Position(); }
 
 } // namespace
 
-void MRW_GameStateMachine::DeclareSpot(MRW_PotentialSpot& spot) { potentialSpots.emplace_back(spot); }
+void MRW_GameStateMachine::DeclareSpot(MRW_PotentialSpot& spot) {
+    potentialSpots.emplace_back(spot);
+    inRange.reserve(potentialSpots.size());
+}
 
 MRW_PotentialSpot* MRW_GameStateMachine::GetRandomSpotAtDistance(float minToPlayer, float maxToPlayer,
                                                                  MRW_PotentialSpot* excludeSpot) {
     engine::Vector3 taxi = TaxiPosition();
-    std::vector<MRW_PotentialSpot*> kept;
+    inRange.clear();
     for (const auto& spot : potentialSpots) {
         if (!spot) continue;
         float distance = engine::Vector3::Distance(spot->GetTransform().Position(), taxi);
-        if (distance >= minToPlayer && distance <= maxToPlayer) kept.push_back(spot.Get());
+        if (distance >= minToPlayer && distance <= maxToPlayer) inRange.push_back(spot.Get());
     }
-    if (!kept.empty()) {
-        if (!excludeSpot) return ListAndArrayExtensions::GetRandomElement(kept);
-        return ListAndArrayExtensions::GetRandomElementNot(kept, excludeSpot);
+    if (!inRange.empty()) {
+        if (!excludeSpot) return ListAndArrayExtensions::GetRandomElement(inRange);
+        return ListAndArrayExtensions::GetRandomElementNot(inRange, excludeSpot);
     }
 
     // The level's layout is at fault, but a fare that stops here would trap the player in a level that cannot end.
@@ -79,24 +78,31 @@ MRW_PotentialSpot* MRW_GameStateMachine::GetRandomSpotAtDistance(float minToPlay
     return nearest;
 }
 
-std::string MRW_GameStateMachine::GetRandomIntroductionSentence() {
+std::string_view MRW_GameStateMachine::GetRandomIntroductionSentence() {
     return NextLine(IntroductionSentences, introductionSentenceIndex);
 }
 
-std::string MRW_GameStateMachine::GetRandomTakeMeToSentence(const std::string& placeName) {
-    return WithArgument(NextLine(TakeMeToSentences, takeMeToSentenceIndex), placeName);
+const std::string& MRW_GameStateMachine::GetRandomTakeMeToSentence(std::string_view placeName) {
+    return Say(NextLine(TakeMeToSentences, takeMeToSentenceIndex), placeName);
 }
 
-std::string MRW_GameStateMachine::GetRandomDestinationAddressSentence(const std::string& placeAddress) {
-    return WithArgument(NextLine(DestinationAddressSentences, destinationAddressSentenceIndex), placeAddress);
+const std::string& MRW_GameStateMachine::GetRandomDestinationAddressSentence(std::string_view placeAddress) {
+    return Say(NextLine(DestinationAddressSentences, destinationAddressSentenceIndex), placeAddress);
 }
 
-std::string MRW_GameStateMachine::GetRandomConclusionSentence() {
+const std::string& MRW_GameStateMachine::Say(std::string_view line, std::string_view argument) {
+    said.clear();
+    fmt::format_to(std::back_inserter(said), fmt::runtime(line), argument);
+    return said;
+}
+
+std::string_view MRW_GameStateMachine::GetRandomConclusionSentence() {
     return NextLine(ConclusionSentences, conclusionSentenceIndex);
 }
 
 void MRW_GameStateMachine::OnWake() {
     GameStateListener::OnWake();
+    said.reserve(LongestLine);
     LevelStateMachine::OnStateChanged().Add(this, &MRW_GameStateMachine::LevelStateChanged);
     parkingSpot->ParkingCompleted.Add(this, &MRW_GameStateMachine::ParkingCompleted);
     parkingSpot->Object().SetActive(false);
@@ -125,15 +131,6 @@ void MRW_GameStateMachine::LevelStateChanged(LevelState state) {
 void MRW_GameStateMachine::ParkingCompleted() { IsParkingCompleted = true; }
 
 engine::Routine MRW_GameStateMachine::StartPlaying() {
-    const MRW_CityFares* city = MRW_CityFares::Instance();
-    const int fares = std::max(FewestFares, city ? city->count : FewestFares);
-    for (int fare = 1; fare <= fares; ++fare)
-        co_await CarryClient(fare == fares);
-    // A run that was lost, paused or left meanwhile must not be turned into a win.
-    TryWin();
-}
-
-engine::Routine MRW_GameStateMachine::CarryClient(bool isLast) {
     engine::Ref<MRW_ClientAvatar> avatar = MRW_ClientAvatar::Instance();
     engine::Ref<MRW_PlayerCar> car = MRW_PlayerCar::Instance();
     engine::Ref<MRW_ClientCartridge> cartridge = gameHud->clientCartridge;
@@ -158,7 +155,7 @@ engine::Routine MRW_GameStateMachine::CarryClient(bool isLast) {
     indicator->SetClientFace(face);
     indicator->worldTransform = parkingSpot->GetTransform();
     indicator->Object().SetActive(true);
-    cartridge->Show(WithArgument(PickupAddressSentence, clientSpot->SpotAddress()), -1);
+    cartridge->Show(Say(PickupAddressSentence, clientSpot->SpotAddress()), -1);
     co_await engine::Seconds(LineSeconds);
 
     cartridge->Hide();
@@ -189,16 +186,17 @@ engine::Routine MRW_GameStateMachine::CarryClient(bool isLast) {
                                        landingSpot->clientCharacter->Position());
     co_await engine::Seconds(BoardingSeconds);
 
-    if (isLast) car->StopForGood();
+    car->StopForGood();
     indicator->Object().SetActive(false);
     cartridge->Show(GetRandomConclusionSentence(), -1);
     co_await engine::Seconds(LineSeconds);
 
     cartridge->Hide();
+    // A run that was lost, paused or left meanwhile must not be turned into a win.
+    TryWin();
 }
 
 REFLECT(MRW_ClientAvatar, engine::Component) {}
-REFLECT(MRW_CityFares, engine::Component) { FIELDS(count); }
 REFLECT(MRW_GameStateMachine, engine::Component) {
     FIELDS(parkingSpot, gameHud, potentialSpots, IsParkingCompleted, introductionSentenceIndex, takeMeToSentenceIndex,
            destinationAddressSentenceIndex, conclusionSentenceIndex);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/singletons/scene_singleton.h"
@@ -19,14 +20,7 @@ class MRW_PotentialSpot;
 /// The client figure, shown at the pickup spot and at the drop-off.
 class MRW_ClientAvatar : public SceneSingleton<MRW_ClientAvatar> {};
 
-/// How many clients the city it stands in sends, one after the other; a city without one sends a single client.
-class MRW_CityFares : public SceneSingleton<MRW_CityFares> {
-public:
-    int count = 1; ///< Fares played before the city is won; the last one's thanks win it.
-};
-
-/// Runs the level's fares: a client calls, is picked up, names a destination and is set down there; then the next
-/// client of the city calls, until the last one has thanked the driver.
+/// Runs the level's one fare: a client calls, is picked up, names a destination and is set down there.
 class MRW_GameStateMachine : public GameStateListener<SceneSingleton<MRW_GameStateMachine>> {
 public:
     static constexpr std::array<const char*, 7> IntroductionSentences = {
@@ -64,23 +58,26 @@ public:
     /// fare can go on; nullptr only when no spot is declared.
     MRW_PotentialSpot* GetRandomSpotAtDistance(float minToPlayer, float maxToPlayer, MRW_PotentialSpot* excludeSpot);
 
-    std::string GetRandomIntroductionSentence();
-    std::string GetRandomTakeMeToSentence(const std::string& placeName);
-    std::string GetRandomDestinationAddressSentence(const std::string& placeAddress);
-    std::string GetRandomConclusionSentence();
+    /// The next line of each list. Those with an argument are written into room the machine keeps, so that a fare
+    /// says them without allocating: each call overwrites the line the last one returned.
+    std::string_view GetRandomIntroductionSentence();
+    const std::string& GetRandomTakeMeToSentence(std::string_view placeName);
+    const std::string& GetRandomDestinationAddressSentence(std::string_view placeAddress);
+    std::string_view GetRandomConclusionSentence();
 
     void OnWake() override;
     void OnDestroy() override;
 
 private:
     engine::Routine StartPlaying();
-    /// One client from the call to the thanks; after the last one the taxi stays where it stopped.
-    engine::Routine CarryClient(bool isLast);
+    const std::string& Say(std::string_view line, std::string_view argument);
     void GameStateChanged(GameState state) override;
     void LevelStateChanged(LevelState state);
     void ParkingCompleted();
 
     engine::RoutineHandle fare;
+    std::string said;                        ///< The last line said with an argument.
+    std::vector<MRW_PotentialSpot*> inRange; ///< The spots a draw chooses among.
 };
 
 } // namespace octolane

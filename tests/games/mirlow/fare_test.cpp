@@ -112,24 +112,6 @@ protected:
     /// Drives the taxi into the zone where it stands now.
     void DriveIntoZone() { car->GetTransform().SetPosition(parkingSpot->GetTransform().Position()); }
 
-    /// Stops in the zone wherever it glows anew and notes every line said, until the run is won or the frames run
-    /// out; the stops made.
-    int StopInEveryZoneUntilWon(int frames) {
-        int stops = 0;
-        for (; frames > 0 && game->State() != GameState::Won; --frames) {
-            const std::string& shown = cartridge->text->Text();
-            if (cartridge->Object().ActiveSelf() && (lines.empty() || shown != lines.back())) lines.push_back(shown);
-            bool glowsAnew = parkingSpot->Object().ActiveSelf() &&
-                             car->GetTransform().Position() != parkingSpot->GetTransform().Position();
-            if (glowsAnew) {
-                DriveIntoZone();
-                ++stops;
-            }
-            Step();
-        }
-        return stops;
-    }
-
     GameStateMachine* game = nullptr;
     MRW_GameStateMachine* machine = nullptr;
     MRW_ParkingSpot* parkingSpot = nullptr;
@@ -187,38 +169,6 @@ TEST_F(Fare, ThePlayerPicksUpTheClientAndSetsThemDownAtTheDestination) {
     ASSERT_TRUE(StepUntil([&] { return game->State() == GameState::Won; }, 200));
     EXPECT_FALSE(cartridge->Object().ActiveSelf());
 }
-
-/// A city whose scene sets a count of fares, and the fares that it plays.
-struct CityCase {
-    int count;
-    int fares;
-};
-
-class CityFares : public Fare, public ::testing::WithParamInterface<CityCase> {};
-
-// The clients call one after the other, and the last one's thanks win the city.
-TEST_P(CityFares, TheCityIsWonAfterTheThanksOfItsLastClient) {
-    SceneObject::Create("City").AddComponent<MRW_CityFares>().count = GetParam().count;
-    // From the start and from any spot, another one lies 20 to 40 units away and one 30 to 50.
-    AddSpot({30, 0, 0});
-    AddSpot({30, 0, 40});
-    AddSpot({30, 0, 70});
-    game->SetWaitingToPlay();
-    game->SetStartPlaying();
-    EXPECT_EQ(StopInEveryZoneUntilWon(60 * 60), 2 * GetParam().fares);
-    EXPECT_EQ(game->State(), GameState::Won);
-    auto introductions = std::ranges::count_if(lines, [](const std::string& line) {
-        return StartsWithOneOf(line, MRW_GameStateMachine::IntroductionSentences, 7);
-    });
-    EXPECT_EQ(introductions, GetParam().fares) << "each client calls once";
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back(), "(hidden)");
-    const std::string& thanks = lines[lines.size() - 2];
-    EXPECT_TRUE(StartsWithOneOf(thanks, MRW_GameStateMachine::ConclusionSentences, 5)) << thanks;
-}
-
-INSTANTIATE_TEST_SUITE_P(Counts, CityFares, ::testing::Values(CityCase{2, 2}, CityCase{3, 3}, CityCase{0, 1}),
-                         [](const auto& info) { return "Count" + std::to_string(info.param.count); });
 
 TEST_F(Fare, AFareThatEndsAfterTheRunIsLostWinsNothing) {
     AddSpot({30, 0, 0});
@@ -283,7 +233,7 @@ TEST_F(Fare, LinesCycleInOrderFromARandomStart) {
     std::vector<std::string> said;
     said.reserve(8);
     for (int i = 0; i < 8; ++i)
-        said.push_back(machine->GetRandomIntroductionSentence());
+        said.emplace_back(machine->GetRandomIntroductionSentence());
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(said[i], MRW_GameStateMachine::IntroductionSentences[(start + i) % 7]);
     machine->takeMeToSentenceIndex = 2;
