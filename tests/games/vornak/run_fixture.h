@@ -12,11 +12,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "flow/state/game_state_machine.h"
-#include "games/vornak/acceleration_controller.h"
-#include "games/vornak/fuel_tubes_rack.h"
-#include "games/vornak/game_run.h"
-#include "games/vornak/game_run_state_machine.h"
-#include "games/vornak/player_car.h"
+#include "games/vornak/car/acceleration_controller.h"
+#include "games/vornak/car/fuel_tubes_rack.h"
+#include "games/vornak/car/player_car.h"
+#include "games/vornak/run/game_run.h"
+#include "games/vornak/run/game_run_state_machine.h"
 #include "support/engine_test.h"
 
 namespace octolane::testing {

@@ -7,8 +7,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
 #include "flow/state/level_state_machine.h"
-#include "games/vornak/gem_overlays.h"
-#include "games/vornak/level_flow.h"
+#include "games/vornak/run/gem_overlays.h"
+#include "games/vornak/run/level_flow.h"
 #include "run_fixture.h"
 
 namespace octolane::testing {

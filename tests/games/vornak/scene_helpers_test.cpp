@@ -5,9 +5,9 @@
 #include "engine/content/assets.h"
 #include "engine/content/template.h"
 #include "engine/scene/transform.h"
-#include "games/vornak/level_flow.h"
-#include "games/vornak/level_track.h"
-#include "games/vornak/onboarding_message.h"
+#include "games/vornak/level/level_track.h"
+#include "games/vornak/run/level_flow.h"
+#include "games/vornak/run/onboarding_message.h"
 #include "run_fixture.h"
 
 namespace octolane::testing {

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/scene/transform.h"
-#include "games/vornak/traffic_path.h"
-#include "games/vornak/traffic_vehicle.h"
+#include "games/vornak/traffic/traffic_path.h"
+#include "games/vornak/traffic/traffic_vehicle.h"
 #include "run_fixture.h"
 
 namespace octolane::testing {

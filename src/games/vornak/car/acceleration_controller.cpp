@@ -1,12 +1,12 @@
-#include "games/vornak/acceleration_controller.h"
+#include "games/vornak/car/acceleration_controller.h"
 
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
 #include "flow/state/game_state_machine.h"
 #include "flow/state/run_end.h"
-#include "games/vornak/fuel_tubes_rack.h"
-#include "games/vornak/game_run_state_machine.h"
-#include "games/vornak/player_car.h"
+#include "games/vornak/car/fuel_tubes_rack.h"
+#include "games/vornak/car/player_car.h"
+#include "games/vornak/run/game_run_state_machine.h"
 #include "physics/bodies/rigidbody_extensions.h"
 
 namespace octolane {

@@ -1,4 +1,4 @@
-#include "games/vornak/pickups.h"
+#include "games/vornak/level/pickups.h"
 
 namespace octolane {
 

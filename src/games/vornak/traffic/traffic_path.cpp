@@ -1,4 +1,4 @@
-#include "games/vornak/traffic_path.h"
+#include "games/vornak/traffic/traffic_path.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "games/vornak/fuel_tubes_rack.h"
+#include "games/vornak/car/fuel_tubes_rack.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "games/vornak/scene_motions.h"
+#include "games/vornak/level/scene_motions.h"
 
 #include "flow/state/game_state_machine.h"
 

@@ -1,4 +1,4 @@
-#include "games/vornak/game_run_state_machine.h"
+#include "games/vornak/run/game_run_state_machine.h"
 
 #include "engine/core/run.h"
 #include "flow/state/game_state_machine.h"

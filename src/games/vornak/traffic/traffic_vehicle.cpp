@@ -1,4 +1,4 @@
-#include "games/vornak/traffic_vehicle.h"
+#include "games/vornak/traffic/traffic_vehicle.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +8,7 @@
 #include "flow/state/game_state_machine.h"
 #include "foundation/vectors/vector3_extensions.h"
 #include "foundation/vectors/vector3_util.h"
-#include "games/vornak/traffic_path.h"
+#include "games/vornak/traffic/traffic_path.h"
 
 namespace octolane {
 namespace {

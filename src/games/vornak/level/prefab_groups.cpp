@@ -1,4 +1,4 @@
-#include "games/vornak/prefab_groups.h"
+#include "games/vornak/level/prefab_groups.h"
 
 namespace octolane {
 

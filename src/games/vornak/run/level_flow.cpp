@@ -1,4 +1,4 @@
-#include "games/vornak/level_flow.h"
+#include "games/vornak/run/level_flow.h"
 
 namespace octolane {
 

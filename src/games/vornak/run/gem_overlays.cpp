@@ -1,7 +1,7 @@
-#include "games/vornak/gem_overlays.h"
+#include "games/vornak/run/gem_overlays.h"
 
 #include "flow/levels/level_flow.h"
-#include "games/vornak/game_run_state_machine.h"
+#include "games/vornak/run/game_run_state_machine.h"
 
 namespace octolane {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/vornak/onboarding_message.h"
+#include "games/vornak/run/onboarding_message.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"

@@ -1,4 +1,4 @@
-#include "games/vornak/player_car.h"
+#include "games/vornak/car/player_car.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@
 #include "engine/scene/world.h"
 #include "flow/hud/plus_ones.h"
 #include "flow/state/game_state_machine.h"
-#include "games/vornak/acceleration_controller.h"
-#include "games/vornak/fuel_tubes_rack.h"
-#include "games/vornak/game_run.h"
-#include "games/vornak/pickups.h"
+#include "games/vornak/car/acceleration_controller.h"
+#include "games/vornak/car/fuel_tubes_rack.h"
+#include "games/vornak/level/pickups.h"
+#include "games/vornak/run/game_run.h"
 
 namespace octolane {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/vornak/game_run.h"
+#include "games/vornak/run/game_run.h"
 
 namespace octolane {
 

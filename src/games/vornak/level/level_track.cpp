@@ -1,4 +1,4 @@
-#include "games/vornak/level_track.h"
+#include "games/vornak/level/level_track.h"
 
 #include "engine/content/template.h"
 #include "engine/core/log.h"

@@ -1,8 +1,8 @@
-#include "games/vornak/car_smoke_controller.h"
+#include "games/vornak/car/car_smoke_controller.h"
 
 #include "engine/scene/scene_object.h"
 #include "flow/state/game_state_machine.h"
-#include "games/vornak/acceleration_controller.h"
+#include "games/vornak/car/acceleration_controller.h"
 
 namespace octolane {
 
