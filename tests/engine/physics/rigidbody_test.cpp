@@ -170,6 +170,12 @@ TEST_F(RigidbodyTest, BodyAndTransformPosesAreWrittenApartUntilTheStep) {
     EXPECT_EQ(body.GetTransform().Position(), Vector3(2, 0, 0));
     body.GetTransform().SetPosition({-1, 0, 0});
     EXPECT_EQ(body.Position(), Vector3(-1, 0, 0));
+    Steps(1);
+    // At rest where its transform agrees with it, it is moved by its transform and written back by its pose.
+    body.GetTransform().SetPosition({4, 0, 0});
+    body.SetPosition({-1, 0, 0});
+    Steps(1);
+    EXPECT_EQ(body.GetTransform().Position(), Vector3(-1, 0, 0));
 }
 
 TEST_F(RigidbodyTest, AKinematicBodyMovedByMovePositionPushesWhatIsInItsWay) {

@@ -95,6 +95,7 @@ void RebuildGatheredBody(BodyNative& b) {
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
     b.body->setCenterOfMassTransform(pose);
+    b.agreed.reset();
     b.shapeDirty = false;
     b.partMoved = false;
     b.version = b.rigidbody->GetTransform().WorldVersion();

@@ -179,6 +179,9 @@ void QueueFollowers(const BodyNative& b) {
 void TeleportBody(BodyNative& b) {
     btTransform pose = PoseOf(b.rigidbody->GetTransform()) * b.principal;
     b.body->setCenterOfMassTransform(pose);
+    // Its pose may yet be written back to where the transform last agreed with it, which must still reach the
+    // transform.
+    b.agreed.reset();
     b.body->activate(true);
     if (btBroadphaseProxy* proxy = b.body->getBroadphaseHandle())
         Sim().broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &Sim().dispatcher);

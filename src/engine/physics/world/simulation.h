@@ -98,6 +98,9 @@ struct BodyNative {
     btTransform principal = btTransform::getIdentity(); ///< Centre-of-mass frame in the transform's frame.
     btVector3 inertia{1, 1, 1};                         ///< Principal moments for a mass of 1.
     btTransform previous = btTransform::getIdentity();  ///< Pose before the step, for sweeps.
+    /// The pose that the transform was last brought to agree with, while `version` is the transform's: a body that
+    /// is still there has nothing to write back.
+    std::optional<btTransform> agreed;
     btVector3 velocityBefore{0, 0, 0}; ///< Velocities before the solver, which impacts are measured with.
     btVector3 spinBefore{0, 0, 0};
     std::optional<btVector3> movePosition;

@@ -41,12 +41,16 @@ void BeforeStep(BodyNative& b, float dt) {
     ClampSpin(b);
 }
 
-/// Writes the body's pose to its transform, and counts the colliders that rode along as up to date.
+/// Writes the body's pose to its transform, and counts the colliders that rode along as up to date. Most bodies of a
+/// level rest: one that stands where its transform was last made to agree with it is passed over.
 void AfterStep(BodyNative& b) {
     if (b.rigidbody->IsKinematic() && !b.body->isActive()) return;
     ClampSpin(b);
     Transform& t = b.rigidbody->GetTransform();
-    btTransform pose = b.body->getWorldTransform() * b.principal.inverse();
+    const btTransform& now = b.body->getWorldTransform();
+    if (b.agreed && b.version == t.WorldVersion() && now == *b.agreed) return;
+    b.agreed = now;
+    btTransform pose = now * b.principal.inverse();
     Vector3 position = FromBt(pose.getOrigin());
     Quaternion rotation = FromBt(pose.getRotation());
     if ((position - t.Position()).SqrMagnitude() > 0 || Quaternion::Dot(rotation, t.Rotation()) < 1.0f) {
