@@ -53,6 +53,30 @@ TEST_F(QueriesTest, ARaySkipsTheColliderItStartsIn) {
     EXPECT_EQ(hit.collider, &ahead);
 }
 
+TEST_F(QueriesTest, ARayFromInsideABodySkipsOnlyThePartsThatHoldItsOrigin) {
+    BoxCollider& ground = Ground();
+    Rigidbody& car = Body("car", {0, 1, 0}, false);
+    BoxCollider& hull = *car.Object().GetComponent<BoxCollider>();
+    hull.SetSize({2, 1, 4});
+    SceneObject& bumper = SceneObject::Create("bumper", &car.GetTransform());
+    bumper.GetTransform().SetLocalPosition({0, 0, 3});
+    BoxCollider& bumperBox = bumper.AddComponent<BoxCollider>();
+    SceneObject& sensor = SceneObject::Create("sensor", &car.GetTransform());
+    sensor.AddComponent<BoxCollider>().SetIsTrigger(true);
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, &ground);
+    EXPECT_NEAR(hit.distance, 1, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::Forward(), hit));
+    EXPECT_EQ(hit.collider, &bumperBox);
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+    car.GetTransform().SetPosition({0, 1, 10});
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::Forward(), hit));
+    EXPECT_EQ(hit.collider, &hull) << "the car is met from where it stood";
+    EXPECT_NEAR(hit.distance, 8, 1e-4f);
+}
+
 TEST_F(QueriesTest, LayerMasksAndTheTriggerOptionChooseWhatIsSeen) {
     BoxCollider& trigger = Static("trigger", {0, 0, 3});
     trigger.SetIsTrigger(true);

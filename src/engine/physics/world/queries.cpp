@@ -95,17 +95,36 @@ struct CastAim {
     }
 };
 
+/// Whether a ray from the point may hit none of the object's colliders: each holds the point, or is not admitted.
+/// A probe cast from inside its own body's collider meets that body first; the finer test would find it only to
+/// drop it. Only an object whose box in the broad phase holds the point is asked; any other is tested as usual.
+bool HoldsOrigin(const btBroadphaseProxy& proxy, Vector3 origin, int layerMask, bool triggers) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (origin[axis] < proxy.m_aabbMin[axis] || origin[axis] > proxy.m_aabbMax[axis]) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    auto holds = [&](const ColliderNative& n) {
+        return !Admits(n, layerMask, triggers) ||
+               (n.shapeOf.kind != ColliderShape::Kind::Mesh && n.collider->ContainsPoint(origin));
+    };
+    if (const ColliderNative* own = OwnerCollider(object)) return holds(*own);
+    const BodyNative* body = OwnerBody(object);
+    return body && std::all_of(body->parts.begin(), body->parts.end(),
+                               [&](const ColliderNative* part) { return holds(*part); });
+}
+
 int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggers triggers,
             HitBuffer& buffer) {
     struct Callback final : btCollisionWorld::RayResultCallback, CastAim {
-        bool needsCollision(btBroadphaseProxy* proxy) const override { return Admitted(proxy); }
+        Vector3 origin;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return Admitted(proxy) && !HoldsOrigin(*proxy, origin, layerMask, triggers);
+        }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool) override {
             int index = -1;
             if (result.m_localShapeInfo) index = result.m_localShapeInfo->m_triangleIndex;
             const btCollisionObject* object = result.m_collisionObject;
             ColliderNative* n = PartOf(object, OwnerBody(object) ? index : -1);
             if (!n || !Admits(*n, layerMask, triggers)) return 1.0f;
-            Vector3 origin = FromBt(from);
             // A collider that holds the ray's origin is not hit from inside.
             if (n->shapeOf.kind != ColliderShape::Kind::Mesh && n->collider->ContainsPoint(origin)) return 1.0f;
             btVector3 point = from.lerp(to, result.m_hitFraction);
@@ -122,6 +141,7 @@ int CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
     };
     Callback callback;
     if (!callback.Aim(origin, direction, maxDistance, layerMask, triggers, buffer)) return 0;
+    callback.origin = FromBt(callback.from);
     callback.m_flags = btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest;
     Sim().world.rayTest(callback.from, callback.to, callback);
     return buffer.count;
