@@ -302,6 +302,24 @@ TEST_F(RigidbodyTest, ABodyFarOutStaysAsleepWhenItsPartsAreWrittenWhereTheyAre) 
     EXPECT_FALSE(body.IsSleeping()) << "a part that does move on the body reshapes and wakes it";
 }
 
+TEST_F(RigidbodyTest, ABodyThatTakesCollidersAboardInPlayAllocatesNothing) {
+    Ground();
+    Rigidbody& wagon = Body("wagon", {0, 0.5f, 0});
+    wagon.SetIsKinematic(true);
+    SceneObject& load = SceneObject::Create("load");
+    load.GetTransform().SetPosition({0, 2, 0});
+    load.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    SceneObject& sensor = SceneObject::Create("sensor", &load.GetTransform());
+    sensor.AddComponent<SphereCollider>().SetIsTrigger(true);
+    Steps(2);
+    testing::CountedAllocations counted;
+    load.GetTransform().SetParent(&wagon.GetTransform(), true);
+    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, Vector3::Down(), 10)) << "a query catches up with the load aboard";
+    Steps(2);
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_EQ(load.GetComponent<BoxCollider>()->AttachedRigidbody(), &wagon);
+}
+
 TEST_F(RigidbodyTest, BodiesAndCollidersSpawnedAndDestroyedInPlayAllocateNothingOnceWarm) {
     Ground();
     // A body of two parts with a trigger riding along on a child, as the pieces that games spawn are.

@@ -17,6 +17,16 @@ void AddBodyToWorld(BodyNative& b) {
     b.inWorld = true;
 }
 
+namespace {
+constexpr size_t MembersAhead = 4; ///< Members of each kind that a body has room for from its making.
+} // namespace
+
+void BodyNative::MakeRoom() {
+    parts.reserve(MembersAhead);
+    followers.reserve(MembersAhead);
+    shapeless.reserve(MembersAhead);
+}
+
 /// Counts a collider among its body's parts, or among the followers that ride along with own objects.
 void AddMember(BodyNative& b, ColliderNative& n) {
     if (n.own)

@@ -81,6 +81,9 @@ void DropPairsOf(const Collider& collider) {
 
 namespace {
 
+/// Bodies whose colliders one catch-up looks at that the run makes room for ahead: the carried and the spawned ones.
+constexpr size_t TouchedAhead = 64;
+
 /// What the syncs of a run keep between them.
 struct SyncState {
     uint64_t syncs = 0; ///< Syncs that had colliders or bodies to look at.
@@ -88,6 +91,8 @@ struct SyncState {
     /// last gathered: a body whose parts only moved on it is rebuilt from the members it has.
     bool membersChanged = true;
     std::vector<BodyNative*> touched; ///< Bodies of the colliders that a catch-up looked at.
+
+    SyncState() { touched.reserve(TouchedAhead); }
 };
 
 RunLocal<SyncState> state;

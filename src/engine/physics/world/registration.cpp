@@ -110,6 +110,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     Simulation& s = Sim();
     if (rigidbody.native) return;
     auto b = std::make_unique<BodyNative>();
+    b->MakeRoom();
     b->rigidbody = &rigidbody;
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &b->emptyShape, btVector3(1, 1, 1));
     info.m_friction = 0.6f;

@@ -110,6 +110,10 @@ struct BodyNative {
     /// Its one part stands elsewhere on it, with the shape it was built with: the body is moved, not rebuilt.
     bool partMoved = false;
     bool inWorld = false;
+
+    /// Makes room in the lists of members for the few that a body has, so that one gaining a member in play (a
+    /// load taken aboard, a wagon coupled) allocates nothing.
+    void MakeRoom();
 };
 
 /// The settings of the run's 3D physics.
