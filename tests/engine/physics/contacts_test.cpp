@@ -336,6 +336,34 @@ public:
 };
 REFLECT(StayCounter, Component) {}
 
+TEST_F(ContactsTest, EachOfHundredsOfPairsAtOnceEntersAndExitsOnceEachWay) {
+    constexpr int Gates = 20, Shuttles = 48;
+    constexpr float GateSpacing = 3; ///< Units between gates along x.
+    for (int i = 0; i < Gates; ++i)
+        Make("gate", Kind::StaticTrigger, {static_cast<float>(i) * GateSpacing, 0, 0})
+            .GetComponent<BoxCollider>()
+            ->SetSize({1, 1, 4 * Shuttles});
+    // Long enough to stand in a dozen gates at once: near 600 pairs touch together, and they form and part in
+    // every order.
+    std::vector<Rigidbody*> shuttles;
+    for (int j = 0; j < Shuttles; ++j) {
+        SceneObject& shuttle = Make("shuttle", Kind::Kinematic, {-30.0f - static_cast<float>(j % 7), 0, j * 1.5f});
+        shuttle.GetComponent<BoxCollider>()->SetSize({36, 1, 1});
+        shuttles.push_back(shuttle.GetComponent<Rigidbody>());
+    }
+    // There and back: each pair forms again after it parted.
+    for (float way : {0.5f, -0.5f})
+        for (int step = 1; step <= 260; ++step) {
+            for (Rigidbody* shuttle : shuttles)
+                shuttle->MovePosition(shuttle->Position() + Vector3(way, 0, 0));
+            Steps(1);
+        }
+    auto count = [](const char* line) { return std::count(heard.begin(), heard.end(), line); };
+    EXPECT_EQ(count("gate trigger enter shuttle"), 2 * Gates * Shuttles);
+    EXPECT_EQ(count("gate trigger exit shuttle"), 2 * Gates * Shuttles);
+    EXPECT_EQ(count("shuttle trigger enter gate"), 2 * Gates * Shuttles);
+}
+
 TEST_F(ContactsTest, StepsAmongTouchingBodiesAndPairsThatComeAndGoAllocateNothing) {
     Ground();
     BoxCollider& zone = Static("zone", {0, 0.5f, 0});

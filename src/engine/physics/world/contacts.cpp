@@ -29,10 +29,8 @@ PairKey PairKeyOf(const ColliderNative& a, const ColliderNative& b, bool& swappe
 
 /// Whether the two colliders were already found touching in this step.
 bool SeenThisStep(const ColliderNative& a, const ColliderNative& b) {
-    const Simulation& s = Sim();
-    bool swapped = false;
-    auto found = s.pairs.find(PairKeyOf(a, b, swapped));
-    return found != s.pairs.end() && found->second.seen;
+    const PairState* pair = Sim().pairIndex.Find(&a, &b);
+    return pair && pair->seen;
 }
 
 /// Finds the triggers that a fast body's parts passed through during the step. A trigger that the part already
@@ -88,12 +86,17 @@ bool Heard(const Collider& collider) {
 
 PairState& PairFor(ColliderNative* a, ColliderNative* b, bool& swapped) {
     Simulation& s = Sim();
+    if (PairState* known = s.pairIndex.Find(a, b)) {
+        swapped = known->nativeA != a;
+        return *known;
+    }
     PairKey key = PairKeyOf(*a, *b, swapped);
-    auto found = s.pairs.find(key);
-    if (found != s.pairs.end()) return found->second;
     PairState* pair = &s.pairs.insert(s.NewPair(key)).position->second;
     pair->a = swapped ? *b->collider : *a->collider;
     pair->b = swapped ? *a->collider : *b->collider;
+    pair->nativeA = swapped ? b : a;
+    pair->nativeB = swapped ? a : b;
+    s.pairIndex.Add(*pair);
     return *pair;
 }
 

@@ -1,5 +1,10 @@
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <utility>
+
 #include "engine/core/run.h"
 #include "engine/physics/world/simulation.h"
 #include "engine/scene/scene_object.h"
@@ -34,6 +39,64 @@ Simulation::Pairs::node_type MadeEntry() {
 }
 
 } // namespace
+
+PairIndex::PairIndex() : slots(std::bit_ceil(2 * static_cast<size_t>(PairsAhead))) {}
+
+size_t PairIndex::Home(const ColliderNative* low, const ColliderNative* high) const {
+    constexpr uint64_t Spread = 0x9E3779B97F4A7C15ull; // 2^64 over the golden ratio: scatters neighbouring addresses
+    uint64_t mixed = reinterpret_cast<uintptr_t>(low) * Spread ^ reinterpret_cast<uintptr_t>(high);
+    mixed *= Spread;
+    return static_cast<size_t>(mixed >> 32) & (slots.size() - 1);
+}
+
+PairState* PairIndex::Find(const ColliderNative* a, const ColliderNative* b) const {
+    const ColliderNative* low = std::min(a, b, std::less<>());
+    const ColliderNative* high = std::max(a, b, std::less<>());
+    for (size_t at = Home(low, high);; at = (at + 1) & (slots.size() - 1)) {
+        const Slot& slot = slots[at];
+        if (!slot.pair) return nullptr;
+        if (slot.low == low && slot.high == high) return slot.pair;
+    }
+}
+
+void PairIndex::Add(PairState& pair) {
+    if (2 * (count + 1) > slots.size()) Grow();
+    const ColliderNative* low = std::min(pair.nativeA, pair.nativeB, std::less<>());
+    const ColliderNative* high = std::max(pair.nativeA, pair.nativeB, std::less<>());
+    size_t at = Home(low, high);
+    while (slots[at].pair)
+        at = (at + 1) & (slots.size() - 1);
+    slots[at] = {low, high, &pair};
+    ++count;
+}
+
+/// Takes the pair out, moving back the entries after it that would otherwise no longer be found from their home.
+void PairIndex::Remove(const PairState& pair) {
+    size_t mask = slots.size() - 1;
+    size_t at =
+        Home(std::min(pair.nativeA, pair.nativeB, std::less<>()), std::max(pair.nativeA, pair.nativeB, std::less<>()));
+    while (slots[at].pair && slots[at].pair != &pair)
+        at = (at + 1) & mask;
+    if (!slots[at].pair) return;
+    slots[at] = {};
+    --count;
+    for (size_t next = (at + 1) & mask; slots[next].pair; next = (next + 1) & mask) {
+        size_t home = Home(slots[next].low, slots[next].high);
+        // The entry may stay unless the hole lies on its way from its home to where it is.
+        bool holeOnItsWay = ((next - home) & mask) >= ((next - at) & mask);
+        if (!holeOnItsWay) continue;
+        slots[at] = slots[next];
+        slots[next] = {};
+        at = next;
+    }
+}
+
+void PairIndex::Grow() {
+    std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(2 * slots.size()));
+    count = 0;
+    for (const Slot& slot : old)
+        if (slot.pair) Add(*slot.pair);
+}
 
 Simulation::Simulation() {
     partedPairs.reserve(PairsAhead);
@@ -97,8 +160,10 @@ Simulation::Pairs::iterator Simulation::Part(Pairs::iterator pair) {
     auto next = std::next(pair);
     Pairs::node_type entry = pairs.extract(pair);
     PairState& state = entry.mapped();
+    pairIndex.Remove(state);
     state.a = nullptr;
     state.b = nullptr;
+    state.nativeA = state.nativeB = nullptr;
     state.trigger = state.touching = state.seen = state.heard = false;
     partedPairs.push_back(std::move(entry));
     return next;

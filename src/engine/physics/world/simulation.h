@@ -131,6 +131,8 @@ struct Settings {
 /// One pair of colliders that touched in the last step, with what each side will hear.
 struct PairState {
     Ref<Collider> a, b;
+    const ColliderNative* nativeA = nullptr; ///< The records of `a` and `b`, which the index finds the pair by.
+    const ColliderNative* nativeB = nullptr;
     bool trigger = false;
     bool touching = false; ///< After the last step.
     bool seen = false;     ///< In this step.
@@ -151,6 +153,31 @@ struct PendingCallback {
 using PairKey = std::pair<uint64_t, uint64_t>;
 
 inline uint64_t KeyOf(const Collider& c) { return (uint64_t(c.Handle().slot) << 32) | c.Handle().generation; }
+
+/// Finds the pair of two colliders by their records alone: a step looks up each pair that touches, and the
+/// colliders themselves and the ordered entries of the pairs lie all over memory. Open addressing, with room for
+/// twice as many pairs as are in contact.
+class PairIndex {
+public:
+    PairIndex();
+
+    PairState* Find(const ColliderNative* a, const ColliderNative* b) const;
+    void Add(PairState& pair);
+    void Remove(const PairState& pair);
+
+private:
+    struct Slot {
+        const ColliderNative* low = nullptr;
+        const ColliderNative* high = nullptr;
+        PairState* pair = nullptr;
+    };
+
+    size_t Home(const ColliderNative* low, const ColliderNative* high) const;
+    void Grow();
+
+    std::vector<Slot> slots;
+    size_t count = 0;
+};
 
 /// Which pairs of simulation objects are worth testing: layers that collide, and a body on at least one side (a
 /// moving one, unless a trigger is involved). A body never meets its own colliders.
@@ -183,6 +210,7 @@ struct Simulation {
 
     using Pairs = std::map<PairKey, PairState>;
     Pairs pairs;
+    PairIndex pairIndex;
     /// Entries of pairs that parted, kept with their contact lists for the next pairs to form: so that contacts
     /// beginning and ending allocate nothing once a level has run a while.
     std::vector<Pairs::node_type> partedPairs;
