@@ -17,10 +17,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "games/mirlow/crossroad.h"
-#include "games/mirlow/game_state_machine.h"
-#include "games/mirlow/parking_spot.h"
-#include "games/mirlow/player_car.h"
+#include "games/mirlow/city/crossroad.h"
+#include "games/mirlow/fare/game_state_machine.h"
+#include "games/mirlow/fare/parking_spot.h"
+#include "games/mirlow/taxi/player_car.h"
 #include "support/game_driver.h"
 
 namespace octolane::testing {

@@ -4,9 +4,9 @@
 #include <regex>
 #include <set>
 
-#include "games/mirlow/address_generator.h"
-#include "games/mirlow/enum_util.h"
-#include "games/mirlow/landmark_util.h"
+#include "games/mirlow/names/address_generator.h"
+#include "games/mirlow/names/enum_util.h"
+#include "games/mirlow/names/landmark_util.h"
 #include "support/allocation_counter.h"
 #include "support/engine_test.h"
 

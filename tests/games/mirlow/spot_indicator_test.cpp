@@ -8,9 +8,9 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "flow/loading/ui_camera.h"
 #include "flow/state/game_state_machine.h"
-#include "games/mirlow/player_car.h"
-#include "games/mirlow/spawn_point.h"
-#include "games/mirlow/spot_indicator.h"
+#include "games/mirlow/hud/spot_indicator.h"
+#include "games/mirlow/taxi/player_car.h"
+#include "games/mirlow/taxi/spawn_point.h"
 #include "graphics/cameras/main_camera.h"
 #include "support/engine_test.h"
 

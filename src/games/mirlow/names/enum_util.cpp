@@ -1,4 +1,4 @@
-#include "games/mirlow/enum_util.h"
+#include "games/mirlow/names/enum_util.h"
 
 namespace octolane::EnumUtil {
 

@@ -1,4 +1,4 @@
-#include "games/mirlow/prefab_groups.h"
+#include "games/mirlow/city/prefab_groups.h"
 
 namespace octolane {
 

@@ -1,11 +1,11 @@
-#include "games/mirlow/potential_spot.h"
+#include "games/mirlow/fare/potential_spot.h"
 
 #include "engine/physics/physics.h"
 #include "engine/render/scene/camera.h"
 #include "engine/scene/scene_object.h"
-#include "games/mirlow/address_generator.h"
-#include "games/mirlow/enum_util.h"
-#include "games/mirlow/game_state_machine.h"
+#include "games/mirlow/fare/game_state_machine.h"
+#include "games/mirlow/names/address_generator.h"
+#include "games/mirlow/names/enum_util.h"
 #include "graphics/cameras/main_camera.h"
 
 namespace octolane {

@@ -1,8 +1,8 @@
-#include "games/mirlow/player_car.h"
+#include "games/mirlow/taxi/player_car.h"
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "games/mirlow/parking_spot.h"
+#include "games/mirlow/fare/parking_spot.h"
 
 namespace octolane {
 

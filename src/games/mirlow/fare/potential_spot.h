@@ -5,7 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
-#include "games/mirlow/landmark_util.h"
+#include "games/mirlow/names/landmark_util.h"
 
 namespace octolane {
 

@@ -1,4 +1,4 @@
-#include "games/mirlow/crossroad.h"
+#include "games/mirlow/city/crossroad.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "games/mirlow/game_state_machine.h"
+#include "games/mirlow/fare/game_state_machine.h"
 
 #include <iterator>
 
@@ -11,12 +11,12 @@
 #include "flow/state/level_state_machine.h"
 #include "flow/state/run_end.h"
 #include "foundation/collections/list_and_array_extensions.h"
-#include "games/mirlow/client_cartridge.h"
-#include "games/mirlow/game_hud.h"
-#include "games/mirlow/parking_spot.h"
-#include "games/mirlow/player_car.h"
-#include "games/mirlow/potential_spot.h"
-#include "games/mirlow/spot_indicator.h"
+#include "games/mirlow/fare/parking_spot.h"
+#include "games/mirlow/fare/potential_spot.h"
+#include "games/mirlow/hud/client_cartridge.h"
+#include "games/mirlow/hud/game_hud.h"
+#include "games/mirlow/hud/spot_indicator.h"
+#include "games/mirlow/taxi/player_car.h"
 
 namespace octolane {
 namespace {

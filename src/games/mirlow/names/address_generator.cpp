@@ -1,4 +1,4 @@
-#include "games/mirlow/address_generator.h"
+#include "games/mirlow/names/address_generator.h"
 
 #include <fmt/format.h>
 

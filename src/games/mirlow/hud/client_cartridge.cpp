@@ -1,9 +1,9 @@
-#include "games/mirlow/client_cartridge.h"
+#include "games/mirlow/hud/client_cartridge.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/rect_transform.h"
-#include "games/mirlow/address_generator.h"
-#include "games/mirlow/game_state_machine.h"
+#include "games/mirlow/fare/game_state_machine.h"
+#include "games/mirlow/names/address_generator.h"
 
 namespace octolane {
 

@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/resources/sprite.h"
 #include "engine/scene/component.h"
-#include "games/mirlow/landmark_util.h"
+#include "games/mirlow/names/landmark_util.h"
 
 namespace octolane {
 

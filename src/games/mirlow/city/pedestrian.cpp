@@ -1,4 +1,4 @@
-#include "games/mirlow/pedestrian.h"
+#include "games/mirlow/city/pedestrian.h"
 
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"

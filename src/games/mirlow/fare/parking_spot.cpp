@@ -1,8 +1,8 @@
-#include "games/mirlow/parking_spot.h"
+#include "games/mirlow/fare/parking_spot.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "games/mirlow/potential_spot.h"
+#include "games/mirlow/fare/potential_spot.h"
 
 namespace octolane {
 

@@ -1,4 +1,4 @@
-#include "games/mirlow/spot_indicator.h"
+#include "games/mirlow/hud/spot_indicator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "flow/loading/ui_camera.h"
-#include "games/mirlow/client_cartridge.h"
-#include "games/mirlow/game_hud.h"
-#include "games/mirlow/potential_spot.h"
+#include "games/mirlow/fare/potential_spot.h"
+#include "games/mirlow/hud/client_cartridge.h"
+#include "games/mirlow/hud/game_hud.h"
 #include "graphics/cameras/camera_extensions.h"
 #include "graphics/cameras/main_camera.h"
 

@@ -1,10 +1,10 @@
-#include "games/mirlow/spawn_point.h"
+#include "games/mirlow/taxi/spawn_point.h"
 
 #include "app/scenes/scene_utility.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/core/run.h"
 #include "engine/scene/instantiate.h"
-#include "games/mirlow/player_car.h"
+#include "games/mirlow/taxi/player_car.h"
 
 namespace octolane {
 namespace {

@@ -1,8 +1,8 @@
-#include "games/mirlow/game_hud.h"
+#include "games/mirlow/hud/game_hud.h"
 
 #include "engine/scene/scene_object.h"
-#include "games/mirlow/client_cartridge.h"
-#include "games/mirlow/spot_indicator.h"
+#include "games/mirlow/hud/client_cartridge.h"
+#include "games/mirlow/hud/spot_indicator.h"
 
 namespace octolane {
 

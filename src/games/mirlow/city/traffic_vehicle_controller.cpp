@@ -1,4 +1,4 @@
-#include "games/mirlow/traffic_vehicle_controller.h"
+#include "games/mirlow/city/traffic_vehicle_controller.h"
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -7,8 +7,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "games/mirlow/crossroad.h"
-#include "games/mirlow/player_car.h"
+#include "games/mirlow/city/crossroad.h"
+#include "games/mirlow/taxi/player_car.h"
 #include "physics/queries/physics_util.h"
 
 namespace octolane {

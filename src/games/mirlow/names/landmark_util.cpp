@@ -1,4 +1,4 @@
-#include "games/mirlow/landmark_util.h"
+#include "games/mirlow/names/landmark_util.h"
 
 #include "engine/core/reflection.h"
 #include "foundation/random/random_sources.h"
