@@ -76,14 +76,12 @@ public:
     RunLocal(const RunLocal&) = delete;
     RunLocal& operator=(const RunLocal&) = delete;
 
+    /// Inline and short: every handle lookup and every singleton goes through here, and only the first access of a
+    /// run makes the value.
     T& Get() {
-        if (!value || run != Run::Id()) {
-            EndOfRun();
-            value = Make();
-            run = Run::Id();
-            Run::Track(*this);
-        }
-        return *value;
+        if (value && run == Run::Id()) [[likely]]
+            return *value;
+        return Renew();
     }
     T* operator->() { return &Get(); }
     T& operator*() { return Get(); }
@@ -95,6 +93,14 @@ public:
     }
 
 private:
+    [[gnu::noinline]] T& Renew() {
+        EndOfRun();
+        value = Make();
+        run = Run::Id();
+        Run::Track(*this);
+        return *value;
+    }
+
     static constexpr bool Recycled = alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 
     struct Deleter {

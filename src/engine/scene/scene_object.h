@@ -146,6 +146,8 @@ private:
     bool activeInHierarchy = false; ///< Set by the world once the object is live.
 };
 
+inline bool Transform::HasChildren() const { return !Object().children.empty(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return object->GetComponent<T>();

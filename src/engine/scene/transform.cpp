@@ -11,18 +11,11 @@ namespace engine {
 REFLECT_ENUM(Space, World, Self)
 REFLECT(Transform, Component) { FIELDS(localPosition, localRotation, localScale); }
 
-void Transform::Changed() {
-    worldDirty = true;
-    ++worldVersion;
+void Transform::ChangedBeyond() {
     NotifyTracker();
     SceneObject& owner = Object();
     for (size_t i = 0; i < owner.children.size(); ++i)
         owner.children[i]->transform.Changed();
-}
-
-void Transform::SetLocalPosition(const Vector3& value) {
-    localPosition = value;
-    Changed();
 }
 
 void Transform::SetLocalRotation(const Quaternion& value) {
@@ -42,17 +35,24 @@ void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quate
 }
 
 const Matrix4x4& Transform::LocalToWorldMatrix() const {
-    if (!worldDirty) return localToWorld;
+    if (!IsStale(KeptMatrix)) return localToWorld;
     Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
     Transform* parent = Parent();
     localToWorld = parent ? parent->LocalToWorldMatrix() * local : local;
-    worldDirty = false;
+    Refreshed(KeptMatrix);
     return localToWorld;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+// Kept, since children placed in world space ask their parent for it again and again while it stays put.
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    if (!IsStale(KeptInverse)) return worldToLocal;
+    worldToLocal = LocalToWorldMatrix().Inverse();
+    Refreshed(KeptInverse);
+    return worldToLocal;
+}
 
 Vector3 Transform::Position() const {
+    if (!Parent()) return localPosition;
     Vector4 column = LocalToWorldMatrix().GetColumn(3);
     return {column.x, column.y, column.z};
 }
@@ -64,8 +64,11 @@ void Transform::SetPosition(const Vector3& value) {
 }
 
 Quaternion Transform::Rotation() const {
+    if (!IsStale(KeptRotation)) return worldRotation;
     Transform* parent = Parent();
-    return parent ? (parent->Rotation() * localRotation).Normalized() : localRotation;
+    worldRotation = parent ? (parent->Rotation() * localRotation).Normalized() : localRotation;
+    Refreshed(KeptRotation);
+    return worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& value) {

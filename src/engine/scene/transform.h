@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/matrix4x4.h"
@@ -20,7 +21,10 @@ enum class TransformTracker { Physics, Drawing };
 class Transform : public Component {
 public:
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vector3& value);
+    void SetLocalPosition(const Vector3& value) {
+        localPosition = value;
+        Changed();
+    }
     Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(const Quaternion& value);
     Vector3 LocalScale() const { return localScale; }
@@ -47,7 +51,7 @@ public:
     void SetUp(const Vector3& direction);
 
     const Matrix4x4& LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const;
+    const Matrix4x4& WorldToLocalMatrix() const;
 
     /// Points and vectors include scale; directions ignore it.
     Vector3 TransformPoint(const Vector3& point) const;
@@ -110,13 +114,34 @@ private:
     static constexpr size_t TrackerCount = 2;
     static constexpr size_t Index(TransformTracker tracker) { return static_cast<size_t>(tracker); }
 
-    void Changed();
+    /// The world values kept until this transform or an ancestor changes, one bit each.
+    static constexpr uint8_t KeptMatrix = 1, KeptInverse = 2, KeptRotation = 4, AllKept = 7;
+    bool IsStale(uint8_t kept) const { return (stale & kept) != 0; }
+    void Refreshed(uint8_t kept) const { stale = static_cast<uint8_t>(stale & ~kept); }
+
+    /// Marks the world pose stale and counts the change: inline, since most transforms that move in play are leaves
+    /// that nothing tracks, and then nothing more is due.
+    void Changed() {
+        stale = AllKept;
+        ++worldVersion;
+        if (IsTracked() || HasChildren()) ChangedBeyond();
+    }
+    bool IsTracked() const {
+        for (int count : trackers)
+            if (count > 0) return true;
+        return false;
+    }
+    /// Tells the trackers and passes the change down to the children.
+    void ChangedBeyond();
+    bool HasChildren() const;
 
     Vector3 localPosition;
     Quaternion localRotation = Quaternion::Identity();
     Vector3 localScale = Vector3::One();
     mutable Matrix4x4 localToWorld = Matrix4x4::Identity();
-    mutable bool worldDirty = true;
+    mutable Matrix4x4 worldToLocal = Matrix4x4::Identity();
+    mutable Quaternion worldRotation = Quaternion::Identity();
+    mutable uint8_t stale = AllKept; ///< The world values that must be made again before they are read.
     uint64_t worldVersion = 1;
     int trackers[TrackerCount] = {};
     /// The same functions in every run: not run state.
