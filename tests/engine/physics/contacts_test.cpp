@@ -364,6 +364,20 @@ TEST_F(ContactsTest, EachOfHundredsOfPairsAtOnceEntersAndExitsOnceEachWay) {
     EXPECT_EQ(count("shuttle trigger enter gate"), 2 * Gates * Shuttles);
 }
 
+TEST_F(ContactsTest, ABodyDrivenStraightThroughATriggerLeavesItOnceOut) {
+    Make("gate", Kind::StaticTrigger, {0, 0, 0});
+    Rigidbody& shuttle = *Make("shuttle", Kind::Kinematic, {-2.5f, 0, 0}).GetComponent<Rigidbody>();
+    // A box as wide as the gate, a whole width a step along the faces' normal: half in from one side, then half in
+    // from the other, then out by a gap that the two boxes' margins still span.
+    for (float x : {-1.5f, -0.5f, 0.5f, 1.05f}) {
+        shuttle.MovePosition({x, 0, 0});
+        Steps(1);
+    }
+    Steps(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"gate trigger enter shuttle", "shuttle trigger enter gate",
+                                               "gate trigger exit shuttle", "shuttle trigger exit gate"}));
+}
+
 TEST_F(ContactsTest, StepsAmongTouchingBodiesAndPairsThatComeAndGoAllocateNothing) {
     Ground();
     BoxCollider& zone = Static("zone", {0, 0.5f, 0});

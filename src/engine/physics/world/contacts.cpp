@@ -214,14 +214,24 @@ void NoteManifold(const btPersistentManifold& manifold, LastPair& last) {
     }
 }
 
+/// Whether a trigger is on either side. Nothing pushes a trigger's pair apart, and the library keeps the deepest of
+/// a pair's points until the shapes draw apart across it: a shape driven straight through a trigger would leave such
+/// points behind, touching for as long as the boxes overlap. So a trigger's points are found afresh every step.
+bool OfTrigger(const btPersistentManifold& manifold) {
+    return PairFilter::IsTrigger(manifold.getBody0()) || PairFilter::IsTrigger(manifold.getBody1());
+}
+
 } // namespace
 
 void GatherContacts() {
     Simulation& s = Sim();
     int manifolds = s.dispatcher.getNumManifolds();
     LastPair last;
-    for (int i = 0; i < manifolds; ++i)
-        NoteManifold(*s.dispatcher.getManifoldByIndexInternal(i), last);
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold& manifold = *s.dispatcher.getManifoldByIndexInternal(i);
+        NoteManifold(manifold, last);
+        if (OfTrigger(manifold)) manifold.clearManifold();
+    }
     for (auto& b : s.bodies)
         if (b->rigidbody->GetCollisionDetectionMode() != CollisionDetectionMode::Discrete &&
             !b->rigidbody->IsKinematic())
