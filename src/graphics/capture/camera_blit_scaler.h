@@ -11,7 +11,6 @@ namespace octolane {
 /// Lets its camera draw at a fraction of its viewport, then stretches the picture back over the viewport.
 class CameraBlitScaler : public engine::Component {
 public:
-    float RenderScale() const { return renderScale; }
     void SetRenderScale(float value) { renderScale = value; }
 
     void OnWake() override;

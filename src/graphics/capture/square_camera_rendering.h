@@ -15,8 +15,6 @@ public:
     bool IsActive() const { return isActive; }
     engine::Camera* MainCamera() const { return mainCamera.Get(); }
     engine::RenderTexture* MainCameraRenderTexture() const { return mainCameraRenderTexture.Get(); }
-    engine::Material* FrontViewMaterial() const { return frontViewMaterial.Get(); }
-    engine::Material* BackViewMaterial() const { return backViewMaterial.Get(); }
 
     void OnAuthored() override;
     void OnStart() override;

@@ -75,7 +75,6 @@ public:
     void SetLetterSpacing(engine::Vector2 value);
     LetterSpacingMode GetLetterSpacingMode() const { return letterSpacingMode; }
     void SetLetterSpacingMode(LetterSpacingMode value);
-    bool PreserveWords() const { return preserveWords; }
     void SetPreserveWords(bool value);
     /// Degrees; kept for callers, the layout does not apply it.
     float Rotation() const { return rotation; }
@@ -85,7 +84,6 @@ public:
     engine::Font* GetFont() const { return font.Get(); }
     /// Listens for rebuilds of the font's atlas; none keeps the old measures.
     void SetFont(engine::Font* value);
-    const FontData* GetFontData() const { return fontData.get(); }
 
     // Colours recolour the quads as they are; the next layout gives every quad `color` again.
     engine::Color GetColor() const { return color; }
