@@ -21,11 +21,6 @@ Curve Curve::Linear(float timeStart, float valueStart, float timeEnd, float valu
     return Curve({{timeStart, valueStart, 0, slope}, {timeEnd, valueEnd, slope, 0}});
 }
 
-Curve Curve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    if (timeStart == timeEnd) return Curve({{timeStart, valueStart, 0, 0}});
-    return Curve({{timeStart, valueStart, 0, 0}, {timeEnd, valueEnd, 0, 0}});
-}
-
 Curve Curve::Constant(float timeStart, float timeEnd, float value) {
     if (timeStart == timeEnd) return Curve({{timeStart, value, 0, 0}});
     return Curve({{timeStart, value, 0, 0}, {timeEnd, value, 0, 0}});

@@ -27,8 +27,6 @@ public:
 
     /// A straight line through two keys (a constant when the times coincide).
     static Curve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
-    /// Starts and ends flat.
-    static Curve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static Curve Constant(float timeStart, float timeEnd, float value);
 
     float Evaluate(float time) const;

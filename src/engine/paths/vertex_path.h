@@ -44,7 +44,6 @@ public:
 
     /// The place on the path nearest to a world point.
     PathPlace ClosestPlace(Vector3 point) const;
-    float ClosestTimeOnPath(Vector3 point) const { return ClosestPlace(point).time; }
 
 private:
     /// The segment that holds a time in [0, 1], and the share of the way along it.

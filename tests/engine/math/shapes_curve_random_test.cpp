@@ -85,9 +85,9 @@ TEST(Curve, InterpolatesBetweenKeysAndClampsOutside) {
     EXPECT_FLOAT_EQ(line.Evaluate(2), 15.0f);
     EXPECT_FLOAT_EQ(line.Evaluate(-5), 10.0f);
     EXPECT_FLOAT_EQ(line.Evaluate(99), 20.0f);
-    Curve ease = Curve::EaseInOut(0, 0, 1, 1);
-    EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
-    EXPECT_FLOAT_EQ(ease.Evaluate(0.25f), Mathf::SmoothStep(0, 1, 0.25f));
+    Curve flatEnds({{0, 0, 0, 0}, {1, 1, 0, 0}});
+    EXPECT_FLOAT_EQ(flatEnds.Evaluate(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(flatEnds.Evaluate(0.25f), Mathf::SmoothStep(0, 1, 0.25f));
     Curve keyed;
     EXPECT_EQ(keyed.AddKey(2, 1), 0);
     EXPECT_EQ(keyed.AddKey(0, 5), 0);

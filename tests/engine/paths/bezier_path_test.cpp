@@ -95,7 +95,7 @@ TEST_F(BezierPaths, AClosedCircleIsEvenlySampledAndJoinsItsEnds) {
         // The direction is the tangent of the circle.
         EXPECT_NEAR(Vector3::Dot(path.DirectionAtTime(time), point.Normalized()), 0.0f, 0.01f) << time;
     }
-    EXPECT_NEAR(path.ClosestTimeOnPath({0, 3, 10}), 0.25f, 1e-3f);
+    EXPECT_NEAR(path.ClosestPlace({0, 3, 10}).time, 0.25f, 1e-3f);
 }
 
 TEST_F(BezierPaths, MovingTheObjectOrThePointsResamplesAndTheTriggerTellsOwnThenStaticListeners) {

@@ -23,7 +23,6 @@ public:
     /// Canvases with a higher order are drawn over and hit before those with a lower one.
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
-    float PlaneDistance() const { return planeDistance; }
     void SetPlaneDistance(float value) { planeDistance = value; }
     /// The camera that draws a camera-space canvas, and that turns the pointer into rays for a world-space one (the
     /// main camera when none is set). A camera-space canvas without one is laid over the screen.

@@ -22,7 +22,6 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color value);
     bool RaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
 
     RectTransform& GetRectTransform() const;
     Canvas* GetCanvas() const;
