@@ -77,6 +77,24 @@ TEST_F(SuspensionsTest, AHoverSuspensionIsGroundedOnlyBelowItsRestHeight) {
     }
 }
 
+TEST_F(SuspensionsTest, AManualHoverSuspensionMovesNothingAndProjectsItsPositionByItsVelocityOverItsStep) {
+    engine::SceneObject& point = engine::SceneObject::Create("Hover");
+    point.GetTransform().SetPosition({1, 10, 2}); // far above any ground
+    HoverSuspension& hover = point.AddComponent<HoverSuspension>();
+    hover.suspensionMode = SuspensionMode::Manual;
+    hover.velocity = {4, 0, 0};
+    Steps(1);
+    float fall = -9.81f * 0.02f * (1 - 0.25f * 0.02f);
+    EXPECT_EQ(point.GetTransform().Position(), Vector3(1, 10, 2));
+    EXPECT_NEAR(hover.velocity.y, fall, 1e-5f);
+    Vector3 step = hover.velocity * 0.02f;
+    EXPECT_EQ(hover.ProjectedPosition(), Vector3(1, 10, 2) + step);
+
+    hover.SetUpdateMode(UpdateMode::TimeInterval);
+    hover.updateTimeInterval = 0.5f;
+    EXPECT_EQ(hover.ProjectedPosition(), Vector3(1, 10, 2) + hover.velocity * 0.5f) << "the step is the interval's";
+}
+
 TEST_F(SuspensionsTest, AFloaterAboveTheWaterOnlyAddsItsShareOfGravity) {
     Rigidbody& body = FreeBody({0, 1, 0});
     for (int i = 0; i < 2; ++i) {

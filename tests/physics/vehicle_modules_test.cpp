@@ -6,6 +6,7 @@
 
 #include "car_fixture.h"
 #include "flow/state/game_state_machine.h"
+#include "physics/modules/strafe_icm.h"
 #include "physics/modules/vehicle_acceleration_icm.h"
 #include "physics/modules/vehicle_activate_on_start_playing.h"
 #include "physics/vehicles/vehicle_controller.h"
@@ -104,6 +105,38 @@ TEST_F(VehicleModulesTest, ACarStaysFrozenUntilPlayStartsAndFreezesAgainWhenItFi
     game.Won();
     EXPECT_TRUE(frozen());
     EXPECT_EQ(car->rigidbody->Velocity(), engine::Vector3::Zero());
+}
+
+TEST_F(VehicleModulesTest, TheStrafeModuleBringsItsTargetsOntoItselfAndReadsTheTransformThenTheBodyThenItsOwnValue) {
+    using engine::Vector3;
+    engine::SceneObject& strafer = engine::SceneObject::Create("Strafer");
+    strafer.SetActive(false);
+    strafer.GetTransform().SetPosition({3, 0, 5});
+    engine::Transform& target = engine::SceneObject::Create("Target").GetTransform();
+    engine::Rigidbody& sled = engine::SceneObject::Create("Sled").AddComponent<engine::Rigidbody>();
+    sled.SetIsKinematic(true);
+    StrafeICM& strafe = strafer.AddComponent<StrafeICM>();
+    strafe.inputController = input;
+    strafe.strafeTargetTransform = &target;
+    strafe.strafeTargetRigidbody = &sled;
+    strafer.SetActive(true);
+    EXPECT_EQ(target.Position(), Vector3(3, 0, 5));
+    EXPECT_EQ(sled.Position(), Vector3(3, 0, 5));
+
+    target.SetPosition({1, 0, 0});
+    sled.SetPosition({2, 0, 0});
+    EXPECT_EQ(strafe.StrafeTargetPosition(), Vector3(1, 0, 0));
+    strafe.strafeTargetTransform = {};
+    EXPECT_EQ(strafe.StrafeTargetPosition(), Vector3(2, 0, 0));
+    strafe.strafeTargetRigidbody = {};
+    EXPECT_EQ(strafe.StrafeTargetPosition(), Vector3(3, 0, 5)) << "the value written on waking";
+
+    strafe.strafeTargetTransform = &target;
+    strafe.SetStrafeTargetPosition({-4, 0, 8});
+    EXPECT_EQ(target.Position(), Vector3(-4, 0, 8));
+    EXPECT_EQ(sled.Position(), Vector3(2, 0, 0)) << "a body no longer targeted stays";
+    strafe.strafeTargetTransform = {};
+    EXPECT_EQ(strafe.StrafeTargetPosition(), Vector3(-4, 0, 8));
 }
 
 } // namespace

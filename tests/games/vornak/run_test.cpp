@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
 #include "flow/state/level_state_machine.h"
+#include "games/vornak/car/car_smoke_controller.h"
 #include "games/vornak/run/gem_overlays.h"
 #include "games/vornak/run/level_flow.h"
 #include "run_fixture.h"
@@ -41,6 +43,17 @@ constexpr const char* FinishZone = R"(
   components: [VNK_Gem: {value: 3, mesh: .}]
   children:
     - {name: Trigger, components: [SphereCollider: {radius: 1, isTrigger: true}, VNK_GemTrigger: {gem: ..}]}
+)";
+
+constexpr const char* Exhaust = R"(
+- name: Exhaust
+  components: [VNK_CarSmokeController: {accelerationController: /Car, smoke: Smoke, burst: Burst}]
+  children:
+    - name: Smoke
+      components: [ParticleSystem: {main: {looping: true, playOnAwake: false, startLifetime: [0.5, 0.5]}, emission: {rateOverTime: 20}}]
+      children:
+        - {name: Puff, components: [ParticleSystem: {main: {looping: true, playOnAwake: false, startLifetime: [0.5, 0.5]}, emission: {rateOverTime: 20}}]}
+    - {name: Burst, components: [ParticleSystem: {main: {looping: true, playOnAwake: false}}]}
 )";
 
 /// Counts the bursts of the gem phase and the ends of play.
@@ -218,6 +231,30 @@ TEST_F(VornakRun, ACarThatDrownsInTheGemPhaseLosesAndDoesNotWinWhenItsFuelRunsOu
     Steps(200);
     EXPECT_EQ(Game().State(), GameState::Lost);
     EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(VornakRun, TheExhaustSmokesFromTheStartOfPlayAndStoppingItLetsTheLiveSmokeFinish) {
+    LoadRoad(Exhaust);
+    auto& exhaust = Get<VNK_CarSmokeController>("Exhaust");
+    auto& smoke = Get<engine::ParticleSystem>("Exhaust/Smoke");
+    auto& puff = Get<engine::ParticleSystem>("Exhaust/Smoke/Puff");
+    EXPECT_FALSE(smoke.IsEmitting()) << "no smoke before play";
+    StartPlaying();
+    Steps(10);
+    ASSERT_TRUE(smoke.IsEmitting());
+    ASSERT_GT(smoke.ParticleCount(), 0);
+
+    exhaust.StopEmiting();
+    EXPECT_FALSE(smoke.IsEmitting());
+    EXPECT_FALSE(puff.IsEmitting()) << "children stop with it";
+    EXPECT_GT(smoke.ParticleCount(), 0) << "the live smoke finishes";
+    exhaust.StopEmiting();
+    Steps(30);
+    EXPECT_EQ(smoke.ParticleCount(), 0);
+
+    exhaust.Emit();
+    EXPECT_TRUE(smoke.IsEmitting());
+    EXPECT_TRUE(puff.IsEmitting());
 }
 
 } // namespace
