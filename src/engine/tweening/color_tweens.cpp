@@ -37,8 +37,8 @@ const TweenColorAccess* TweenColors::Find(EngineObject& target, EngineObject*& h
     return nullptr;
 }
 
-TargetColorTween::TargetColorTween(Color end, bool isRelative, bool alphaOnly, std::string name)
-    : TweenProperty(isRelative), givenEnd(end), alphaOnly(alphaOnly), name(std::move(name)) {}
+TargetColorTween::TargetColorTween(Color end, bool isRelative, std::string name)
+    : TweenProperty(isRelative), givenEnd(end), name(std::move(name)) {}
 
 bool TargetColorTween::ValidateTarget(EngineObject* target) {
     if (!target) return false;
@@ -51,23 +51,13 @@ bool TargetColorTween::ValidateTarget(EngineObject* target) {
 void TargetColorTween::PrepareForUse() {
     EngineObject* object = holder.Get();
     if (!object) return;
-    Color present = access->get(*object, name);
-    Color given = givenEnd;
-    if (alphaOnly) given = Color(present.r, present.g, present.b, givenEnd.a);
-    if (alphaOnly && IsRelative()) given = Color(0, 0, 0, givenEnd.a);
-    span = SpanFrom(present, given);
+    span = SpanFrom(access->get(*object, name), givenEnd);
 }
 
 void TargetColorTween::Tick(float elapsed) {
     EngineObject* object = holder.Get();
     if (!object) return;
-    Color value = Blend(span, elapsed);
-    // Only the alpha moves: the other channels are read afresh, so that another tween may change them meanwhile.
-    if (alphaOnly) {
-        Color present = access->get(*object, name);
-        value = Color(present.r, present.g, present.b, value.a);
-    }
-    access->set(*object, name, value);
+    access->set(*object, name, Blend(span, elapsed));
 }
 
 } // namespace engine

@@ -55,11 +55,10 @@ const TweenColorAccess* Find(EngineObject& target, EngineObject*& holder);
 
 } // namespace TweenColors
 
-/// The colour of a target of a registered class, its main one or the one of that name; with `alphaOnly`, only its
-/// alpha, the rest left as it is.
+/// The colour of a target of a registered class, its main one or the one of that name.
 class TargetColorTween : public TweenProperty {
 public:
-    TargetColorTween(Color end, bool isRelative, bool alphaOnly = false, std::string name = {});
+    TargetColorTween(Color end, bool isRelative, std::string name = {});
 
     bool ValidateTarget(EngineObject* target) override;
     void PrepareForUse() override;
@@ -70,7 +69,6 @@ private:
     Ref<EngineObject> holder;
     Color givenEnd;
     TweenSpan<Color> span;
-    bool alphaOnly = false;
     std::string name;
 };
 

@@ -70,15 +70,11 @@ TweenConfig& TweenConfig::Vector3Field(std::string name, Vector3 end, bool isRel
 }
 
 TweenConfig& TweenConfig::NamedColor(std::string name, Color end, bool isRelative) {
-    return Add(std::make_unique<TargetColorTween>(end, isRelative, false, std::move(name)));
+    return Add(std::make_unique<TargetColorTween>(end, isRelative, std::move(name)));
 }
 
 TweenConfig& TweenConfig::ColorProperty(Color end, bool isRelative) {
     return Add(std::make_unique<TargetColorTween>(end, isRelative));
-}
-
-TweenConfig& TweenConfig::AlphaProperty(float end, bool isRelative) {
-    return Add(std::make_unique<TargetColorTween>(Color(0, 0, 0, end), isRelative, true));
 }
 
 TweenConfig& TweenConfig::Empty() { return Add(std::make_unique<EmptyTween>()); }

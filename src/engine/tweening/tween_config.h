@@ -47,7 +47,6 @@ public:
     /// The colour, or only the alpha, of a target whose class has registered its colour (or of the first such
     /// component of a scene object).
     TweenConfig& ColorProperty(Color end, bool isRelative = false);
-    TweenConfig& AlphaProperty(float end, bool isRelative = false);
     /// A colour of that name, such as a material's by shader property name.
     TweenConfig& NamedColor(std::string name, Color end, bool isRelative = false);
     /// A property that changes nothing: the tween is a pure timer.

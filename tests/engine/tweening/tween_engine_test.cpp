@@ -392,13 +392,14 @@ TEST_F(Tweens, FieldKindsTweenReflectedFieldsByName) {
 TEST_F(Tweens, RotationAndColourKindsBlendTheirValues) {
     TweenEngine::To(*object, 1.0f, TweenConfig().Rotation(Quaternion::Euler({0, 90, 0})));
     Tinted& tinted = object->AddComponent<Tinted>();
-    TweenEngine::To(*object, 1.0f, TweenConfig().AlphaProperty(0)); // finds the component with a colour
+    // Given the object, the tween finds the component with a colour.
+    TweenEngine::To(*object, 1.0f, TweenConfig().ColorProperty({1, 0.5f, 0.25f, 0}));
     TweenEngine::To(tinted, 1.0f, TweenConfig().ColorProperty({0, 0.5f, 0.25f, 1}).SetDelay(1));
     Quarters(2);
     EXPECT_NEAR(GetTransform().EulerAngles().y, 45, 1e-3f);
     EXPECT_EQ(tinted.color, Color(1, 0.5f, 0.25f, 0.5f));
     Quarters(4);
-    EXPECT_EQ(tinted.color, Color(0.5f, 0.5f, 0.25f, 0.5f)); // from the transparent colour the alpha tween left
+    EXPECT_EQ(tinted.color, Color(0.5f, 0.5f, 0.25f, 0.5f)); // from the transparent colour the first tween left
     EXPECT_EQ(GetTransform().Rotation(), Quaternion::Euler({0, 90, 0}));
 
     Palette& palette = SceneObject::Create("Lamp").AddComponent<Palette>();
