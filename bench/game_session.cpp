@@ -1,6 +1,5 @@
 #include "game_session.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "engine/content/content.h"
@@ -19,6 +18,7 @@
 #include "flow/levels/level_flow.h"
 #include "flow/project/game_project.h"
 #include "flow/state/game_state_machine.h"
+#include "support/plain_driving.h"
 
 namespace octolane::bench {
 namespace {
@@ -27,10 +27,6 @@ constexpr double ConsentSeconds = 10;   ///< Game seconds for the start-up to as
 constexpr double LevelLoadSeconds = 30; ///< Game seconds for a level to load and wait for its touch.
 constexpr double EndSeconds = 1;        ///< Game seconds from the end of a run to coming back.
 constexpr uint32_t Seed = 1;
-
-constexpr engine::Vector2 Thumb{0.5f, 0.3f}; ///< Where the finger rests, in viewport points.
-constexpr float SweepWidth = 0.12f;          ///< Viewport widths to each side of the rest.
-constexpr double SweepSeconds = 4;           ///< Game seconds of one sweep there and back.
 
 engine::Vector2 PixelsOf(engine::Vector2 viewport) {
     return {viewport.x * static_cast<float>(engine::Screen::Width()),
@@ -170,9 +166,7 @@ bool GameSession::StartLevel() {
 
 void GameSession::Steer() {
     const double seconds = static_cast<double>(steeredFrames++) / FramesPerSecond;
-    const engine::Vector2 finger{Thumb.x + SweepWidth * static_cast<float>(std::sin(seconds * 2 * M_PI / SweepSeconds)),
-                                 Thumb.y};
-    engine::InputFeed::PointerMoved(PixelsOf(finger));
+    engine::InputFeed::PointerMoved(PixelsOf(testing::PlainDriving::Finger(seconds)));
     if (pressed) return;
     engine::InputFeed::PointerDown(0);
     pressed = true;

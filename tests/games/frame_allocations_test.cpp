@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <map>
-#include <numbers>
 #include <string>
 
 #include "engine/platform/preference_store.h"
@@ -12,14 +10,12 @@
 #include "support/allocation_counter.h"
 #include "support/busiest_levels.h"
 #include "support/game_driver.h"
+#include "support/plain_driving.h"
 
 namespace octolane::testing {
 namespace {
 
-constexpr engine::Vector2 Thumb{0.5f, 0.3f}; ///< Where the finger rests, in viewport points.
-constexpr float SweepWidth = 0.12f;          ///< Viewport widths to each side of the rest.
-constexpr double SweepSeconds = 4;           ///< Game seconds of one sweep there and back.
-constexpr double WarmUpSeconds = 1;          ///< Of play before counting: pools and lists find their size.
+constexpr double WarmUpSeconds = 1; ///< Of play before counting: pools and lists find their size.
 constexpr int CountedFrames = 300;
 constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too little.
 
@@ -30,14 +26,10 @@ const std::map<std::string, std::string> KnownToAllocate = {
     {"sabrik", "routines and tweens: the first of a size; physics: the catching up of colliders that moved"},
 };
 
-/// The plain driving policy of the benchmarks: the finger held low on the screen and swept slowly from side to side.
+/// Plays a game's busiest level by the plain driving policy of the benchmarks.
 class FrameAllocations : public GameDriver, public ::testing::WithParamInterface<std::string> {
 protected:
-    void Steer() {
-        const double seconds = static_cast<double>(steered++) / FramesPerSecond;
-        const double sweep = std::sin(seconds * 2 * std::numbers::pi / SweepSeconds);
-        MoveTo({Thumb.x + SweepWidth * static_cast<float>(sweep), Thumb.y});
-    }
+    void Steer() { MoveTo(PlainDriving::Finger(static_cast<double>(steered++) / FramesPerSecond)); }
 
     long long steered = 0;
 };
@@ -49,7 +41,7 @@ TEST_P(FrameAllocations, FramesOfPlainDrivingAllocateNothing) {
                                     BusiestLevelIndex(game));
     Reopen();
     StartLevel();
-    Press(Thumb);
+    Press(PlainDriving::Thumb);
     for (int frame = static_cast<int>(WarmUpSeconds * FramesPerSecond); frame > 0; --frame) {
         Steer();
         Step(1, FramesPerSecond);

@@ -1,7 +1,9 @@
 #include "engine/core/block_recycler.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <new>
 
 #if defined(__has_feature)
@@ -29,6 +31,10 @@ constexpr size_t ClassCount = FineClasses + ((std::bit_width(LargestKept) - 1) -
 /// Blocks that a restock leaves waiting in every class: enough for the few more objects of a kind that play makes
 /// than the load before it did.
 constexpr size_t StockedBlocks = 32;
+/// A restock leaves waiting, besides, one block for so many of a class in use: play makes objects of a size in
+/// proportion to those its level holds (a train of many wagons starts a routine and a tween for each as one joins),
+/// and the busiest level measured made an eleventh more at its peak than its load left in use.
+constexpr size_t InUsePerStockedBlock = 8;
 
 struct FreeBlock {
     FreeBlock* next = nullptr;
@@ -36,6 +42,9 @@ struct FreeBlock {
 
 // Trivially destructible, so that a block released while the thread's statics are going finds its shelf still there.
 thread_local std::array<FreeBlock*, ClassCount> shelves{};
+/// Blocks of each class handed out and not yet taken back on this thread; a block released on another thread than
+/// the one it came from leaves the count off by one, which only the size of the next restock feels.
+thread_local std::array<ptrdiff_t, ClassCount> inUse{};
 
 bool IsKept(size_t bytes) { return bytes > 0 && bytes <= LargestKept; }
 
@@ -72,10 +81,22 @@ void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] size_t size) {
 #endif
 }
 
+void Shelve(void* block, size_t shelf) {
+    shelves[shelf] = new (block) FreeBlock{shelves[shelf]};
+    Poison(block, ClassSize(shelf));
+}
+
+/// Blocks a restock leaves waiting in the class.
+size_t StockFor(size_t shelf) {
+    const auto used = static_cast<size_t>(std::max<ptrdiff_t>(inUse[shelf], 0));
+    return std::max(StockedBlocks, used / InUsePerStockedBlock);
+}
+
 } // namespace
 
 void* BlockRecycler::Allocate(size_t bytes) {
     if (!IsKept(bytes)) return ::operator new(bytes);
+    ++inUse[ClassOf(bytes)];
     FreeBlock*& shelf = shelves[ClassOf(bytes)];
     if (FreeBlock* block = shelf) {
         Unpoison(block, BlockSize(bytes));
@@ -91,19 +112,18 @@ void BlockRecycler::Release(void* block, size_t bytes) noexcept {
         ::operator delete(block);
         return;
     }
-    FreeBlock*& shelf = shelves[ClassOf(bytes)];
-    shelf = new (block) FreeBlock{shelf};
-    Poison(block, BlockSize(bytes));
+    --inUse[ClassOf(bytes)];
+    Shelve(block, ClassOf(bytes));
 }
 
 void BlockRecycler::Restock() {
     for (size_t shelf = 0; shelf < ClassCount; ++shelf) {
+        const size_t stock = StockFor(shelf);
         size_t waiting = 0;
-        for (const FreeBlock* block = shelves[shelf]; block && waiting < StockedBlocks; block = block->next)
+        for (const FreeBlock* block = shelves[shelf]; block && waiting < stock; block = block->next)
             ++waiting;
-        const size_t size = ClassSize(shelf);
-        for (; waiting < StockedBlocks; ++waiting)
-            Release(::operator new(size), size);
+        for (; waiting < stock; ++waiting)
+            Shelve(::operator new(ClassSize(shelf)), shelf);
     }
 }
 

@@ -17,8 +17,9 @@ namespace BlockRecycler {
 void* Allocate(size_t bytes);
 /// Takes back a block from Allocate, given the same size.
 void Release(void* block, size_t bytes) noexcept;
-/// Tops every class up to a few waiting blocks. Called as a scene has loaded, so that the first objects of a size
-/// that play makes (a routine, a tween or an effect's parts more at once than the load made) find their room.
+/// Tops every class up to a few waiting blocks, and more for a class of which many are in use. Called as a scene has
+/// loaded, so that the first objects of a size that play makes (a routine, a tween or an effect's parts more at once
+/// than the load made) find their room.
 void Restock();
 
 } // namespace BlockRecycler

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "engine/core/block_recycler.h"
 #include "support/allocation_counter.h"
@@ -27,6 +28,26 @@ TEST(BlockRecycler, AfterARestockTheFirstBlocksOfEverySizeKeptCostTheHeapNothing
     void* large = BlockRecycler::Allocate(2049);
     BlockRecycler::Release(large, 2049);
     EXPECT_EQ(counted.Count(), 1) << "a block larger than those kept comes from the heap";
+}
+
+// A level that holds many objects of a size makes many more of them in play than a few: a train of many wagons
+// starts a routine for each as one more joins.
+TEST(BlockRecycler, ARestockLeavesRoomInProportionToTheBlocksOfAClassInUse) {
+    constexpr size_t Size = 700;
+    constexpr size_t InUse = 1600;
+    constexpr size_t MadeInPlay = 150;
+    std::vector<void*> held(InUse + MadeInPlay);
+    for (size_t i = 0; i < InUse; ++i)
+        held[i] = BlockRecycler::Allocate(Size);
+    BlockRecycler::Restock();
+    {
+        testing::CountedAllocations counted;
+        for (size_t i = InUse; i < held.size(); ++i)
+            held[i] = BlockRecycler::Allocate(Size);
+        EXPECT_EQ(counted.Count(), 0);
+    }
+    for (void* block : held)
+        BlockRecycler::Release(block, Size);
 }
 
 TEST(BlockRecycler, SizesOfOneClassShareTheirBlocksAndOthersDoNot) {
