@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "games/sabrik/harvestable.h"
-#include "games/sabrik/pre_ending_bonuses_track_block.h"
-#include "games/sabrik/queue_car.h"
+#include "games/sabrik/track/harvestable.h"
+#include "games/sabrik/track/pre_ending_bonuses_track_block.h"
+#include "games/sabrik/train/queue_car.h"
 #include "support/engine_test.h"
 
 namespace octolane {

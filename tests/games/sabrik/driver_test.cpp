@@ -7,10 +7,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "flow/counters/int_counter.h"
-#include "games/sabrik/game.h"
-#include "games/sabrik/game_run.h"
-#include "games/sabrik/harvestable.h"
-#include "games/sabrik/queueable_car.h"
+#include "games/sabrik/run/game.h"
+#include "games/sabrik/run/game_run.h"
+#include "games/sabrik/track/harvestable.h"
+#include "games/sabrik/train/queueable_car.h"
 #include "support/game_driver.h"
 
 namespace octolane::testing {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "games/sabrik/harvestable.h"
-#include "games/sabrik/pre_ending_bonuses_track_block.h"
-#include "games/sabrik/queue_car.h"
+#include "games/sabrik/track/harvestable.h"
+#include "games/sabrik/track/pre_ending_bonuses_track_block.h"
+#include "games/sabrik/train/queue_car.h"
 #include "sabrik_fixture.h"
 #include "tracks/building/track.h"
 #include "tracks/ghosts/ghost_recorder_based_on_distance.h"

@@ -10,9 +10,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "flow/state/game_state_machine.h"
-#include "games/sabrik/game.h"
-#include "games/sabrik/level_flow.h"
-#include "games/sabrik/queueable_car.h"
+#include "games/sabrik/run/game.h"
+#include "games/sabrik/run/level_flow.h"
+#include "games/sabrik/train/queueable_car.h"
 #include "support/engine_test.h"
 
 namespace octolane::testing {

@@ -1,11 +1,11 @@
-#include "games/sabrik/game.h"
+#include "games/sabrik/run/game.h"
 
 #include <algorithm>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/scene/mesh_filter.h"
-#include "games/sabrik/harvestable.h"
-#include "games/sabrik/queueable_car.h"
+#include "games/sabrik/track/harvestable.h"
+#include "games/sabrik/train/queueable_car.h"
 
 namespace octolane {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/sabrik/player_head_yaw_pivot.h"
+#include "games/sabrik/train/player_head_yaw_pivot.h"
 
 namespace octolane {
 

@@ -1,4 +1,4 @@
-#include "games/pondrel/crew_member.h"
+#include "games/pondrel/raft/crew_member.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/maths/math_util.h"
-#include "games/pondrel/game.h"
-#include "games/pondrel/player_boat.h"
-#include "games/pondrel/raft_piece_collider.h"
+#include "games/pondrel/raft/player_boat.h"
+#include "games/pondrel/raft/raft_piece_collider.h"
+#include "games/pondrel/run/game.h"
 #include "tween/motion/jump_coroutine.h"
 
 namespace octolane {

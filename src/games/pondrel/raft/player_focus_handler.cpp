@@ -1,10 +1,10 @@
-#include "games/pondrel/player_focus_handler.h"
+#include "games/pondrel/raft/player_focus_handler.h"
 
 #include <algorithm>
 
 #include "engine/math/mathf.h"
 #include "foundation/vectors/vector3_util.h"
-#include "games/pondrel/player_boat.h"
+#include "games/pondrel/raft/player_boat.h"
 #include "tracks/cameras/camera_target_group.h"
 
 namespace octolane {

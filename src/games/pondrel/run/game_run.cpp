@@ -1,4 +1,4 @@
-#include "games/pondrel/game_run.h"
+#include "games/pondrel/run/game_run.h"
 
 namespace octolane {
 

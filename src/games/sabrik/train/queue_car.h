@@ -4,7 +4,7 @@
 #include "engine/core/routine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "games/sabrik/queueable_car.h"
+#include "games/sabrik/train/queueable_car.h"
 
 namespace octolane {
 

@@ -1,4 +1,4 @@
-#include "games/sabrik/queue_car.h"
+#include "games/sabrik/train/queue_car.h"
 
 #include "app/routines/coroutine_util.h"
 #include "engine/math/mathf.h"

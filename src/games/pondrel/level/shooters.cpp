@@ -1,11 +1,11 @@
-#include "games/pondrel/shooters.h"
+#include "games/pondrel/level/shooters.h"
 
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/math/vector2.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "games/pondrel/shoot.h"
+#include "games/pondrel/level/shoot.h"
 
 namespace octolane {
 namespace {

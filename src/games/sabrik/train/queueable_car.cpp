@@ -1,11 +1,11 @@
-#include "games/sabrik/queueable_car.h"
+#include "games/sabrik/train/queueable_car.h"
 
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 #include "foundation/scene/transform_editing.h"
-#include "games/sabrik/game.h"
-#include "games/sabrik/harvestable.h"
-#include "games/sabrik/queue_car.h"
+#include "games/sabrik/run/game.h"
+#include "games/sabrik/track/harvestable.h"
+#include "games/sabrik/train/queue_car.h"
 #include "tracks/ghosts/ghost_recorder_based_on_distance.h"
 
 namespace octolane {

@@ -1,4 +1,4 @@
-#include "games/sabrik/actions.h"
+#include "games/sabrik/track/actions.h"
 
 #include "tween/motion/motion_rotate.h"
 

@@ -1,4 +1,4 @@
-#include "games/pondrel/level_flow.h"
+#include "games/pondrel/run/level_flow.h"
 
 namespace octolane {
 

@@ -1,4 +1,4 @@
-#include "games/pondrel/raft_piece_collider.h"
+#include "games/pondrel/raft/raft_piece_collider.h"
 
 #include <algorithm>
 
@@ -10,10 +10,10 @@
 #include "flow/state/run_end.h"
 #include "foundation/random/random_sources.h"
 #include "foundation/vectors/vector3_util.h"
-#include "games/pondrel/crew_member.h"
-#include "games/pondrel/game.h"
-#include "games/pondrel/player_boat.h"
-#include "games/pondrel/raft_piece.h"
+#include "games/pondrel/raft/crew_member.h"
+#include "games/pondrel/raft/player_boat.h"
+#include "games/pondrel/raft/raft_piece.h"
+#include "games/pondrel/run/game.h"
 
 namespace octolane {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/sabrik/game_run.h"
+#include "games/sabrik/run/game_run.h"
 
 namespace octolane {
 

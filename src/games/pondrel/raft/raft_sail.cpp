@@ -1,4 +1,4 @@
-#include "games/pondrel/raft_sail.h"
+#include "games/pondrel/raft/raft_sail.h"
 
 namespace octolane {
 

@@ -1,4 +1,4 @@
-#include "games/sabrik/harvestable.h"
+#include "games/sabrik/track/harvestable.h"
 
 #include "engine/math/quaternion.h"
 #include "engine/math/random.h"

@@ -1,4 +1,4 @@
-#include "games/pondrel/game.h"
+#include "games/pondrel/run/game.h"
 
 namespace octolane {
 

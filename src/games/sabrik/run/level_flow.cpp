@@ -1,4 +1,4 @@
-#include "games/sabrik/level_flow.h"
+#include "games/sabrik/run/level_flow.h"
 
 namespace octolane {
 

@@ -1,4 +1,4 @@
-#include "games/sabrik/camera_noise_from_vehicle_speed.h"
+#include "games/sabrik/train/camera_noise_from_vehicle_speed.h"
 
 #include "flow/state/game_state_machine.h"
 

@@ -1,13 +1,13 @@
-#include "games/pondrel/player_boat.h"
+#include "games/pondrel/raft/player_boat.h"
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "flow/state/run_end.h"
-#include "games/pondrel/crew_member.h"
-#include "games/pondrel/finish_island.h"
-#include "games/pondrel/raft_piece_collider.h"
+#include "games/pondrel/level/finish_island.h"
+#include "games/pondrel/raft/crew_member.h"
+#include "games/pondrel/raft/raft_piece_collider.h"
 #include "physics/queries/collision_extensions.h"
 
 namespace octolane {

@@ -1,14 +1,14 @@
-#include "games/sabrik/head_car_collision_handler.h"
+#include "games/sabrik/train/head_car_collision_handler.h"
 
 #include "engine/scene/world.h"
 #include "flow/state/game_state_machine.h"
 #include "foundation/random/random_sources.h"
-#include "games/sabrik/actions.h"
-#include "games/sabrik/finish_zone.h"
-#include "games/sabrik/game.h"
-#include "games/sabrik/harvestable.h"
-#include "games/sabrik/queue_car.h"
-#include "games/sabrik/vehicle_acceleration_icm.h"
+#include "games/sabrik/run/game.h"
+#include "games/sabrik/track/actions.h"
+#include "games/sabrik/track/finish_zone.h"
+#include "games/sabrik/track/harvestable.h"
+#include "games/sabrik/train/queue_car.h"
+#include "games/sabrik/train/vehicle_acceleration_icm.h"
 
 namespace octolane {
 

@@ -1,4 +1,4 @@
-#include "games/pondrel/reward_sequence.h"
+#include "games/pondrel/run/reward_sequence.h"
 
 #include <vector>
 
@@ -8,11 +8,11 @@
 #include "engine/tweening/transform_shortcuts.h"
 #include "foundation/random/random_sources.h"
 #include "foundation/vectors/vector3_util.h"
-#include "games/pondrel/crew_member.h"
-#include "games/pondrel/finish_island.h"
-#include "games/pondrel/game_run.h"
-#include "games/pondrel/player_boat.h"
-#include "games/pondrel/raft_piece_collider.h"
+#include "games/pondrel/level/finish_island.h"
+#include "games/pondrel/raft/crew_member.h"
+#include "games/pondrel/raft/player_boat.h"
+#include "games/pondrel/raft/raft_piece_collider.h"
+#include "games/pondrel/run/game_run.h"
 
 namespace octolane {
 namespace {

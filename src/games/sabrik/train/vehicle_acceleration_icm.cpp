@@ -1,4 +1,4 @@
-#include "games/sabrik/vehicle_acceleration_icm.h"
+#include "games/sabrik/train/vehicle_acceleration_icm.h"
 
 #include "flow/state/run_end.h"
 

@@ -1,4 +1,4 @@
-#include "games/pondrel/raft_piece.h"
+#include "games/pondrel/raft/raft_piece.h"
 
 #include <array>
 #include <limits>
@@ -13,10 +13,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tweening/transform_shortcuts.h"
-#include "games/pondrel/crew_member.h"
-#include "games/pondrel/game.h"
-#include "games/pondrel/player_boat.h"
-#include "games/pondrel/raft_piece_collider.h"
+#include "games/pondrel/raft/crew_member.h"
+#include "games/pondrel/raft/player_boat.h"
+#include "games/pondrel/raft/raft_piece_collider.h"
+#include "games/pondrel/run/game.h"
 #include "tracks/following/smooth_follow_rigidbody.h"
 #include "tween/extensions/rotation_tweens.h"
 

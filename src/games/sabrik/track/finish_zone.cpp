@@ -1,4 +1,4 @@
-#include "games/sabrik/finish_zone.h"
+#include "games/sabrik/track/finish_zone.h"
 
 namespace octolane {
 

@@ -1,4 +1,4 @@
-#include "games/sabrik/game_run_reward_sequence.h"
+#include "games/sabrik/run/game_run_reward_sequence.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,11 +8,11 @@
 #include "foundation/random/random_sources.h"
 #include "foundation/scene/game_object_extensions.h"
 #include "foundation/vectors/vector3_util.h"
-#include "games/sabrik/finish_zone.h"
-#include "games/sabrik/game.h"
-#include "games/sabrik/game_run.h"
-#include "games/sabrik/harvestable.h"
-#include "games/sabrik/queueable_car.h"
+#include "games/sabrik/run/game.h"
+#include "games/sabrik/run/game_run.h"
+#include "games/sabrik/track/finish_zone.h"
+#include "games/sabrik/track/harvestable.h"
+#include "games/sabrik/train/queueable_car.h"
 
 namespace octolane {
 

@@ -1,4 +1,4 @@
-#include "games/pondrel/shoot.h"
+#include "games/pondrel/level/shoot.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"

@@ -1,4 +1,4 @@
-#include "games/pondrel/finish_island.h"
+#include "games/pondrel/level/finish_island.h"
 
 namespace octolane {
 
