@@ -23,7 +23,7 @@ constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too li
 /// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
 /// and a listed game that reaches zero fails, so that the list stays true.
 const std::map<std::string, std::string> KnownToAllocate = {
-    {"sabrik", "routines and tweens: the first of a size; physics: the catching up of colliders that moved"},
+    {"sabrik", "physics: the catching up of colliders that moved"},
 };
 
 /// Plays a game's busiest level by the plain driving policy of the benchmarks.
