@@ -238,13 +238,20 @@ Texture2D* ParticleSystemRenderer::Picture() {
 
 void ParticleSystemRenderer::OnDestroy() {
     Renderer::OnDestroy();
-    if (quads) defaults->spareMeshes.push_back(quads);
-    quads = nullptr;
+    GiveBackMesh();
 }
 
 // A renderer that never woke hears no OnDestroy; its mesh, made as it was created, goes back all the same.
-ParticleSystemRenderer::~ParticleSystemRenderer() {
-    if (quads) defaults->spareMeshes.push_back(quads);
+ParticleSystemRenderer::~ParticleSystemRenderer() { GiveBackMesh(); }
+
+// A spare keeps its room but not its GPU copy: which spare the next renderer takes, and whether that one draws,
+// changes from one level load to the next, so spares that kept their copies would hold ever more of them.
+void ParticleSystemRenderer::GiveBackMesh() {
+    if (Mesh* mesh = quads.Get()) {
+        mesh->ReleaseGpu();
+        defaults->spareMeshes.push_back(quads);
+    }
+    quads = nullptr;
 }
 
 } // namespace engine

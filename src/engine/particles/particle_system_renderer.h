@@ -38,6 +38,7 @@ private:
     ParticleSystem* System() const;
     /// Takes a mesh, a spare one when there is one, with room for the most particles of the system.
     void MakeRoom();
+    void GiveBackMesh();
 
     Ref<Mesh> quads;
 };

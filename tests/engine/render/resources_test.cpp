@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
 #include "engine/render/pipeline/graphics.h"
 #include "engine/render/primitives/primitives.h"
 #include "engine/render/render_fixture.h"
@@ -178,6 +180,48 @@ TEST_F(RenderResources, DestroyedMeshesAndTexturesGiveTheirGpuObjectsBack) {
     EXPECT_GT(Graphics::LiveGpuObjects(), before);
     Destroy(mesh);
     Destroy(texture);
+    Step(2);
+    EXPECT_EQ(Graphics::LiveGpuObjects(), before);
+}
+
+TEST_F(RenderResources, AMeshReleasedFromTheGpuGivesItsObjectsBackAndIsMadeAgainByItsNextDraw) {
+    MakeCamera({0, 0, -4}, Vector3::Zero());
+    Material& material = Material::Create("Standard");
+    Mesh& mesh = Mesh::Create("Kept aside");
+    Primitives::Sphere(mesh);
+    Step();
+    const int before = Graphics::LiveGpuObjects();
+    Graphics::DrawMesh(mesh, Matrix4x4::Identity(), material);
+    Step();
+    const int drawn = Graphics::LiveGpuObjects();
+    const int triangles = Graphics::Stats().triangles;
+    ASSERT_GT(drawn, before);
+    mesh.ReleaseGpu();
+    EXPECT_EQ(Graphics::LiveGpuObjects(), before);
+    Graphics::DrawMesh(mesh, Matrix4x4::Identity(), material);
+    Step();
+    EXPECT_EQ(Graphics::LiveGpuObjects(), drawn);
+    EXPECT_EQ(Graphics::Stats().triangles, triangles) << "drawn in full again";
+}
+
+// The meshes of effects that are gone wait for the next effects; which of them a later one takes, and whether that
+// one is ever seen, changes from load to load, so a waiting mesh that kept its GPU copy would hold more and more.
+TEST_F(RenderResources, AParticleEffectThatIsGoneLeavesNoGpuObjectsBehind) {
+    MakeCamera({0, 0, -10}, Vector3::Zero());
+    SceneObject& effect = SceneObject::Create("Sparks");
+    effect.SetActive(false);
+    ParticleSystem& system = effect.AddComponent<ParticleSystem>();
+    system.Main().playOnAwake = false;
+    system.Main().startLifetime = 10.0f;
+    system.Main().startSpeed = 0.0f;
+    effect.AddComponent<ParticleSystemRenderer>(); // makes the picture that every effect shares, and keeps
+    Step();
+    const int before = Graphics::LiveGpuObjects();
+    effect.SetActive(true);
+    system.Emit(20);
+    Step();
+    ASSERT_GT(Graphics::LiveGpuObjects(), before);
+    Destroy(effect);
     Step(2);
     EXPECT_EQ(Graphics::LiveGpuObjects(), before);
 }

@@ -10,10 +10,18 @@ namespace engine {
 
 REFLECT(Mesh, Asset) {}
 
-Mesh::~Mesh() {
+Mesh::~Mesh() { ReleaseGpu(); }
+
+void Mesh::ReleaseGpu() {
     gpu::FreeVertexArray(gpu.vertexArray, gpu.context);
     gpu::FreeBuffer(gpu.vertexBuffer, gpu.context);
     gpu::FreeBuffer(gpu.indexBuffer, gpu.context);
+    gpu.version = gpu.vertexVersion = 0;
+    gpu.vertexCapacity = gpu.indexCapacity = 0;
+    gpu.valid = false;
+    // Cleared, not freed, so that the next upload allocates nothing.
+    gpu.submeshStart.clear();
+    gpu.submeshCount.clear();
 }
 
 Mesh& Mesh::Create(std::string_view name) {

@@ -88,6 +88,8 @@ public:
         bool valid = false;            ///< Whether the arrays were consistent when uploaded.
     };
     GpuBuffers& Gpu() { return gpu; }
+    /// Frees the GPU's copy, which the next draw makes again: for a mesh kept aside with its room for a later owner.
+    void ReleaseGpu();
 
 private:
     void Changed() { ++version, ++vertexVersion; }
