@@ -57,7 +57,6 @@ public:
     void BindTarget(uint32_t framebuffer, const RectInt& viewport);
     void Clear(bool color, bool depth, Color clearColor);
     void SetPass(const PassSetup& pass);
-    const PassSetup& Pass() const { return pass; }
     /// Draws a fullscreen sky gradient from the material's _SkyColor, _HorizonColor and _GroundColor.
     void DrawSky(Material& sky);
 

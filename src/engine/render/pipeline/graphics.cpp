@@ -64,18 +64,7 @@ void Graphics::RemoveOverlay(int id) {
     std::erase_if(overlays, [id](const FrameState::Overlay& overlay) { return overlay.id == id; });
 }
 
-void Graphics::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection, bool depthTest) {
-    GlRenderer* gl = FrameState::Get().Gpu();
-    if (!gl) return;
-    PassSetup pass = gl->Pass();
-    pass.view = view;
-    pass.projection = projection;
-    pass.depthTest = depthTest;
-    gl->SetPass(pass);
-}
-
 const RenderStats& Graphics::Stats() { return FrameState::Get().stats; }
-const RenderStats& Graphics::FrameStats() { return FrameState::Get().frame; }
 int Graphics::LiveGpuObjects() { return gpu::LiveObjects(); }
 void Graphics::Finish() {
     if (GlRenderer* gl = FrameState::Get().Gpu()) gl->Finish();

@@ -24,8 +24,6 @@ enum class GraphicsMode {
 class Graphics {
 public:
     static GraphicsMode Mode();
-    /// The GPU's own name for itself; empty without graphics.
-    static const char* DeviceName();
 
     /// Draws the mesh in this frame, for every camera whose culling mask holds the layer, as if a renderer held it.
     /// Blended meshes of one queue are drawn by sortingOrder first, then far to near.
@@ -45,13 +43,9 @@ public:
     /// viewer ignored) with no depth test, as canvases want. Lower orders draw first. Returns an id for removal.
     static int AddOverlay(int order, std::function<void()> draw);
     static void RemoveOverlay(int id);
-    /// The view and projection that DrawMeshNow uses until the pass ends; without the depth test, what it draws
-    /// covers the level whatever its depth, as a canvas in front of a camera does.
-    static void SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection, bool depthTest = true);
 
-    /// Counters of the last frame drawn; FrameStats counts the frame under way.
+    /// Counters of the last frame drawn.
     static const RenderStats& Stats();
-    static const RenderStats& FrameStats();
     /// GPU objects alive now: buffers, textures, programs, framebuffers.
     static int LiveGpuObjects();
 

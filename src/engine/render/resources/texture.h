@@ -58,7 +58,6 @@ public:
     void Resize(int width, int height);
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
-    const Bitmap& Pixels() const { return image; }
     void SetPixels(const Bitmap& pixels);
     void SetPixels32(std::span<const Color32> pixels);
     /// Uploads the pixels to the GPU.

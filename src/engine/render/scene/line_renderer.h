@@ -19,7 +19,6 @@ public:
     Vector3 GetPosition(int index) const { return positions.at(static_cast<size_t>(index)); }
     void SetPosition(int index, Vector3 position);
     void SetPositions(std::span<const Vector3> values);
-    const std::vector<Vector3>& Positions() const { return positions; }
 
     float StartWidth() const { return startWidth; }
     float EndWidth() const { return endWidth; }

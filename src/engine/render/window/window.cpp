@@ -32,7 +32,6 @@ struct WindowState {
     bool open = false;
     Vector2Int size{540, 960};
     Vector2Int drawable{540, 960};
-    std::string device;
     std::vector<SDL_FingerID> fingers; ///< By small id; -1 where free.
 };
 
@@ -192,8 +191,6 @@ bool Window::Open(const WindowOptions& options) {
         Log::Error("The window could not be made again with multisampling");
         return false;
     }
-    renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    state.device = renderer ? renderer : "";
     SDL_GL_SetSwapInterval(options.mode == WindowMode::Desktop ? 1 : 0);
     GpuContext::Began(software);
     ReadSizes();
@@ -299,8 +296,6 @@ void Window::SetSize(int width, int height) {
     // The offscreen driver keeps the drawable at what it was asked for.
     if (state.mode == WindowMode::Offscreen) state.drawable = state.size = {width, height};
 }
-
-const char* Graphics::DeviceName() { return state.device.c_str(); }
 
 GraphicsMode Graphics::Mode() {
     if (!GpuContext::Current()) return GraphicsMode::None;
