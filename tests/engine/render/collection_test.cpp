@@ -12,7 +12,7 @@ namespace {
 
 class Collection : public RenderTest {
 protected:
-    CasterOrder order;
+    KeptOrder order{KeptOrder::List::Casters};
 
     /// Boxes in a row along x, each of a mesh of its own (they grow taller one by one), with the colour given.
     std::vector<MeshRenderer*> MakeRowOfMeshes(int count, Vector3 first, float step, Vector3 size, Color color) {
@@ -242,7 +242,7 @@ TEST_F(Collection, CastersOfOneMeshLieTogetherAndAreSortedAgainWhenOneChangesIts
         casters.reserve(items.size());
         for (const DrawItem& item : items)
             casters.push_back(&item);
-        order.Sort(casters);
+        order.SortCasters(casters);
         return casters;
     };
     // Whether each mesh's casters lie in one run.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -41,6 +42,9 @@ struct DrawItem {
     int stillMember = -1;             ///< Its place in that batch.
     int queue = 0;                    ///< The material's render queue, filled in by culling.
     bool transparent = false;         ///< Blended and sorted back to front; filled in by culling.
+    /// Its places in the last opaque and the last caster order of a pass, where the next sort starts from: a hint,
+    /// which the sort checks, so that it may change while the item is read as const.
+    mutable std::array<int, 2> sortedAt{-1, -1};
 };
 
 /// What a camera collects in one pass: the items of every renderer in the layers it sees, either kept from frame to

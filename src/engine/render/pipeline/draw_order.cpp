@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/draw_order.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
@@ -32,21 +33,94 @@ void WriteBack(const std::vector<SortedDraw>& sorted, std::vector<const DrawItem
 
 } // namespace
 
-void SortOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition, std::vector<SortedDraw>& out) {
-    out.clear();
+namespace {
+
+/// Moves that an insertion sort may make, for each entry, before a full sort takes over: beyond a few, the order
+/// given was too far from the one wanted to be worth keeping.
+constexpr size_t MovesPerEntry = 8;
+
+/// Sorts entries that are mostly in order by insertion; false, leaving them unsorted, when that takes more moves than
+/// the budget.
+template <class Less>
+bool InsertInOrder(std::vector<SortedDraw>& entries, Less less, size_t budget) {
+    size_t moves = 0;
+    for (size_t i = 1; i < entries.size(); ++i) {
+        if (!less(entries[i], entries[i - 1])) continue;
+        const SortedDraw moving = entries[i];
+        size_t at = i;
+        do {
+            entries[at] = entries[at - 1];
+            --at;
+        } while (at > 0 && less(moving, entries[at - 1]));
+        entries[at] = moving;
+        moves += i - at;
+        if (moves > budget) return false;
+    }
+    return true;
+}
+
+bool OpaqueBefore(const SortedDraw& a, const SortedDraw& b) {
+    if (a.major != b.major) return a.major < b.major;
+    if (a.minor != b.minor) return a.minor < b.minor;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.sequence < b.sequence;
+}
+
+bool CasterBefore(const SortedDraw& a, const SortedDraw& b) {
+    if (a.major != b.major) return a.major < b.major;
+    return a.sequence < b.sequence;
+}
+
+} // namespace
+
+KeptOrder::KeptOrder(List which) : list(static_cast<size_t>(which)) {
+    for (auto* room : {&entries, &placed, &fresh})
+        room->reserve(DrawList::ExpectedItems);
+    last.reserve(DrawList::ExpectedItems);
+}
+
+void KeptOrder::SortOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {
+    entries.clear();
     for (const DrawItem* item : items) {
         // Items without a block first, and among them those that receive shadows.
         uint64_t flags = (item->block ? 2u : 0u) | (item->receiveShadows ? 0u : 1u);
-        out.push_back({Unsigned(item->queue) << 32 | (IsGround(*item) ? GroundBit : 0) | SlotOf(item->material),
-                       MeshKey(*item) | flags, SquaredDistance(*item, cameraPosition), item->sequence, item});
+        entries.push_back({Unsigned(item->queue) << 32 | (IsGround(*item) ? GroundBit : 0) | SlotOf(item->material),
+                           MeshKey(*item) | flags, SquaredDistance(*item, cameraPosition), item->sequence, item});
     }
-    std::sort(out.begin(), out.end(), [](const SortedDraw& a, const SortedDraw& b) {
-        if (a.major != b.major) return a.major < b.major;
-        if (a.minor != b.minor) return a.minor < b.minor;
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.sequence < b.sequence;
-    });
-    WriteBack(out, items);
+    Sort(items, OpaqueBefore);
+}
+
+void KeptOrder::SortCasters(std::vector<const DrawItem*>& items) {
+    entries.clear();
+    for (const DrawItem* item : items)
+        entries.push_back({MeshKey(*item), 0, 0, item->sequence, item});
+    Sort(items, CasterBefore);
+}
+
+template <class Less>
+void KeptOrder::Sort(std::vector<const DrawItem*>& items, Less less) {
+    placed.assign(last.size(), {});
+    fresh.clear();
+    for (const SortedDraw& entry : entries) {
+        const int at = entry.item->sortedAt[list];
+        // The place may be another sort's, or left by an item gone; and an item given twice is placed once.
+        if (at >= 0 && static_cast<size_t>(at) < last.size() && last[static_cast<size_t>(at)] == entry.item &&
+            !placed[static_cast<size_t>(at)].item)
+            placed[static_cast<size_t>(at)] = entry;
+        else
+            fresh.push_back(entry);
+    }
+    std::erase_if(placed, [](const SortedDraw& entry) { return !entry.item; });
+    if (!InsertInOrder(placed, less, placed.size() * MovesPerEntry)) std::sort(placed.begin(), placed.end(), less);
+    std::sort(fresh.begin(), fresh.end(), less);
+    entries.clear();
+    std::merge(placed.begin(), placed.end(), fresh.begin(), fresh.end(), std::back_inserter(entries), less);
+    last.clear();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        items[i] = entries[i].item;
+        items[i]->sortedAt[list] = static_cast<int>(i);
+        last.push_back(items[i]);
+    }
 }
 
 void SortTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition, std::vector<SortedDraw>& out) {
@@ -60,39 +134,6 @@ void SortTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraP
         return a.sequence < b.sequence;
     });
     WriteBack(out, items);
-}
-
-bool CasterOrder::SameAsLast(const std::vector<const DrawItem*>& items) const {
-    if (items.size() != lastGiven.size()) return false;
-    for (size_t i = 0; i < items.size(); ++i)
-        if (!(lastGiven[i] == Given{items[i], items[i]->mesh, items[i]->submesh})) return false;
-    return true;
-}
-
-CasterOrder::CasterOrder() {
-    lastGiven.reserve(DrawList::ExpectedItems);
-    lastSorted.reserve(DrawList::ExpectedItems);
-    records.reserve(DrawList::ExpectedItems);
-}
-
-void CasterOrder::Sort(std::vector<const DrawItem*>& items) {
-    if (SameAsLast(items)) {
-        std::copy(lastSorted.begin(), lastSorted.end(), items.begin());
-        return;
-    }
-    lastGiven.clear();
-    records.clear();
-    for (size_t i = 0; i < items.size(); ++i) {
-        lastGiven.push_back({items[i], items[i]->mesh, items[i]->submesh});
-        records.push_back({MeshKey(*items[i]), static_cast<uint32_t>(i)});
-    }
-    // Casters of one mesh draw the same depth in any order, so ties need no rule of their own: the order they end in
-    // still follows from the order given alone.
-    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.mesh < b.mesh; });
-    lastSorted.clear();
-    for (const Record& record : records)
-        lastSorted.push_back(lastGiven[record.at].item);
-    std::copy(lastSorted.begin(), lastSorted.end(), items.begin());
 }
 
 bool IsGround(const DrawItem& item) {

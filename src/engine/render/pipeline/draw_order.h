@@ -18,42 +18,39 @@ struct SortedDraw {
     const DrawItem* item = nullptr;
 };
 
-// Each sorts the items in place, through a scratch list that keeps its room from frame to frame.
-
-/// Opaque items by queue, material, mesh, submesh and flags, so that what can share a draw lies together; inside
-/// that, near first, so that the depth test spares far pixels. The ground comes last in its queue: whatever stands
-/// on it hides it, and is then shaded first.
-void SortOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition, std::vector<SortedDraw>& scratch);
-/// Blended items by queue and sorting order, then far to near.
-void SortTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition,
-                     std::vector<SortedDraw>& scratch);
-/// Puts shadow casters in order of mesh and submesh, which is all that a depth draw depends on. A frame's casters are
-/// mostly the last frame's, given in the same order: their order is then taken again without a sort.
-class CasterOrder {
+/// A sort of a pass's items that starts from the order in which the same items came out of its last sort. Most items
+/// of a frame are the last frame's, and their keys change little from one frame to the next: they are put back in
+/// their last order, which then needs few moves, and only the items new to the sort are sorted in full and merged in.
+/// The result is the one a sort from scratch gives; each item keeps its last place, a hint that is checked before use.
+class KeptOrder {
 public:
-    CasterOrder();
+    /// Which of an item's last places the sort reads and writes: an item may be in one opaque and one caster list.
+    enum class List { Opaque, Casters };
 
-    void Sort(std::vector<const DrawItem*>& items);
+    explicit KeptOrder(List list);
+
+    /// Opaque items by queue, material, mesh, submesh and flags, so that what can share a draw lies together; inside
+    /// that, near first, so that the depth test spares far pixels. The ground comes last in its queue: whatever
+    /// stands on it hides it, and is then shaded first.
+    void SortOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition);
+    /// Shadow casters in order of mesh and submesh, which is all that a depth draw depends on.
+    void SortCasters(std::vector<const DrawItem*>& items);
 
 private:
-    /// What the order of one caster depends on.
-    struct Given {
-        const DrawItem* item = nullptr;
-        const Mesh* mesh = nullptr;
-        int submesh = 0;
-        bool operator==(const Given&) const = default;
-    };
-    struct Record {
-        uint64_t mesh = 0;
-        uint32_t at = 0; ///< Its place among the casters given.
-    };
+    template <class Less>
+    void Sort(std::vector<const DrawItem*>& items, Less less);
 
-    bool SameAsLast(const std::vector<const DrawItem*>& items) const;
-
-    std::vector<Given> lastGiven;
-    std::vector<const DrawItem*> lastSorted;
-    std::vector<Record> records;
+    size_t list = 0;
+    std::vector<const DrawItem*> last; ///< The last sort's result.
+    std::vector<SortedDraw> entries;
+    std::vector<SortedDraw> placed; ///< The items that were in the last sort, at their places there.
+    std::vector<SortedDraw> fresh;  ///< The items that were not.
 };
+
+/// Blended items by queue and sorting order, then far to near, in place, through a scratch list that keeps its room
+/// from frame to frame.
+void SortTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition,
+                     std::vector<SortedDraw>& scratch);
 
 /// Whether the item lies flat under more than any one view takes in: the ground, which draws on its own and last.
 bool IsGround(const DrawItem& item);

@@ -305,7 +305,7 @@ void FrameState::RenderCamera(Camera& camera) {
         case CameraClearFlags::Nothing: break;
         }
     }
-    DrawOpaque(opaque, pass.cameraPosition);
+    DrawOpaque(opaque, opaqueOrders[depth - 1], pass.cameraPosition);
     // After the opaque things, so that the sky is shaded only where nothing covers it.
     if (camera.ClearFlags() == CameraClearFlags::Skybox) {
         Material* sky = RenderSettings::Get().skybox.Get();
@@ -330,10 +330,12 @@ void FrameState::AddPassDepth() {
     lists.push_back(std::make_unique<DrawList>());
     for (auto* pass : {&visibleLists, &opaqueLists, &transparentLists, &casterLists})
         pass->emplace_back().reserve(DrawList::ExpectedItems);
+    opaqueOrders.emplace_back(KeptOrder::List::Opaque);
+    casterOrders.emplace_back(KeptOrder::List::Casters);
 }
 
-void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {
-    SortOpaque(items, cameraPosition, sortScratch);
+void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, KeptOrder& order, const Vector3& cameraPosition) {
+    order.SortOpaque(items, cameraPosition);
     GlRenderer* gl = Gpu();
     for (size_t start = 0; start < items.size();) {
         size_t end = start + 1;

@@ -111,7 +111,7 @@ private:
     void Cull(const Camera& camera, DrawList& list, std::vector<const DrawItem*>& visible);
     /// Draws the sun's shadow map for what the camera sees (shadow_pass.cpp).
     void DrawShadows(Camera& camera, Light& sun, const std::vector<const DrawItem*>& visible);
-    void DrawOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition);
+    void DrawOpaque(std::vector<const DrawItem*>& items, KeptOrder& order, const Vector3& cameraPosition);
     void DrawTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition);
     /// Counts one draw of the batch, and its triangles, in the frame's counters.
     void CountDraw(std::span<const DrawItem* const> batch);
@@ -127,7 +127,8 @@ private:
     std::deque<std::vector<const DrawItem*>> visibleLists, opaqueLists, transparentLists, casterLists;
     std::vector<Camera*> cameraScratch;
     std::vector<SortedDraw> sortScratch;
-    CasterOrder casterOrder;
+    /// The orders of each depth of camera passes, kept from frame to frame.
+    std::deque<KeptOrder> opaqueOrders, casterOrders;
     Matrix4x4 shadowMatrix;
     bool shadowsReady = false;
 };
