@@ -49,38 +49,86 @@ TEST_F(DrawOrder, OpaquesOfABatchDrawNearFirstAndTheGroundLastOfItsQueue) {
     EXPECT_FALSE(IsGround(items[5]));
 }
 
-TEST_F(DrawOrder, AKeptOrderIsTheOrderOfAFreshSortWhileTheCameraMovesAndItemsComeGoAndChange) {
+TEST_F(DrawOrder, AKeptOrderIsTheOrderOfAFreshSortWhateverChangesBetweenFrames) {
     std::vector<Material*> materials;
     std::vector<Mesh*> meshes;
     for (int i = 0; i < 3; ++i) {
         materials.push_back(&Material::Create("Standard"));
         meshes.push_back(&Mesh::Create("Block"));
     }
-    // A grid of items, symmetric about x = 0 so that distances tie, of three meshes and three materials.
-    constexpr int Side = 16;
-    std::vector<DrawItem> items(Side * Side);
-    for (size_t i = 0; i < items.size(); ++i) {
-        items[i].material = materials[i % 3];
-        items[i].mesh = meshes[i / 3 % 3];
-        items[i].worldBounds = {{static_cast<float>(i % Side) * 4 - 30, 0, static_cast<float>(i / Side) * 4}, {1, 1, 1}};
-        items[i].sequence = i;
-        items[i].queue = 2000;
-    }
-    KeptOrder kept(KeptOrder::List::Opaque);
-    for (int frame = 0; frame < 40; ++frame) {
-        // The camera drives on, then turns back at once.
-        const Vector3 camera{0, 20, frame < 30 ? frame * 1.5f : 200.0f - frame * 3};
-        items[static_cast<size_t>(frame * 7) % items.size()].material = materials[static_cast<size_t>(frame) % 3];
+    /// A street of items of three meshes and three materials, a pass's camera above it, and what the pass is given.
+    struct Street {
+        std::vector<DrawItem> items;
         std::vector<const DrawItem*> given;
-        given.reserve(items.size());
-        for (size_t i = 0; i < items.size(); ++i)
-            if ((i + static_cast<size_t>(frame)) % 5 != 0) given.push_back(&items[i]);
-        // The same items come in another order from one frame to the next, as cells and moving items do.
-        std::rotate(given.begin(), given.begin() + frame % 11, given.end());
-        std::vector<const DrawItem*> fresh = given;
-        kept.SortOpaque(given, camera);
-        KeptOrder(KeptOrder::List::Opaque).SortOpaque(fresh, camera);
-        ASSERT_EQ(given, fresh) << "frame " << frame;
+        Vector3 camera{0, 20, 0};
+        std::vector<Material*> materials;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Street& street, int frame);
+    };
+    // Each changes the street before a frame's sorts, from the plain street and everything given in creation order.
+    const Case cases[] = {
+        {"the camera drives on", [](Street& street, int frame) { street.camera.z = static_cast<float>(frame) * 1.5f; }},
+        {"the camera turns back at once",
+         [](Street& street, int frame) { street.camera.z = frame < 10 ? 60.0f : -20.0f; }},
+        {"items come and go",
+         [](Street& street, int frame) {
+             std::erase_if(street.given, [&](const DrawItem* item) { return (item->sequence + frame) % 5 == 0; });
+         }},
+        {"the same items come in another order",
+         [](Street& street, int frame) {
+             std::rotate(street.given.begin(), street.given.begin() + frame % 11, street.given.end());
+         }},
+        {"keys change",
+         [](Street& street, int frame) {
+             DrawItem& item = street.items[static_cast<size_t>(frame) * 7 % street.items.size()];
+             item.material = street.materials[static_cast<size_t>(frame) % 3];
+             item.receiveShadows = !item.receiveShadows;
+             item.queue = frame % 2 == 0 ? 2000 : 2450;
+             item.worldBounds.center.y += 3;
+         }},
+        {"two passes take turns",
+         [](Street& street, int frame) {
+             std::erase_if(street.given, [&](const DrawItem* item) { return (item->sequence + frame) % 2 == 0; });
+         }},
+        {"an item is given twice",
+         [](Street& street, int frame) {
+             street.given.push_back(street.given[static_cast<size_t>(frame) * 13 % street.given.size()]);
+         }},
+    };
+    constexpr int Side = 16;
+    constexpr int Frames = 20;
+    for (const Case& each : cases) {
+        Street street;
+        street.materials = materials;
+        // A grid symmetric about x = 0, so that distances tie.
+        street.items.resize(Side * Side);
+        for (size_t i = 0; i < street.items.size(); ++i) {
+            DrawItem& item = street.items[i];
+            item.material = materials[i % 3];
+            item.mesh = meshes[i / 3 % 3];
+            item.worldBounds = {{static_cast<float>(i % Side) * 4 - 30, 0, static_cast<float>(i / Side) * 4},
+                                {1, 1, 1}};
+            item.sequence = i;
+            item.queue = 2000;
+        }
+        // One set of items is both opaque and casters, each kept in an order of its own.
+        KeptOrder opaque(KeptOrder::List::Opaque), casters(KeptOrder::List::Casters);
+        for (int frame = 0; frame < Frames; ++frame) {
+            street.given.clear();
+            for (const DrawItem& item : street.items)
+                street.given.push_back(&item);
+            each.change(street, frame);
+            std::vector<const DrawItem*> kept = street.given, fresh = street.given;
+            opaque.SortOpaque(kept, street.camera);
+            KeptOrder(KeptOrder::List::Opaque).SortOpaque(fresh, street.camera);
+            ASSERT_EQ(kept, fresh) << each.what << ", opaque, frame " << frame;
+            kept = fresh = street.given;
+            casters.SortCasters(kept);
+            KeptOrder(KeptOrder::List::Casters).SortCasters(fresh);
+            ASSERT_EQ(kept, fresh) << each.what << ", casters, frame " << frame;
+        }
     }
 }
 

@@ -59,67 +59,86 @@ bool InsertInOrder(std::vector<SortedDraw>& entries, Less less, size_t budget) {
     return true;
 }
 
-bool OpaqueBefore(const SortedDraw& a, const SortedDraw& b) {
-    if (a.major != b.major) return a.major < b.major;
-    if (a.minor != b.minor) return a.minor < b.minor;
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.sequence < b.sequence;
-}
+struct OpaqueBefore {
+    bool operator()(const SortedDraw& a, const SortedDraw& b) const {
+        if (a.major != b.major) return a.major < b.major;
+        if (a.minor != b.minor) return a.minor < b.minor;
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.sequence < b.sequence;
+    }
+};
 
-bool CasterBefore(const SortedDraw& a, const SortedDraw& b) {
-    if (a.major != b.major) return a.major < b.major;
-    return a.sequence < b.sequence;
-}
+struct CasterBefore {
+    bool operator()(const SortedDraw& a, const SortedDraw& b) const {
+        if (a.major != b.major) return a.major < b.major;
+        return a.sequence < b.sequence;
+    }
+};
 
 } // namespace
 
 KeptOrder::KeptOrder(List which) : list(static_cast<size_t>(which)) {
-    for (auto* room : {&entries, &placed, &fresh})
+    for (auto* room : {&placed, &fresh, &merged})
         room->reserve(DrawList::ExpectedItems);
     last.reserve(DrawList::ExpectedItems);
 }
 
 void KeptOrder::SortOpaque(std::vector<const DrawItem*>& items, const Vector3& cameraPosition) {
-    entries.clear();
+    BeginSort();
     for (const DrawItem* item : items) {
         // Items without a block first, and among them those that receive shadows.
         uint64_t flags = (item->block ? 2u : 0u) | (item->receiveShadows ? 0u : 1u);
-        entries.push_back({Unsigned(item->queue) << 32 | (IsGround(*item) ? GroundBit : 0) | SlotOf(item->material),
-                           MeshKey(*item) | flags, SquaredDistance(*item, cameraPosition), item->sequence, item});
+        Place({Unsigned(item->queue) << 32 | (IsGround(*item) ? GroundBit : 0) | SlotOf(item->material),
+               MeshKey(*item) | flags, SquaredDistance(*item, cameraPosition), item->sequence, item});
     }
-    Sort(items, OpaqueBefore);
+    FinishSort(items, OpaqueBefore{});
 }
 
 void KeptOrder::SortCasters(std::vector<const DrawItem*>& items) {
-    entries.clear();
+    BeginSort();
     for (const DrawItem* item : items)
-        entries.push_back({MeshKey(*item), 0, 0, item->sequence, item});
-    Sort(items, CasterBefore);
+        Place({MeshKey(*item), 0, 0, item->sequence, item});
+    FinishSort(items, CasterBefore{});
+}
+
+void KeptOrder::BeginSort() {
+    // Only the places that an item takes are read, so those left from the last sort need no clearing.
+    placed.resize(last.size());
+    fresh.clear();
+}
+
+void KeptOrder::Place(const SortedDraw& entry) {
+    const int at = entry.item->sortedAt[list];
+    // The place may be another sort's, or left by an item gone. A place taken is marked in the last order, so that an
+    // item given twice takes it once.
+    if (at < 0 || static_cast<size_t>(at) >= last.size() || last[static_cast<size_t>(at)] != entry.item) {
+        fresh.push_back(entry);
+        return;
+    }
+    placed[static_cast<size_t>(at)] = entry;
+    last[static_cast<size_t>(at)] = nullptr;
 }
 
 template <class Less>
-void KeptOrder::Sort(std::vector<const DrawItem*>& items, Less less) {
-    placed.assign(last.size(), {});
-    fresh.clear();
-    for (const SortedDraw& entry : entries) {
-        const int at = entry.item->sortedAt[list];
-        // The place may be another sort's, or left by an item gone; and an item given twice is placed once.
-        if (at >= 0 && static_cast<size_t>(at) < last.size() && last[static_cast<size_t>(at)] == entry.item &&
-            !placed[static_cast<size_t>(at)].item)
-            placed[static_cast<size_t>(at)] = entry;
-        else
-            fresh.push_back(entry);
+void KeptOrder::FinishSort(std::vector<const DrawItem*>& items, Less less) {
+    size_t kept = 0;
+    for (size_t at = 0; at < last.size(); ++at)
+        if (!last[at]) placed[kept++] = placed[at];
+    placed.resize(kept);
+    if (!InsertInOrder(placed, less, kept * MovesPerEntry)) std::sort(placed.begin(), placed.end(), less);
+    const std::vector<SortedDraw>* sorted = &placed;
+    if (!fresh.empty()) {
+        std::sort(fresh.begin(), fresh.end(), less);
+        merged.clear();
+        std::merge(placed.begin(), placed.end(), fresh.begin(), fresh.end(), std::back_inserter(merged), less);
+        sorted = &merged;
     }
-    std::erase_if(placed, [](const SortedDraw& entry) { return !entry.item; });
-    if (!InsertInOrder(placed, less, placed.size() * MovesPerEntry)) std::sort(placed.begin(), placed.end(), less);
-    std::sort(fresh.begin(), fresh.end(), less);
-    entries.clear();
-    std::merge(placed.begin(), placed.end(), fresh.begin(), fresh.end(), std::back_inserter(entries), less);
-    last.clear();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        items[i] = entries[i].item;
-        items[i]->sortedAt[list] = static_cast<int>(i);
-        last.push_back(items[i]);
+    last.resize(sorted->size());
+    for (size_t i = 0; i < sorted->size(); ++i) {
+        const DrawItem* item = (*sorted)[i].item;
+        items[i] = item;
+        item->sortedAt[list] = static_cast<int>(i);
+        last[i] = item;
     }
 }
 

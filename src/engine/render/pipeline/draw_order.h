@@ -37,14 +37,19 @@ public:
     void SortCasters(std::vector<const DrawItem*>& items);
 
 private:
+    void BeginSort();
+    /// Puts the entry at its item's place in the last order, or among the fresh ones when it has none there.
+    void Place(const SortedDraw& entry);
+    /// Sorts what was placed, which is mostly in order already, and merges the fresh entries in.
     template <class Less>
-    void Sort(std::vector<const DrawItem*>& items, Less less);
+    void FinishSort(std::vector<const DrawItem*>& items, Less less);
 
     size_t list = 0;
-    std::vector<const DrawItem*> last; ///< The last sort's result.
-    std::vector<SortedDraw> entries;
+    /// The last sort's result; while a sort places its items, the places they take in it are emptied.
+    std::vector<const DrawItem*> last;
     std::vector<SortedDraw> placed; ///< The items that were in the last sort, at their places there.
     std::vector<SortedDraw> fresh;  ///< The items that were not.
+    std::vector<SortedDraw> merged;
 };
 
 /// Blended items by queue and sorting order, then far to near, in place, through a scratch list that keeps its room

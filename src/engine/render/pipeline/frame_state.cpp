@@ -305,7 +305,7 @@ void FrameState::RenderCamera(Camera& camera) {
         case CameraClearFlags::Nothing: break;
         }
     }
-    DrawOpaque(opaque, opaqueOrders[depth - 1], pass.cameraPosition);
+    DrawOpaque(opaque, camera, pass.cameraPosition);
     // After the opaque things, so that the sky is shaded only where nothing covers it.
     if (camera.ClearFlags() == CameraClearFlags::Skybox) {
         Material* sky = RenderSettings::Get().skybox.Get();
@@ -330,12 +330,22 @@ void FrameState::AddPassDepth() {
     lists.push_back(std::make_unique<DrawList>());
     for (auto* pass : {&visibleLists, &opaqueLists, &transparentLists, &casterLists})
         pass->emplace_back().reserve(DrawList::ExpectedItems);
-    opaqueOrders.emplace_back(KeptOrder::List::Opaque);
-    casterOrders.emplace_back(KeptOrder::List::Casters);
 }
 
-void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, KeptOrder& order, const Vector3& cameraPosition) {
-    order.SortOpaque(items, cameraPosition);
+FrameState::CameraOrders& FrameState::OrdersOf(const Camera& camera) {
+    CameraOrders* free = nullptr;
+    for (CameraOrders& orders : cameraOrders) {
+        if (orders.camera == camera.Handle()) return orders;
+        if (!free && !ObjectTable::Find(orders.camera)) free = &orders;
+    }
+    if (!free) free = &cameraOrders.emplace_back();
+    free->camera = camera.Handle();
+    return *free;
+}
+
+void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, const Camera& camera, const Vector3& cameraPosition) {
+    if (items.empty()) return;
+    OrdersOf(camera).opaque.SortOpaque(items, cameraPosition);
     GlRenderer* gl = Gpu();
     for (size_t start = 0; start < items.size();) {
         size_t end = start + 1;

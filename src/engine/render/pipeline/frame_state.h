@@ -111,7 +111,7 @@ private:
     void Cull(const Camera& camera, DrawList& list, std::vector<const DrawItem*>& visible);
     /// Draws the sun's shadow map for what the camera sees (shadow_pass.cpp).
     void DrawShadows(Camera& camera, Light& sun, const std::vector<const DrawItem*>& visible);
-    void DrawOpaque(std::vector<const DrawItem*>& items, KeptOrder& order, const Vector3& cameraPosition);
+    void DrawOpaque(std::vector<const DrawItem*>& items, const Camera& camera, const Vector3& cameraPosition);
     void DrawTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition);
     /// Counts one draw of the batch, and its triangles, in the frame's counters.
     void CountDraw(std::span<const DrawItem* const> batch);
@@ -127,8 +127,18 @@ private:
     std::deque<std::vector<const DrawItem*>> visibleLists, opaqueLists, transparentLists, casterLists;
     std::vector<Camera*> cameraScratch;
     std::vector<SortedDraw> sortScratch;
-    /// The orders of each depth of camera passes, kept from frame to frame.
-    std::deque<KeptOrder> opaqueOrders, casterOrders;
+    /// The orders in which one camera's items last came out of their sorts, where its next sorts start from: each
+    /// camera sees items of its own, which would spoil the order that another camera left.
+    struct CameraOrders {
+        ObjectHandle camera;
+        KeptOrder opaque{KeptOrder::List::Opaque};
+        KeptOrder casters{KeptOrder::List::Casters};
+    };
+    /// The camera's orders, made the first time that it has something to sort, in the place of a camera gone where
+    /// there is one.
+    CameraOrders& OrdersOf(const Camera& camera);
+    /// A deque, so that a render from inside a render may add orders while the outer one's are in use.
+    std::deque<CameraOrders> cameraOrders;
     Matrix4x4 shadowMatrix;
     bool shadowsReady = false;
 };

@@ -85,7 +85,7 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
         });
     if (const DrawItem* merged = stillItems.FinishCasters()) casters.push_back(merged);
     if (casters.empty()) return;
-    casterOrders[depth].SortCasters(casters);
+    OrdersOf(camera).casters.SortCasters(casters);
     GlRenderer* gl = Gpu();
     if (gl) gl->BeginShadows(resolution, region.viewProjection);
     ++frame.shadowPasses;
