@@ -1,7 +1,6 @@
 #include "engine/render/pipeline/draw_order.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
@@ -78,7 +77,7 @@ struct CasterBefore {
 } // namespace
 
 KeptOrder::KeptOrder(List which) : list(static_cast<size_t>(which)) {
-    for (auto* room : {&placed, &fresh, &merged})
+    for (auto* room : {&placed, &fresh})
         room->reserve(DrawList::ExpectedItems);
     last.reserve(DrawList::ExpectedItems);
 }
@@ -120,22 +119,30 @@ void KeptOrder::Place(const SortedDraw& entry) {
 }
 
 template <class Less>
+void KeptOrder::MergeFromTheBack(Less less) {
+    size_t fromPlaced = placed.size(), fromFresh = fresh.size();
+    placed.resize(fromPlaced + fromFresh);
+    // Of equal entries the placed one comes first, as a merge from the front would have it.
+    for (size_t to = placed.size(); fromFresh > 0;) {
+        if (fromPlaced > 0 && less(fresh[fromFresh - 1], placed[fromPlaced - 1]))
+            placed[--to] = placed[--fromPlaced];
+        else
+            placed[--to] = fresh[--fromFresh];
+    }
+}
+
+template <class Less>
 void KeptOrder::FinishSort(std::vector<const DrawItem*>& items, Less less) {
     size_t kept = 0;
     for (size_t at = 0; at < last.size(); ++at)
         if (!last[at]) placed[kept++] = placed[at];
     placed.resize(kept);
     if (!InsertInOrder(placed, less, kept * MovesPerEntry)) std::sort(placed.begin(), placed.end(), less);
-    const std::vector<SortedDraw>* sorted = &placed;
-    if (!fresh.empty()) {
-        std::sort(fresh.begin(), fresh.end(), less);
-        merged.clear();
-        std::merge(placed.begin(), placed.end(), fresh.begin(), fresh.end(), std::back_inserter(merged), less);
-        sorted = &merged;
-    }
-    last.resize(sorted->size());
-    for (size_t i = 0; i < sorted->size(); ++i) {
-        const DrawItem* item = (*sorted)[i].item;
+    std::sort(fresh.begin(), fresh.end(), less);
+    MergeFromTheBack(less);
+    last.resize(placed.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const DrawItem* item = placed[i].item;
         items[i] = item;
         item->sortedAt[list] = static_cast<int>(i);
         last[i] = item;

@@ -43,13 +43,15 @@ private:
     /// Sorts what was placed, which is mostly in order already, and merges the fresh entries in.
     template <class Less>
     void FinishSort(std::vector<const DrawItem*>& items, Less less);
+    /// Merges the fresh entries, sorted, into the placed ones, in place: from the back, into room added at the end.
+    template <class Less>
+    void MergeFromTheBack(Less less);
 
     size_t list = 0;
     /// The last sort's result; while a sort places its items, the places they take in it are emptied.
     std::vector<const DrawItem*> last;
     std::vector<SortedDraw> placed; ///< The items that were in the last sort, at their places there.
     std::vector<SortedDraw> fresh;  ///< The items that were not.
-    std::vector<SortedDraw> merged;
 };
 
 /// Blended items by queue and sorting order, then far to near, in place, through a scratch list that keeps its room
