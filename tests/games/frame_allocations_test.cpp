@@ -19,12 +19,10 @@ constexpr double WarmUpSeconds = 1; ///< Of play before counting: pools and list
 constexpr int CountedFrames = 300;
 constexpr int FewestCountedFrames = 120; ///< A run that ends sooner says too little.
 
-/// Games whose frames still allocate in folders that their own engineers are to mend, with what allocates: their
-/// figures are printed, not failed, so that the others stay checked meanwhile. A line goes once its game is mended,
-/// and a listed game that reaches zero fails, so that the list stays true.
-const std::map<std::string, std::string> KnownToAllocate = {
-    {"sabrik", "physics: the catching up of colliders that moved"},
-};
+/// Games whose frames are known to allocate while their fault is mended, with what allocates: their figures are
+/// printed, not failed, so that the others stay checked meanwhile. None is left; a listed game that reaches zero
+/// fails, so that the list stays true.
+const std::map<std::string, std::string> KnownToAllocate = {};
 
 /// Plays a game's busiest level by the plain driving policy of the benchmarks.
 class FrameAllocations : public GameDriver, public ::testing::WithParamInterface<std::string> {
