@@ -24,6 +24,7 @@ struct UIState {
     std::vector<int> drawnOrders; ///< Each canvas's sorting order when the draw order was made.
     std::vector<std::pair<int, size_t>> sortKeys;
     bool drawOrderStale = true;
+    int enabledLayoutGroups = 0;
 
     UIState() {
         CanvasRenderer::Install();
@@ -113,8 +114,12 @@ void UISystem::UpdateLayout() {
     for (size_t i = 0; i < canvases.size(); ++i) {
         Canvas* canvas = canvases[i];
         canvas->FitScreen();
-        LayoutGroup::RebuildUnder(canvas->Object());
+        if (State().enabledLayoutGroups > 0) LayoutGroup::RebuildUnder(canvas->Object());
     }
 }
+
+void UISystem::LayoutGroupEnabled() { ++State().enabledLayoutGroups; }
+
+void UISystem::LayoutGroupDisabled() { --State().enabledLayoutGroups; }
 
 } // namespace engine

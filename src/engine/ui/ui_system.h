@@ -22,6 +22,9 @@ public:
 
     /// Fits every canvas to the screen and settles their layouts; the input stage calls it, and so may a test.
     static void UpdateLayout();
+    /// Counts the enabled layout groups: while there are none, settling a layout walks no tree.
+    static void LayoutGroupEnabled();
+    static void LayoutGroupDisabled();
 
 private:
     /// Enabled canvases, in the order they were enabled; kept until a canvas is enabled or disabled.

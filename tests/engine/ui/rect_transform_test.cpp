@@ -71,6 +71,44 @@ TEST_F(RectLayout, StretchedChildrenFollowTheirParentsSizeAndOffsetsMatchTheSize
     EXPECT_NEAR(after[2].x - after[0].x, 400, 1e-3f);
 }
 
+TEST_F(RectLayout, AnElementMovedUnderAnotherParentStretchesOverItsNewParent) {
+    MakeCanvas();
+    RectTransform& wide = Element("Wide", {0.5f, 0.5f}, {0, 0}, {300, 100});
+    RectTransform& narrow = Element("Narrow", {0.5f, 0.5f}, {0, 0}, {80, 40});
+    RectTransform& fill = Element("Fill", {0, 0}, {0, 0}, {0, 0}, &wide);
+    fill.SetAnchors({0, 0}, {1, 1});
+    EXPECT_EQ(fill.Size(), (Vector2{300, 100}));
+    fill.GetTransform().SetParent(&narrow.GetTransform(), false);
+    EXPECT_EQ(fill.Size(), (Vector2{80, 40}));
+    // Out of any rectangle, it keeps its own size alone.
+    fill.GetTransform().SetParent(nullptr, false);
+    EXPECT_EQ(fill.Size(), (Vector2{0, 0}));
+    fill.GetTransform().SetParent(&wide.GetTransform(), false);
+    EXPECT_EQ(fill.Size(), (Vector2{300, 100}));
+}
+
+TEST_F(RectLayout, ACanvasLaysOutItsGroupsEachFrameWhileTheyAreEnabled) {
+    MakeCanvas();
+    RectTransform& row = Element("Row", {0.5f, 0.5f}, {0, 0}, {300, 100});
+    RectTransform& a = Element("A", {0.5f, 0.5f}, {}, {50, 40}, &row);
+    auto& group = row.Object().AddComponent<HorizontalLayoutGroup>();
+    UISystem::UpdateLayout();
+    const Vector2 placed = a.AnchoredPosition();
+    const Vector2 moved = placed + Vector2{33, 0};
+    a.SetAnchoredPosition(moved);
+    UISystem::UpdateLayout();
+    EXPECT_EQ(a.AnchoredPosition(), placed);
+
+    group.SetEnabled(false);
+    a.SetAnchoredPosition(moved);
+    UISystem::UpdateLayout();
+    EXPECT_EQ(a.AnchoredPosition(), moved);
+
+    group.SetEnabled(true);
+    UISystem::UpdateLayout();
+    EXPECT_EQ(a.AnchoredPosition(), placed);
+}
+
 TEST_F(RectLayout, ACanvasFitsTheScreenAgainWhenTheScreenOrItsOwnRectangleChanges) {
     MakeCanvas();
     RectTransform& corner = Element("Corner", {1, 1}, {-20, -30}, {100, 50});

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -11,6 +12,10 @@ REFLECT_STRUCT(RectOffset) { FIELDS(left, right, top, bottom); }
 REFLECT(LayoutGroup, Component) { FIELDS(padding, spacing, childAlignment, childControlWidth, childControlHeight); }
 REFLECT(HorizontalLayoutGroup, LayoutGroup) {}
 REFLECT(VerticalLayoutGroup, LayoutGroup) {}
+
+void LayoutGroup::OnEnable() { UISystem::LayoutGroupEnabled(); }
+
+void LayoutGroup::OnDisable() { UISystem::LayoutGroupDisabled(); }
 
 void LayoutGroup::Rebuild() {
     auto* self = GetComponent<RectTransform>();

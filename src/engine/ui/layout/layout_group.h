@@ -34,6 +34,9 @@ public:
     void Rebuild();
     /// Rebuilds every enabled group under the object, parents before their children.
     static void RebuildUnder(const SceneObject& root);
+    /// Counted by the UI, which walks no tree for groups while none is enabled: most screens have none.
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     /// 0 lays the children out left to right, 1 top to bottom.

@@ -9,6 +9,13 @@ namespace engine {
 
 REFLECT(RectTransform, Component) { FIELDS(anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot); }
 
+namespace {
+
+// Exactly, where the vectors' own comparison forgives a little: a step too small to see still moves the element.
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+} // namespace
+
 void RectTransform::OnWake() {
     // Values that content has set win over wherever the transform stood.
     synced = true;
@@ -17,7 +24,13 @@ void RectTransform::OnWake() {
 
 RectTransform* RectTransform::ParentRectTransform() const {
     SceneObject* parent = Object().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (parent == parentSeen)
+        if (RectTransform* kept = parentRect.Get()) return kept;
+    RectTransform* found = parent->GetComponent<RectTransform>();
+    parentSeen = parent;
+    parentRect = found;
+    return found;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -78,19 +91,24 @@ Vector2 RectTransform::AnchoredPosition() const {
     return anchoredPosition;
 }
 
+// A value written again moves nothing, and placing the tree again is most of what a change costs.
 void RectTransform::SetAnchoredPosition(Vector2 value) {
+    if (Same(AnchoredPosition(), value)) return;
     Change([&] { anchoredPosition = value; });
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
+    if (Same(anchorMin, value)) return;
     Change([&] { anchorMin = value; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
+    if (Same(anchorMax, value)) return;
     Change([&] { anchorMax = value; });
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (Same(anchorMin, min) && Same(anchorMax, max)) return;
     Change([&] {
         anchorMin = min;
         anchorMax = max;
@@ -98,10 +116,12 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 value) {
+    if (Same(pivot, value)) return;
     Change([&] { pivot = value; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
+    if (Same(sizeDelta, value)) return;
     Change([&] { sizeDelta = value; });
 }
 

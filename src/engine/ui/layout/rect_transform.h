@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/ref.h"
 #include "engine/math/ray.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
@@ -76,6 +77,10 @@ private:
     Vector2 pivot{0.5f, 0.5f};
     mutable Vector3 syncedLocalPosition;
     mutable bool synced = false;
+    // The parent's rectangle, asked for at every read of this one: kept while the parent is the same object and
+    // its rectangle is there.
+    mutable const SceneObject* parentSeen = nullptr;
+    mutable Ref<RectTransform> parentRect;
 };
 
 } // namespace engine
