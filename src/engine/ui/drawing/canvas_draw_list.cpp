@@ -34,15 +34,26 @@ void AppendGraphic(const Graphic& graphic, UIDrawBatches& batches) {
         mesh.indices.push_back(first + index);
 }
 
+// A canvas inside another is drawn on its own, in its own place of the order.
+bool IsNestedCanvas(const SceneObject& object) {
+    for (const auto& component : object.Components())
+        if (component->Type().IsA<Canvas>()) return true;
+    return false;
+}
+
+// Every element of every canvas is walked each frame, so the classes' own records tell what a component is, sooner
+// than casts.
 void AppendObject(const SceneObject& object, UIDrawBatches& batches, bool nested) {
     if (!object.ActiveInHierarchy()) return;
-    // A canvas inside another is drawn on its own, in its own place of the order.
-    if (nested && object.GetComponent<Canvas>()) return;
+    if (nested && IsNestedCanvas(object)) return;
     for (const auto& component : object.Components()) {
-        if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(component.get()))
-            AppendParticles(*particles, batches);
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->Enabled())
-            AppendGraphic(*graphic, batches);
+        const TypeInfo& type = component->Type();
+        if (type.IsA<Graphic>()) {
+            auto& graphic = static_cast<const Graphic&>(*component);
+            if (graphic.Enabled()) AppendGraphic(graphic, batches);
+        } else if (type.IsA<ParticleSystemRenderer>()) {
+            AppendParticles(static_cast<ParticleSystemRenderer&>(*component), batches);
+        }
     }
     for (const auto& child : object.Children())
         AppendObject(*child, batches, true);

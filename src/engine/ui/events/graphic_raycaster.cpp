@@ -19,9 +19,10 @@ namespace {
 /// The canvas's graphics in the order they are drawn: parents before children, siblings in order.
 void CollectInDrawOrder(const SceneObject& object, std::vector<Graphic*>& graphics) {
     if (!object.ActiveInHierarchy()) return;
+    // The pointer is tested against every canvas each frame: the classes' own records answer sooner than casts.
     for (const auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
-            graphics.push_back(graphic);
+        if (component->Type().IsA<Graphic>() && component->Enabled())
+            graphics.push_back(static_cast<Graphic*>(component.get()));
     for (const auto& child : object.Children())
         CollectInDrawOrder(*child, graphics);
 }

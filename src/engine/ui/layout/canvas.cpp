@@ -16,8 +16,10 @@ REFLECT_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 REFLECT(Canvas, Component) { FIELDS(renderMode, sortingOrder, planeDistance, worldCamera); }
 
 RectTransform& Canvas::GetRectTransform() const {
+    if (RectTransform* kept = rectTransform.Get()) return *kept;
     RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) rect = &Object().AddComponent<RectTransform>();
+    rectTransform = rect;
     return *rect;
 }
 

@@ -72,6 +72,7 @@ private:
     int sortingOrder = 0;
     float planeDistance = 100; ///< World units in front of the camera, for a camera-space canvas.
     Ref<Camera> worldCamera;
+    mutable Ref<RectTransform> rectTransform; ///< Asked for several times a frame.
     float scaleFactor = 1;
     Placement placement;
     uint64_t placedVersion = 0; ///< Its transform's world version once placed.

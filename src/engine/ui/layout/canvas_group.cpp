@@ -14,8 +14,11 @@ template <class F>
 void WalkGroups(const SceneObject& object, F&& visit) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
         for (const auto& component : o->Components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-            if (!group || !group->Enabled()) continue;
+            // Asked of every ancestor of every element drawn each frame: the class's own record answers sooner than
+            // a cast.
+            if (!component->Type().IsA<CanvasGroup>()) continue;
+            auto* group = static_cast<const CanvasGroup*>(component.get());
+            if (!group->Enabled()) continue;
             if (!visit(*group)) return;
             if (group->ignoreParentGroups) return;
         }

@@ -28,8 +28,10 @@ void Graphic::MakeRoom(size_t corners, size_t indices) {
 void Graphic::OnWake() { GetRectTransform(); }
 
 RectTransform& Graphic::GetRectTransform() const {
+    if (RectTransform* kept = rectTransform.Get()) return *kept;
     RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) rect = &Object().AddComponent<RectTransform>();
+    rectTransform = rect;
     return *rect;
 }
 

@@ -81,6 +81,7 @@ private:
     bool raycastTarget = true;
     Color tint = Color::White();
     Ref<Material> material;
+    mutable Ref<RectTransform> rectTransform; ///< Asked for each time it is drawn.
     uint64_t version = 1;
     mutable Made made;
     mutable UIMesh geometry;
