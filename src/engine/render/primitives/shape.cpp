@@ -17,16 +17,21 @@ REFLECT(Shape, Component) { FIELDS(kind, size, radius, height, tubeRadius, segme
 
 namespace {
 
+constexpr size_t KeyRoom =
+    64; ///< Bytes: the key of any kind but a long extrusion, so that spawning in play finds room.
+
 struct SharedMeshes {
-    std::map<std::string, Ref<Mesh>> byMeasures;
+    std::map<std::string, Ref<Mesh>> byMeasures; ///< By the bytes of the measures.
+    std::string key;                             ///< The key of the last lookup, kept for its room.
+
+    SharedMeshes() { key.reserve(KeyRoom); }
 };
 
 RunLocal<SharedMeshes> shared;
 
-// Only what the kind reads goes into the key, so that a box does not differ from another by an unused radius.
-std::string MeasuresOf(const Shape& shape) {
-    std::string key = fmt::format("{}", static_cast<int>(shape.kind));
-    auto add = [&key](float value) { key += fmt::format(" {}", value); };
+// Only what the kind reads counts, so that a box does not differ from another by an unused radius.
+template <class F>
+void ForEachMeasure(const Shape& shape, F&& add) {
     switch (shape.kind) {
     case ShapeKind::Box:
     case ShapeKind::Wedge: add(shape.size.x), add(shape.size.y), add(shape.size.z); break;
@@ -43,7 +48,28 @@ std::string MeasuresOf(const Shape& shape) {
         add(shape.depth), add(shape.bevel);
         break;
     }
+}
+
+/// The mesh's name: its kind, measures and segments, as numbers.
+std::string MeasuresOf(const Shape& shape) {
+    std::string key = fmt::format("{}", static_cast<int>(shape.kind));
+    ForEachMeasure(shape, [&key](float value) { key += fmt::format(" {}", value); });
     return key + fmt::format(" /{}", shape.segments);
+}
+
+template <class T>
+void AppendBytes(std::string& key, T value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Every shape of a level looks its mesh up as the level loads, so the key is the measures' bits and not their text.
+const std::string& KeyOf(const Shape& shape) {
+    std::string& key = shared->key;
+    key.clear();
+    AppendBytes(key, static_cast<int>(shape.kind));
+    ForEachMeasure(shape, [&key](float value) { AppendBytes(key, value); });
+    AppendBytes(key, shape.segments);
+    return key;
 }
 
 constexpr int MinimumSegmentsAround = 3;
@@ -73,10 +99,13 @@ void Fill(Mesh& mesh, const Shape& shape) {
 } // namespace
 
 Mesh& Shape::SharedMesh() const {
-    std::string key = MeasuresOf(*this);
-    Ref<Mesh>& mesh = shared->byMeasures[key];
+    std::map<std::string, Ref<Mesh>>& meshes = shared->byMeasures;
+    const std::string& key = KeyOf(*this);
+    auto found = meshes.find(key);
+    if (found == meshes.end()) found = meshes.emplace(key, Ref<Mesh>()).first;
+    Ref<Mesh>& mesh = found->second;
     if (!mesh) {
-        Mesh& made = Mesh::Create("Shape " + key);
+        Mesh& made = Mesh::Create("Shape " + MeasuresOf(*this));
         Fill(made, *this);
         mesh = made;
     }
