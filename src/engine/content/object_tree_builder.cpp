@@ -21,16 +21,15 @@ std::string_view TextOf(const YamlNode* node, std::string_view fallback) {
     return node && node->IsScalar() && !node->IsNull() ? std::string_view(node->text) : fallback;
 }
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> segments;
+/// Takes the next segment of a path off its front, passing over empty ones; empty when none is left.
+std::string_view NextSegment(std::string_view& path) {
     while (!path.empty()) {
         size_t slash = path.find('/');
         std::string_view segment = path.substr(0, slash);
-        if (!segment.empty()) segments.push_back(segment);
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+        if (!segment.empty()) return segment;
     }
-    return segments;
+    return {};
 }
 
 SceneObject* ChildNamed(SceneObject& parent, std::string_view name) {
@@ -308,7 +307,7 @@ void ObjectTreeBuilder::AddComponents(const YamlNode& list, SceneObject& object,
     }
     // Each entry of an override takes the first of the template's components of its class that no earlier entry
     // took, so the second entry of a class changes the template's second component of that class.
-    std::vector<const Component*> taken;
+    takenByEntries.clear();
     for (const YamlNode& item : list.items) {
         std::optional<ComponentEntry> entry = ReadComponentEntry(item, overriding);
         if (!entry) continue;
@@ -316,19 +315,19 @@ void ObjectTreeBuilder::AddComponents(const YamlNode& list, SceneObject& object,
         if (!type) continue;
         Component* component = nullptr;
         if (entry->replaces) {
-            component = Replace(*entry, *type, object, taken);
+            component = Replace(*entry, *type, object, takenByEntries);
             if (!component) continue;
         } else if (type->IsA<Transform>()) {
             component = &object.GetTransform();
         } else if (overriding) {
-            component = FirstNotTaken(object, *type, taken);
+            component = FirstNotTaken(object, *type, takenByEntries);
         }
         if (!component) {
             component = object.AddComponent(*type);
             if (!component) continue;
             World::Guard(*component, [&] { component->OnAuthored(); });
         }
-        taken.push_back(component);
+        takenByEntries.push_back(component);
         const YamlNode* values = entry->values;
         if (values && values->IsMap())
             jobs.push_back({component, values});
@@ -411,10 +410,11 @@ void ObjectTreeBuilder::ApplyValues() {
         const TypeInfo& type = component.Type();
         reader.SetOwner(&component.Object());
         reader.ReadFields(*job.values, component, ValuePlace{nullptr, type.Name()});
-        if (auto* transform = dynamic_cast<Transform*>(&component)) {
+        if (type.IsA<Transform>()) {
             // The fields were written directly; the setters normalise the rotation and mark the pose changed.
-            transform->SetLocalPositionAndRotation(transform->LocalPosition(), transform->LocalRotation());
-            transform->SetLocalScale(transform->LocalScale());
+            auto& transform = static_cast<Transform&>(component);
+            transform.SetLocalPositionAndRotation(transform.LocalPosition(), transform.LocalRotation());
+            transform.SetLocalScale(transform.LocalScale());
         }
     }
     reader.SetOwner(nullptr);
@@ -449,22 +449,23 @@ bool ObjectTreeBuilder::ResolveObjectReference(const PendingReference& reference
 }
 
 SceneObject* ObjectTreeBuilder::FindObject(std::string_view path, SceneObject* from) const {
-    std::vector<std::string_view> segments = SplitPath(path);
     SceneObject* current = from;
-    size_t first = 0;
+    std::string_view rest = path;
     if (path.starts_with('/')) {
+        std::string_view first = NextSegment(rest);
         current = nullptr;
-        if (segments.empty()) return nullptr;
+        if (first.empty()) return nullptr;
         for (SceneObject* root : roots)
-            if (root->Name() == segments[0]) {
+            if (root->Name() == first) {
                 current = root;
                 break;
             }
-        first = 1;
     }
-    for (size_t i = first; i < segments.size() && current; ++i) {
-        if (segments[i] == ".") continue;
-        current = segments[i] == ".." ? current->Parent() : ChildNamed(*current, segments[i]);
+    while (current) {
+        std::string_view segment = NextSegment(rest);
+        if (segment.empty()) break;
+        if (segment == ".") continue;
+        current = segment == ".." ? current->Parent() : ChildNamed(*current, segment);
     }
     return current;
 }

@@ -98,8 +98,9 @@ private:
     std::vector<PendingReference> references;
     ValueReader reader;
     std::vector<ValueJob> jobs;
-    Placement top;                   ///< Where the file's own roots go.
-    std::vector<SceneObject*> roots; ///< The file's roots, which `/Name/...` paths start from.
+    Placement top;                                ///< Where the file's own roots go.
+    std::vector<SceneObject*> roots;              ///< The file's roots, which `/Name/...` paths start from.
+    std::vector<const Component*> takenByEntries; ///< The components of one list's object that its entries took so far.
 };
 
 } // namespace engine

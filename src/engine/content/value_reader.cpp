@@ -82,7 +82,7 @@ bool ValueReader::ReadPrimitive(const YamlNode& node, const TypeInfo& type, void
     }
     if (kind == PrimitiveKind::Float || kind == PrimitiveKind::Double) {
         double number = 0;
-        if (!Parse(text, number)) return Fail(node, place, "expected a number, found " + node.Describe());
+        if (!node.ReadNumber(number)) return Fail(node, place, "expected a number, found " + node.Describe());
         type.SetNumber(value, number);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "engine/content/yaml_node.h"
 
+#include <charconv>
 #include <map>
 
 #include <fmt/format.h>
@@ -173,6 +174,18 @@ private:
 
 bool YamlNode::IsNull() const {
     return IsScalar() && !quoted && (text.empty() || text == "~" || text == "null" || text == "Null");
+}
+
+bool YamlNode::ReadNumber(double& value) const {
+    if (reading == Reading::NotYet) {
+        std::string_view digits = text;
+        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        bool whole = error == std::errc() && end == digits.data() + digits.size() && !digits.empty();
+        reading = IsScalar() && whole ? Reading::Number : Reading::NotANumber;
+    }
+    value = number;
+    return reading == Reading::Number;
 }
 
 const YamlNode* YamlNode::Find(std::string_view entryKey) const {

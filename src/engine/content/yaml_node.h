@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,12 @@ struct YamlNode {
     int keyLine = 0;             ///< Line of the key, 1-based; the same as line for most entries.
     std::vector<YamlNode> items; ///< Elements of a sequence, entries of a map.
 
+private:
+    enum class Reading : uint8_t { NotYet, Number, NotANumber };
+    mutable Reading reading = Reading::NotYet;
+    mutable double number = 0;
+
+public:
     bool IsScalar() const { return kind == Kind::Scalar; }
     bool IsSequence() const { return kind == Kind::Sequence; }
     bool IsMap() const { return kind == Kind::Map; }
@@ -30,6 +37,10 @@ struct YamlNode {
 
     /// The entry of a map under the key, or nullptr.
     const YamlNode* Find(std::string_view entryKey) const;
+
+    /// A scalar's text read as a number (a leading + allowed); false when it is none. A template's values are read
+    /// again at each use of it, so the answer is kept.
+    bool ReadNumber(double& number) const;
 
     /// What the node is, for messages: "a map", "a list", "'abc'".
     std::string Describe() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -21,6 +23,20 @@ TEST(YamlNodes, KeepFileOrderLinesAndAliasesAsCopiesOfTheirAnchor) {
     ASSERT_TRUE(copy.Find("at"));
     EXPECT_EQ(copy.Find("at")->items[2].text, "3");
     EXPECT_FALSE(root.Find("mid")->items[1].IsNull()) << "a quoted ~ is text";
+}
+
+TEST(YamlNodes, AScalarReadsAsTheSameNumberEveryTimeOrAsNone) {
+    auto document = ParseYaml("[+2.5, -1e3, 7, abc, 2x, '', {a: 1}]", "numbers.yaml");
+    ASSERT_TRUE(document->error.empty()) << document->error;
+    const std::vector<YamlNode>& items = document->root->items;
+    const std::optional<double> expected[] = {2.5, -1000, 7, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    ASSERT_EQ(items.size(), std::size(expected));
+    for (size_t i = 0; i < items.size(); ++i)
+        for (int reading = 0; reading < 2; ++reading) {
+            double number = 0;
+            EXPECT_EQ(items[i].ReadNumber(number), expected[i].has_value()) << i;
+            if (expected[i]) EXPECT_EQ(number, *expected[i]) << i;
+        }
 }
 
 TEST(YamlNodes, AFileThatCannotBeReadWhollySaysWhereAndGivesNoTree) {
