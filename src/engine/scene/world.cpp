@@ -63,8 +63,13 @@ bool RunsBefore(const Component& a, const Component& b) {
 }
 
 void SortByPriority(std::vector<Visit>& visits) {
-    std::sort(visits.begin(), visits.end(),
-              [](const Visit& a, const Visit& b) { return RunsBefore(*a.component, *b.component); });
+    std::vector<OrderedVisit>& ordered = world->ordering;
+    ordered.clear();
+    for (const Visit& visit : visits)
+        ordered.push_back({PriorityOf(*visit.component), visit.component->Sequence(), visit});
+    std::sort(ordered.begin(), ordered.end());
+    for (size_t i = 0; i < visits.size(); ++i)
+        visits[i] = ordered[i].visit;
 }
 
 void SortByPriority(std::vector<Component*>& components) {

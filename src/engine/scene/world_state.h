@@ -58,6 +58,18 @@ struct Visit {
     bool StillThere() const { return ObjectTable::Find(handle) == component; }
 };
 
+/// A visit with what orders it, read once: a sort's comparisons would otherwise ask each component for its class and
+/// the class for its priority over and over, which for a level's thousands of components is most of waking them.
+struct OrderedVisit {
+    double priority = 0;
+    uint64_t sequence = 0;
+    Visit visit;
+
+    bool operator<(const OrderedVisit& other) const {
+        return priority != other.priority ? priority < other.priority : sequence < other.sequence;
+    }
+};
+
 struct WorldState {
     static constexpr size_t ExpectedQueued = 64; ///< Room made up front, so that the first in play cost nothing.
 
@@ -82,6 +94,7 @@ struct WorldState {
     std::vector<Component*> spareDue;
     std::vector<std::unique_ptr<EngineObject>> graveyard;
     std::vector<std::vector<Visit>> spareLists; ///< The lists of passes that have ended, for the next ones.
+    std::vector<OrderedVisit> ordering;         ///< A sort's room, which a level's load makes for spawning in play.
     std::map<Stage, std::vector<std::function<void()>>> hooks;
     bool tornDown = false;
 };
