@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/content/content.h"
 #include "engine/core/log.h"
@@ -23,6 +24,10 @@ bool IsLive(const Asset& asset) { return ObjectTable::Find(asset.Handle()) == &a
 // from one game to another must not keep the first game's file.
 struct Store {
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> byPath;
+    /// The same assets by the same keys, which it shares: a level asks for its materials and templates thousands of
+    /// times as it loads, and keys that all begin with the game's name are slow to tell apart in order.
+    std::unordered_map<std::string_view, Asset*> index;
+    std::string lookedUp;                               ///< The key of the last lookup, kept for its room.
     std::vector<std::unique_ptr<Asset>> retired;        ///< Destroyed, and no longer under their path.
     std::vector<std::unique_ptr<Asset>> dying;          ///< Destroyed before the last release; freed at the next.
     std::map<std::string, Asset*, std::less<>> loading; ///< Paths under way, and what their loaders published.
@@ -32,6 +37,7 @@ struct Store {
         World::AddStageHook(Stage::Draw, [this] { ReleaseDestroyed(); });
         // Assets die with the run, while the object table that their handles point into is still the run's own.
         World::AddStageHook(Stage::Teardown, [this] {
+            index.clear();
             byPath.clear();
             retired.clear();
             dying.clear();
@@ -49,8 +55,29 @@ struct Store {
                 continue;
             }
             dying.push_back(std::move(entry->second));
+            index.erase(entry->first);
             entry = byPath.erase(entry);
         }
+    }
+
+    Asset* Find(std::string_view key) const {
+        auto found = index.find(key);
+        return found == index.end() ? nullptr : found->second;
+    }
+
+    /// Moves a destroyed asset out from under its key.
+    void Retire(std::string_view key) {
+        auto found = byPath.find(key);
+        if (found == byPath.end()) return;
+        index.erase(found->first);
+        retired.push_back(std::move(found->second));
+        byPath.erase(found);
+    }
+
+    Asset& Keep(const std::string& key, std::unique_ptr<Asset> asset) {
+        auto [entry, added] = byPath.insert_or_assign(key, std::move(asset));
+        index[entry->first] = entry->second.get();
+        return *entry->second;
     }
 };
 
@@ -79,11 +106,16 @@ std::vector<const AssetLoader*> LoadersFor(const TypeInfo& type) {
     return found;
 }
 
-std::string KeyOf(std::string_view path) {
+void WriteKey(std::string& key, std::string_view path) {
     const std::string& game = Content::Game();
-    std::string key;
+    key.clear();
     key.reserve(game.size() + 1 + path.size());
     key.append(game).append(1, ':').append(path);
+}
+
+std::string KeyOf(std::string_view path) {
+    std::string key;
+    WriteKey(key, path);
     return key;
 }
 
@@ -113,23 +145,21 @@ bool Assets::IsLoaded(std::string_view path) {
 
 Asset* Assets::TryLoad(std::string_view rawPath, const TypeInfo& type, std::string& problem) {
     Store& s = *store;
-    std::string path(WithoutExtension(rawPath));
-    std::string key = KeyOf(path);
-    Asset* asset = nullptr;
-    if (auto found = s.byPath.find(key); found != s.byPath.end()) {
-        if (IsLive(*found->second)) {
-            asset = found->second.get();
-        } else {
-            s.retired.push_back(std::move(found->second));
-            s.byPath.erase(found);
-        }
+    std::string_view path = WithoutExtension(rawPath);
+    // The key is written into the store's own room; a load below may look other keys up there.
+    WriteKey(s.lookedUp, path);
+    const std::string_view key = s.lookedUp;
+    Asset* asset = s.Find(key);
+    if (asset && !IsLive(*asset)) {
+        s.Retire(key);
+        asset = nullptr;
     }
     // An asset that refers back to one still loading gets it as far as its loader has published it.
     if (auto loading = s.loading.find(key); !asset && loading != s.loading.end()) {
         asset = loading->second;
         if (!asset) problem = fmt::format("the asset '{}' refers back to itself while it loads", path);
     }
-    if (!asset && problem.empty() && !s.failed.contains(key)) asset = LoadFile(path, type, problem);
+    if (!asset && problem.empty() && !s.failed.contains(key)) asset = LoadFile(std::string(path), type, problem);
     if (!asset || asset->Type().IsA(type)) return asset;
     problem = fmt::format("the asset '{}' is a {}, not a {}", path, asset->Type().Name(), type.Name());
     return nullptr;
@@ -150,7 +180,7 @@ Asset* Assets::LoadFile(const std::string& path, const TypeInfo& type, std::stri
                 return nullptr;
             }
             Name(*asset, path);
-            return (s.byPath[key] = std::move(asset)).get();
+            return &s.Keep(key, std::move(asset));
         }
     }
     problem = fmt::format("unknown asset '{}'", path);
