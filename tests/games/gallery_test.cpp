@@ -13,6 +13,9 @@ namespace {
 
 /// Seconds of play before the picture: long enough to be under way, short enough to be on the first level.
 constexpr double PlayedSeconds = 2.5;
+/// Seconds of play before the parking game's picture: its car heads for the bays, which by the usual moment it
+/// has driven past on its way to the far kerb.
+constexpr double ParkingSeconds = 0.8;
 /// Pointer moves of the drag up, a frame apart: a press's first move only starts a drag.
 constexpr int DragSteps = 5;
 
@@ -30,7 +33,7 @@ TEST_P(Gallery, ShowsTheFirstLevelUnderWay) {
         MoveTo({0.5f, 0.2f + 0.1f * step / DragSteps});
         Play(0.02);
     }
-    Play(PlayedSeconds);
+    Play(GetParam() == "halvoy" ? ParkingSeconds : PlayedSeconds);
     Shoot("playing");
     Release();
 }
