@@ -81,7 +81,7 @@ void Gather(BodyNative& b, float mass) {
 void RebuildGatheredBody(BodyNative& b) {
     Simulation& s = Sim();
     RemoveBodyFromWorld(b);
-    btTransform transformPose = PoseOf(b.rigidbody->GetTransform());
+    btTransform transformPose = PoseOf(*b.transform);
     btTransform inverseTransform = transformPose.inverse();
     for (size_t i = 0; i < b.parts.size(); ++i) {
         b.parts[i]->child = static_cast<int>(i);
@@ -108,7 +108,7 @@ void RebuildGatheredBody(BodyNative& b) {
     b.agreed.reset();
     b.shapeDirty = false;
     b.partMoved = false;
-    b.version = b.rigidbody->GetTransform().WorldVersion();
+    b.version = b.transform->WorldVersion();
     ApplyBodySettings(b);
     AddBodyToWorld(b);
     s.world.updateSingleAabb(b.body.get());

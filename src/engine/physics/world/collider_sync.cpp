@@ -30,7 +30,8 @@ void PlaceOwn(ColliderNative& n) {
 
 /// Makes the own object match the collider's role: present when it has a shape and is not a body's part.
 void UpdateOwn(ColliderNative& n) {
-    bool isPart = n.body && !n.collider->IsTrigger() && n.shapeOf.kind != ColliderShape::Kind::Mesh;
+    n.trigger = n.collider->IsTrigger();
+    bool isPart = n.body && !n.trigger && n.shapeOf.kind != ColliderShape::Kind::Mesh;
     bool wantsOwn = n.shape && !isPart;
     RemoveOwn(n);
     if (!wantsOwn) {
@@ -44,7 +45,7 @@ void UpdateOwn(ColliderNative& n) {
     object.setUserPointer(&n);
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     flags |= n.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (n.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (n.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
     // A static object sleeps for good: the simulation neither moves nor re-measures it, so it costs nothing per step.
     // Those that ride on a body stay awake.
@@ -72,11 +73,16 @@ BodyNative* FindBody(const Collider& collider) {
 
 void DropPairsOf(const Collider& collider) {
     Simulation& s = Sim();
-    for (auto it = s.pairs.begin(); it != s.pairs.end();) {
-        const PairState& p = it->second;
+    size_t kept = 0;
+    for (std::unique_ptr<PairState>& entry : s.pairs) {
+        const PairState& p = *entry;
         bool gone = p.a.Get() == &collider || p.b.Get() == &collider || !p.a || !p.b;
-        it = gone ? s.Part(it) : std::next(it);
+        if (gone)
+            s.Part(entry);
+        else
+            s.pairs[kept++] = std::move(entry);
     }
+    s.pairs.resize(kept);
 }
 
 namespace {
@@ -106,7 +112,7 @@ constexpr float TurnTolerance = 1e-6f;   ///< Of one minus the cosine of half th
 /// no move, or a body far out would be rebuilt at every step. The scale is the transform's, as the sync read it.
 bool MovedOnBody(const ColliderNative& n, const Transform& t, Vector3 scale) {
     btTransform pose = ShapePose(n, t.Position(), t.Rotation(), scale);
-    btTransform relative = PoseOf(n.body->rigidbody->GetTransform()).inverse() * pose;
+    btTransform relative = PoseOf(*n.body->transform).inverse() * pose;
     float tolerance = PlaceTolerance + RoundingPerUnit * pose.getOrigin().length();
     if ((relative.getOrigin() - n.relative.getOrigin()).length2() > tolerance * tolerance) return true;
     return std::fabs(std::fabs(relative.getRotation().dot(n.relative.getRotation())) - 1) > TurnTolerance;
@@ -182,7 +188,7 @@ void QueueFollowers(const BodyNative& b) {
 /// its old pose would hold it as if it were still there (a car turned on the edge of a ramp would be caught by the
 /// face that it has left), so its contacts are found afresh.
 void TeleportBody(BodyNative& b) {
-    btTransform pose = PoseOf(b.rigidbody->GetTransform()) * b.principal;
+    btTransform pose = PoseOf(*b.transform) * b.principal;
     b.body->setCenterOfMassTransform(pose);
     // Its pose may yet be written back to where the transform last agreed with it, which must still reach the
     // transform.
@@ -191,7 +197,7 @@ void TeleportBody(BodyNative& b) {
     if (btBroadphaseProxy* proxy = b.body->getBroadphaseHandle())
         Sim().broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &Sim().dispatcher);
     if (b.inWorld) Sim().world.updateSingleAabb(b.body.get());
-    b.version = b.rigidbody->GetTransform().WorldVersion();
+    b.version = b.transform->WorldVersion();
     QueueFollowers(b);
 }
 
@@ -217,7 +223,7 @@ void SyncQueued(std::vector<BodyNative*>* touched) {
 /// changes: it is placed as a rebuild would place it, with its contacts found afresh.
 void MoveSolePart(BodyNative& b) {
     ColliderNative& part = *b.parts.front();
-    btTransform transformPose = PoseOf(b.rigidbody->GetTransform());
+    btTransform transformPose = PoseOf(*b.transform);
     part.relative = transformPose.inverse() * ShapePose(part);
     b.principal = part.relative;
     b.partMoved = false;
@@ -233,7 +239,7 @@ void CatchUpBody(BodyNative& b) {
         RebuildGatheredBody(b);
     else if (b.partMoved)
         MoveSolePart(b);
-    else if (b.version != b.rigidbody->GetTransform().WorldVersion())
+    else if (b.version != b.transform->WorldVersion())
         TeleportBody(b);
 }
 

@@ -79,6 +79,16 @@ bool Heard(const ColliderNative& n) {
     return bodyObject && bodyObject != &n.collider->Object() && HearsContacts(*bodyObject);
 }
 
+/// Whether the collider's contacts reach anyone, found once a step: a collider touches several others at once.
+bool HeardInStep(ColliderNative& n) {
+    uint64_t step = Sim().steps;
+    if (n.heardInStep != step) {
+        n.heard = Heard(n);
+        n.heardInStep = step;
+    }
+    return n.heard;
+}
+
 bool Heard(const Collider& collider) {
     const ColliderNative* n = PhysicsWorld::NativeOf(collider);
     return n ? Heard(*n) : HearsContacts(collider.Object());
@@ -91,7 +101,7 @@ PairState& PairFor(ColliderNative* a, ColliderNative* b, bool& swapped) {
         return *known;
     }
     PairKey key = PairKeyOf(*a, *b, swapped);
-    PairState* pair = &s.pairs.insert(s.NewPair(key)).position->second;
+    PairState* pair = &s.NewPair(key);
     pair->a = swapped ? *b->collider : *a->collider;
     pair->b = swapped ? *a->collider : *b->collider;
     pair->nativeA = swapped ? b : a;
@@ -123,7 +133,7 @@ void AddContact(Collision& collision, ColliderNative& self, ColliderNative& othe
 
 void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* point, LastPair& last) {
     if (!a || !b || a == b) return;
-    bool trigger = a->collider->IsTrigger() || b->collider->IsTrigger();
+    bool trigger = a->trigger || b->trigger;
     if (last.a != a || last.b != b) {
         bool swappedPair = false;
         PairState& found = PairFor(a, b, swappedPair);
@@ -134,7 +144,7 @@ void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* po
     if (!pair.seen) {
         pair.forA.contacts.clear();
         pair.forB.contacts.clear();
-        pair.heard = Heard(*a) || Heard(*b);
+        pair.heard = HeardInStep(*a) || HeardInStep(*b);
     }
     pair.seen = true;
     pair.trigger = trigger;
@@ -232,32 +242,29 @@ void GatherContacts() {
         NoteManifold(manifold, last);
         if (OfTrigger(manifold)) manifold.clearManifold();
     }
-    for (auto& b : s.bodies)
-        if (b->rigidbody->GetCollisionDetectionMode() != CollisionDetectionMode::Discrete &&
-            !b->rigidbody->IsKinematic())
-            SweepTriggers(*b);
+    for (BodyNative* b : s.sweeping)
+        SweepTriggers(*b);
 }
 
-/// Turns what touched in this step into enter, stay and exit callbacks, in the order of the pairs.
+/// Turns what touched in this step into enter, stay and exit callbacks, in the order of the pairs, and forgets the
+/// pairs that parted.
 void QueueCallbacks() {
     Simulation& s = Sim();
     s.pendingCount = 0;
-    for (auto it = s.pairs.begin(); it != s.pairs.end();) {
-        PairState& pair = it->second;
-        if (!pair.a || !pair.b) {
-            it = s.Part(it);
-            continue;
-        }
-        if (pair.seen) {
+    size_t kept = 0;
+    for (std::unique_ptr<PairState>& entry : s.pairs) {
+        PairState& pair = *entry;
+        if (pair.a && pair.b && pair.seen) {
             if (pair.heard) Queue(pair.touching ? Moment::Stay : Moment::Enter, pair);
             pair.touching = true;
             pair.seen = false;
-            ++it;
-        } else {
-            if (pair.touching && (Heard(*pair.a) || Heard(*pair.b))) Queue(Moment::Exit, pair);
-            it = s.Part(it);
+            s.pairs[kept++] = std::move(entry);
+            continue;
         }
+        if (pair.a && pair.b && pair.touching && (Heard(*pair.a) || Heard(*pair.b))) Queue(Moment::Exit, pair);
+        s.Part(entry);
     }
+    s.pairs.resize(kept);
 }
 
 void Deliver() {

@@ -112,6 +112,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     auto b = std::make_unique<BodyNative>();
     b->MakeRoom();
     b->rigidbody = &rigidbody;
+    b->transform = &rigidbody.GetTransform();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &b->emptyShape, btVector3(1, 1, 1));
     info.m_friction = 0.6f;
     b->body = MakeOwned<btRigidBody>(info);

@@ -27,15 +27,16 @@ constexpr size_t ReceiversAhead = 16;
 constexpr size_t PartsAhead = 32;
 /// Colliders that move between two syncs that the run makes room for ahead: the spawned and the carried ones.
 constexpr size_t ChangesAhead = 256;
+/// Bodies swept against triggers in one step that the run makes room for ahead: the cars of the taxi city's traffic.
+constexpr size_t SweptAhead = 64;
 
 void MakeRoom(Collision& collision) { collision.contacts.reserve(ContactsAhead); }
 
-Simulation::Pairs::node_type MadeEntry() {
-    Simulation::Pairs made;
-    PairState& state = made.try_emplace(PairKey{}).first->second;
-    MakeRoom(state.forA);
-    MakeRoom(state.forB);
-    return made.extract(made.begin());
+std::unique_ptr<PairState> MadeEntry() {
+    auto state = std::make_unique<PairState>();
+    MakeRoom(state->forA);
+    MakeRoom(state->forB);
+    return state;
 }
 
 } // namespace
@@ -99,6 +100,7 @@ void PairIndex::Grow() {
 }
 
 Simulation::Simulation() {
+    pairs.reserve(PairsAhead);
     partedPairs.reserve(PairsAhead);
     for (int i = 0; i < PairsAhead; ++i)
         partedPairs.push_back(MadeEntry());
@@ -106,6 +108,7 @@ Simulation::Simulation() {
     receivers.reserve(ReceiversAhead);
     partMasses.reserve(PartsAhead);
     changed.reserve(ChangesAhead);
+    sweeping.reserve(SweptAhead);
     for (PendingCallback& callback : pending) {
         MakeRoom(callback.forA);
         MakeRoom(callback.forB);
@@ -156,21 +159,18 @@ void Simulation::Dismiss(btCollisionObject& object) {
     --enlisted;
 }
 
-Simulation::Pairs::iterator Simulation::Part(Pairs::iterator pair) {
-    auto next = std::next(pair);
-    Pairs::node_type entry = pairs.extract(pair);
-    PairState& state = entry.mapped();
+void Simulation::Part(std::unique_ptr<PairState>& pair) {
+    PairState& state = *pair;
     pairIndex.Remove(state);
     state.a = nullptr;
     state.b = nullptr;
     state.nativeA = state.nativeB = nullptr;
     state.trigger = state.touching = state.seen = state.heard = false;
-    partedPairs.push_back(std::move(entry));
-    return next;
+    partedPairs.push_back(std::move(pair));
 }
 
-Simulation::Pairs::node_type Simulation::NewPair(PairKey key) {
-    Pairs::node_type entry;
+PairState& Simulation::NewPair(PairKey key) {
+    std::unique_ptr<PairState> entry;
     if (partedPairs.empty()) {
         // Every entry returns to the parted ones in the end: they make room for it now, with the entry itself.
         partedPairs.reserve(pairs.size() + 1);
@@ -179,8 +179,10 @@ Simulation::Pairs::node_type Simulation::NewPair(PairKey key) {
         entry = std::move(partedPairs.back());
         partedPairs.pop_back();
     }
-    entry.key() = key;
-    return entry;
+    entry->key = key;
+    auto at = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const std::unique_ptr<PairState>& pair, const PairKey& k) { return pair->key < k; });
+    return **pairs.insert(at, std::move(entry));
 }
 
 Simulation::~Simulation() {
@@ -226,7 +228,7 @@ bool PairFilter::Pairs(const btCollisionObject* a, const btCollisionObject* b) c
 
 bool PairFilter::IsTrigger(const btCollisionObject* object) {
     ColliderNative* own = OwnerCollider(object);
-    return own && own->collider->IsTrigger();
+    return own && own->trigger;
 }
 
 btTransform ShapePose(const ColliderNative& n, Vector3 position, Quaternion rotation, Vector3 scale) {

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -76,7 +75,11 @@ struct ColliderNative {
     btTransform relative = btTransform::getIdentity(); ///< Pose in the body transform's frame, scale applied.
     Vector3 scale = Vector3::One();
     uint64_t version = 0;
+    /// The step in which `heard` was last found: what hears a contact can change only between the steps' gatherings.
+    uint64_t heardInStep = 0;
     int layer = 0;
+    bool trigger = false; ///< The collider's trigger flag as its own object was last made to match it.
+    bool heard = false;   ///< Whether a component of its object or of its body's object hears contacts.
     bool inWorld = false;
     bool shapeDirty = true;
     bool queued = false; ///< In the list of colliders that the next sync looks at.
@@ -89,6 +92,7 @@ struct BodyNative {
     static void operator delete(void* native, size_t bytes) noexcept { BlockRecycler::Release(native, bytes); }
 
     Rigidbody* rigidbody = nullptr;
+    Transform* transform = nullptr; ///< The rigidbody's, which each step reads and writes.
     Owned<btRigidBody> body;
     Owned<btCompoundShape> compound;
     btEmptyShape emptyShape;
@@ -128,8 +132,11 @@ struct Settings {
     Settings() { layerCollisions.fill(0xFFFFFFFFu); }
 };
 
+using PairKey = std::pair<uint64_t, uint64_t>;
+
 /// One pair of colliders that touched in the last step, with what each side will hear.
 struct PairState {
+    PairKey key; ///< The two colliders' handles, lower first: the pairs are taken in its order.
     Ref<Collider> a, b;
     const ColliderNative* nativeA = nullptr; ///< The records of `a` and `b`, which the index finds the pair by.
     const ColliderNative* nativeB = nullptr;
@@ -149,8 +156,6 @@ struct PendingCallback {
     Ref<Collider> a, b;
     Collision forA, forB;
 };
-
-using PairKey = std::pair<uint64_t, uint64_t>;
 
 inline uint64_t KeyOf(const Collider& c) { return (uint64_t(c.Handle().slot) << 32) | c.Handle().generation; }
 
@@ -208,17 +213,19 @@ struct Simulation {
     std::vector<WheelCollider*> wheels;
     std::vector<Owned<btCollisionShape>> retiredShapes;
 
-    using Pairs = std::map<PairKey, PairState>;
-    Pairs pairs;
+    /// The pairs in contact, in the order of their keys. A step walks them all, so they are a list rather than a
+    /// tree.
+    std::vector<std::unique_ptr<PairState>> pairs;
     PairIndex pairIndex;
     /// Entries of pairs that parted, kept with their contact lists for the next pairs to form: so that contacts
     /// beginning and ending allocate nothing once a level has run a while.
-    std::vector<Pairs::node_type> partedPairs;
+    std::vector<std::unique_ptr<PairState>> partedPairs;
 
-    /// Forgets a pair, keeping its entry for reuse; gives the next one.
-    Pairs::iterator Part(Pairs::iterator pair);
-    /// The entry for a pair that forms: a parted one, or a new one while none is left.
-    Pairs::node_type NewPair(PairKey key);
+    /// Forgets a pair, keeping its entry for reuse. The entry given is left empty, for the caller to close up.
+    void Part(std::unique_ptr<PairState>& pair);
+    /// Files a pair that forms, in its place in the order, with an entry that a parted one leaves, or a new one
+    /// while none is left.
+    PairState& NewPair(PairKey key);
     std::vector<PendingCallback> pending;
     size_t pendingCount = 0;
     std::vector<ObjectHandle> receivers;
@@ -234,6 +241,9 @@ struct Simulation {
     int enlisted = 0;
     /// While the step writes the bodies' poses to their transforms: it knows itself which colliders moved with them.
     bool writingPoses = false;
+    uint64_t steps = 0; ///< Steps taken in the run.
+    /// Bodies that are swept against the triggers they crossed in the step, found as their poses are written back.
+    std::vector<BodyNative*> sweeping;
 
     Simulation();
     ~Simulation();

@@ -44,9 +44,14 @@ void BeforeStep(BodyNative& b, float dt) {
 /// Writes the body's pose to its transform, and counts the colliders that rode along as up to date. Most bodies of a
 /// level rest: one that stands where its transform was last made to agree with it is passed over.
 void AfterStep(BodyNative& b) {
-    if (b.rigidbody->IsKinematic() && !b.body->isActive()) return;
+    const Rigidbody& rigidbody = *b.rigidbody;
+    if (rigidbody.IsKinematic()) {
+        if (!b.body->isActive()) return;
+    } else if (rigidbody.GetCollisionDetectionMode() != CollisionDetectionMode::Discrete) {
+        Sim().sweeping.push_back(&b);
+    }
     ClampSpin(b);
-    Transform& t = b.rigidbody->GetTransform();
+    Transform& t = *b.transform;
     const btTransform& now = b.body->getWorldTransform();
     if (b.agreed && b.version == t.WorldVersion() && now == *b.agreed) return;
     b.agreed = now;
@@ -58,33 +63,31 @@ void AfterStep(BodyNative& b) {
         // Rounding on the way through the transform must not read as a write of the user's.
         b.version = t.WorldVersion();
         for (ColliderNative* part : b.parts)
-            part->version = part->collider->GetTransform().WorldVersion();
+            part->version = part->transform->WorldVersion();
         for (ColliderNative* member : b.shapeless)
-            member->version = member->collider->GetTransform().WorldVersion();
+            member->version = member->transform->WorldVersion();
         QueueFollowers(b);
     }
-}
-
-void SetSolverIterations() {
-    Simulation& s = Sim();
-    int iterations = s.settings.solverIterations;
-    for (auto& b : s.bodies)
-        iterations = std::max(iterations, b->rigidbody->SolverIterations());
-    s.world.getSolverInfo().m_numIterations = std::max(iterations, 1);
 }
 
 void Step() {
     Simulation& s = Sim();
     Sync();
+    ++s.steps;
     float dt = static_cast<float>(Time::FixedDelta());
     for (WheelCollider* wheel : s.wheels)
         wheel->Simulate(dt);
-    for (auto& b : s.bodies)
+    // The solver takes as many iterations as the most demanding body asks for.
+    int iterations = s.settings.solverIterations;
+    for (auto& b : s.bodies) {
         BeforeStep(*b, dt);
-    SetSolverIterations();
+        iterations = std::max(iterations, b->rigidbody->SolverIterations());
+    }
+    s.world.getSolverInfo().m_numIterations = std::max(iterations, 1);
     s.world.stepSimulation(dt, 0, dt);
     // Bodies below a moved body are moved by the next sync, which sees their transforms' versions change.
     s.writingPoses = true;
+    s.sweeping.clear();
     for (auto& b : s.bodies)
         AfterStep(*b);
     s.writingPoses = false;
