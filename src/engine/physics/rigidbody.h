@@ -64,7 +64,8 @@ public:
     int SolverVelocityIterations() const { return solverVelocityIterations; }
     void SetSolverVelocityIterations(int value);
 
-    /// Kinetic energy a unit of mass below which the body may fall asleep; 0 keeps it awake.
+    /// Kinetic energy a unit of mass below which the body falls asleep, once it has stayed below it for 0.4 s; 0
+    /// keeps it awake.
     float SleepThreshold() const { return sleepThreshold; }
     void SetSleepThreshold(float value);
     bool IsSleeping() const;

@@ -204,6 +204,18 @@ TEST_F(RigidbodyTest, WritesWakeASleepingBody) {
     EXPECT_GT(body.GetTransform().Position().y, 0.6f);
 }
 
+TEST_F(RigidbodyTest, ABodyAtRestFallsAsleepAfterFourTenthsOfASecondUnlessItsThresholdIsZero) {
+    Ground();
+    Rigidbody& resting = Body("resting", {0, 0.5f, 0});
+    Rigidbody& keptAwake = Body("kept awake", {3, 0.5f, 0});
+    keptAwake.SetSleepThreshold(0);
+    Steps(15);
+    EXPECT_FALSE(resting.IsSleeping()) << "0.3 s at rest";
+    Steps(10);
+    EXPECT_TRUE(resting.IsSleeping()) << "0.5 s at rest";
+    EXPECT_FALSE(keptAwake.IsSleeping());
+}
+
 TEST_F(RigidbodyTest, ValuesThatAreNotFiniteAreRefusedWithTheObjectsName) {
     Rigidbody& body = Body("crate", {0, 0, 0}, false);
     ExpectError("not finite");

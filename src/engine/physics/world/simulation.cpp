@@ -27,6 +27,9 @@ constexpr size_t ReceiversAhead = 16;
 constexpr size_t PartsAhead = 32;
 /// Colliders that move between two syncs that the run makes room for ahead: the spawned and the carried ones.
 constexpr size_t ChangesAhead = 256;
+/// Seconds for which a body's speeds must stay below its sleep threshold before it falls asleep. A level's props
+/// stand still from their load on; while awake, each is simulated against what it stands on at every step.
+constexpr float SecondsToFallAsleep = 0.4f;
 /// Bodies swept against triggers in one step that the run makes room for ahead: the cars of the taxi city's traffic.
 constexpr size_t SweptAhead = 64;
 
@@ -116,6 +119,7 @@ Simulation::Simulation() {
     filter.settings = &settings;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBt(settings.gravity));
+    gDeactivationTime = SecondsToFallAsleep;
     // Static objects are moved only by the engine, which updates their boxes itself: a static collider costs
     // nothing per step.
     world.setForceUpdateAllAabbs(false);
