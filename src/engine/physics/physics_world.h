@@ -67,6 +67,10 @@ public:
     static int SimulationObjectCount();
     /// Syncs of the simulation with the transforms that had something to look at, since the run began.
     static uint64_t SyncCount();
+    /// Bodies that are awake now, kinematic ones included.
+    static int AwakeBodyCount();
+    /// Pairs of colliders that touched in the last step, triggers included.
+    static int TouchingPairCount();
 
     static bool IsSleeping(const Rigidbody& body);
     static void SetSleeping(Rigidbody& body, bool sleeping);

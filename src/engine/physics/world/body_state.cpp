@@ -138,6 +138,14 @@ int PhysicsWorld::BodyCount() { return static_cast<int>(Sim().bodies.size()); }
 
 int PhysicsWorld::SimulationObjectCount() { return Sim().world.getNumCollisionObjects() + Sim().enlisted; }
 
+int PhysicsWorld::AwakeBodyCount() {
+    const auto& bodies = Sim().bodies;
+    return static_cast<int>(
+        std::count_if(bodies.begin(), bodies.end(), [](const auto& b) { return b->body->isActive(); }));
+}
+
+int PhysicsWorld::TouchingPairCount() { return static_cast<int>(Sim().pairs.size()); }
+
 bool PhysicsWorld::IsSleeping(const Rigidbody& rigidbody) {
     BodyNative* b = Fresh(rigidbody);
     return b && b->body->getActivationState() == ISLAND_SLEEPING;
