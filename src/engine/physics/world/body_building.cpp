@@ -27,14 +27,23 @@ void BodyNative::MakeRoom() {
     shapeless.reserve(MembersAhead);
 }
 
+void BodyNative::ClearMembers() {
+    parts.clear();
+    followers.clear();
+    shapeless.clear();
+    sole = nullptr;
+}
+
 /// Counts a collider among its body's parts, or among the followers that ride along with own objects.
 void AddMember(BodyNative& b, ColliderNative& n) {
-    if (n.own)
+    if (n.own) {
         b.followers.push_back(&n);
-    else if (n.shape)
+    } else if (n.shape) {
         b.parts.push_back(&n);
-    else
+        b.sole = b.parts.size() == 1 ? b.parts.front() : nullptr;
+    } else {
         b.shapeless.push_back(&n);
+    }
 }
 
 namespace {
@@ -116,9 +125,7 @@ void RebuildGatheredBody(BodyNative& b) {
 
 /// Gathers the body's parts and followers again, then rebuilds it.
 void RebuildBody(BodyNative& b) {
-    b.parts.clear();
-    b.followers.clear();
-    b.shapeless.clear();
+    b.ClearMembers();
     for (auto& n : Sim().colliders)
         if (n->body == &b) AddMember(b, *n);
     RebuildGatheredBody(b);

@@ -251,9 +251,7 @@ void RegatherDirtyBodies() {
     bool anyDirty = false;
     for (auto& b : s.bodies)
         if (b->shapeDirty) {
-            b->parts.clear();
-            b->followers.clear();
-            b->shapeless.clear();
+            b->ClearMembers();
             anyDirty = true;
         }
     if (anyDirty)

@@ -33,9 +33,9 @@ struct Surface {
 /// A contact near the edge of a static box takes the normal of the face it lies on, when that is close to its own:
 /// a body that slides from one block onto the next, flush one, then meets no edge.
 void SnapToBoxFace(btManifoldPoint& point, const btCollisionObjectWrapper* boxWrap, bool boxIsB) {
+    if (!boxWrap->getCollisionObject()->isStaticOrKinematicObject()) return;
     const btCollisionShape* shape = boxWrap->getCollisionShape();
     if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return;
-    if (!boxWrap->getCollisionObject()->isStaticOrKinematicObject()) return;
     const auto* box = static_cast<const btBoxShape*>(shape);
     const btTransform& pose = boxWrap->getWorldTransform();
     // The normal points from B toward A; seen from the box it points outward.

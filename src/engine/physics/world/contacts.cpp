@@ -141,11 +141,7 @@ void NoteContact(ColliderNative* a, ColliderNative* b, const btManifoldPoint* po
     }
     bool swapped = last.swapped;
     PairState& pair = *last.pair;
-    if (!pair.seen) {
-        pair.forA.contacts.clear();
-        pair.forB.contacts.clear();
-        pair.heard = HeardInStep(*a) || HeardInStep(*b);
-    }
+    if (!pair.seen) pair.heard = HeardInStep(*a) || HeardInStep(*b);
     pair.seen = true;
     pair.trigger = trigger;
     if (trigger || !point || !pair.heard) return;
@@ -183,7 +179,8 @@ void Queue(Moment phase, PairState& pair) {
         callback.forB.rigidbody = pair.a ? pair.a->AttachedRigidbody() : nullptr;
         return;
     }
-    // Copies into vectors that keep their capacity from step to step.
+    // Copies into vectors that keep their capacity from step to step. The pair's own lists are left empty for the
+    // next step to fill, so that a pair whose contacts nobody hears never touches them.
     callback.forA.rigidbody = pair.forA.rigidbody;
     callback.forA.relativeVelocity = pair.forA.relativeVelocity;
     callback.forA.impulse = pair.forA.impulse;
@@ -192,12 +189,14 @@ void Queue(Moment phase, PairState& pair) {
     callback.forB.relativeVelocity = pair.forB.relativeVelocity;
     callback.forB.impulse = pair.forB.impulse;
     callback.forB.contacts.assign(pair.forB.contacts.begin(), pair.forB.contacts.end());
+    pair.forA.contacts.clear();
+    pair.forB.contacts.clear();
 }
 
 /// Whether all of the object's contact points belong to one collider: anything but a body of several parts.
 bool OneCollider(const btCollisionObject* object) {
     const BodyNative* body = OwnerBody(object);
-    return !body || body->parts.size() < 2;
+    return !body || body->sole || body->parts.empty();
 }
 
 /// Notes the touching points of one manifold. When each side is one collider, all the points go to one pair, and

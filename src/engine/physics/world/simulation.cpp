@@ -170,6 +170,8 @@ void Simulation::Part(std::unique_ptr<PairState>& pair) {
     state.b = nullptr;
     state.nativeA = state.nativeB = nullptr;
     state.trigger = state.touching = state.seen = state.heard = false;
+    state.forA.contacts.clear();
+    state.forB.contacts.clear();
     partedPairs.push_back(std::move(pair));
 }
 
@@ -259,8 +261,8 @@ BodyNative* OwnerBody(const btCollisionObject* object) {
 ColliderNative* PartOf(const btCollisionObject* object, int index) {
     if (ColliderNative* own = OwnerCollider(object)) return own;
     BodyNative* body = OwnerBody(object);
-    if (!body || body->parts.empty()) return nullptr;
-    if (body->parts.size() == 1) return body->parts[0];
+    if (!body) return nullptr;
+    if (body->sole) return body->sole;
     if (index < 0 || index >= static_cast<int>(body->parts.size())) return nullptr;
     return body->parts[static_cast<size_t>(index)];
 }

@@ -51,42 +51,42 @@ constexpr int BodyObject = 1;
 struct BodyNative;
 
 /// What the simulation keeps of one registered collider. Its memory is recycled, for the colliders of what is
-/// spawned in play.
+/// spawned in play. What each step and each contact read comes first, so that they find it in one place.
 struct ColliderNative {
     static void* operator new(size_t bytes) { return BlockRecycler::Allocate(bytes); }
     static void operator delete(void* native, size_t bytes) noexcept { BlockRecycler::Release(native, bytes); }
 
     Collider* collider = nullptr;
     const Transform* transform = nullptr; ///< The collider's, kept for the sync's quick test.
-    ColliderShape shapeOf;
-    Owned<btCollisionShape> shape;     ///< Scaled; nullptr while the collider has no extent.
-    std::vector<Vector3> meshVertices; ///< Copies that the mesh shape reads in place.
-    std::vector<int> meshTriangles;
-    Owned<btTriangleIndexVertexArray> meshData;
-    std::unique_ptr<btTriangleInfoMap> edgeInfo;
-    /// Its own simulation object: for static colliders, triggers and meshes. Parts of a body have none.
-    Owned<btCollisionObject> own;
     BodyNative* body = nullptr;
-    /// Whether `body` is the one found above it while no object changed parent since `parentChangesSeen`: a body
-    /// that comes or goes above the collider says so itself.
-    bool bodyKnown = false;
-    uint64_t parentChangesSeen = 0;
-    int child = -1;                                    ///< Index among the body's parts.
-    btTransform relative = btTransform::getIdentity(); ///< Pose in the body transform's frame, scale applied.
-    Vector3 scale = Vector3::One();
     uint64_t version = 0;
     /// The step in which `heard` was last found: what hears a contact can change only between the steps' gatherings.
     uint64_t heardInStep = 0;
+    std::unique_ptr<btTriangleInfoMap> edgeInfo;
     int layer = 0;
     bool trigger = false; ///< The collider's trigger flag as its own object was last made to match it.
     bool heard = false;   ///< Whether a component of its object or of its body's object hears contacts.
     bool inWorld = false;
     bool shapeDirty = true;
     bool queued = false; ///< In the list of colliders that the next sync looks at.
+    /// Whether `body` is the one found above it while no object changed parent since `parentChangesSeen`: a body
+    /// that comes or goes above the collider says so itself.
+    bool bodyKnown = false;
+    uint64_t parentChangesSeen = 0;
+    ColliderShape shapeOf;
+    Owned<btCollisionShape> shape;     ///< Scaled; nullptr while the collider has no extent.
+    std::vector<Vector3> meshVertices; ///< Copies that the mesh shape reads in place.
+    std::vector<int> meshTriangles;
+    Owned<btTriangleIndexVertexArray> meshData;
+    /// Its own simulation object: for static colliders, triggers and meshes. Parts of a body have none.
+    Owned<btCollisionObject> own;
+    int child = -1;                                    ///< Index among the body's parts.
+    btTransform relative = btTransform::getIdentity(); ///< Pose in the body transform's frame, scale applied.
+    Vector3 scale = Vector3::One();
 };
 
 /// What the simulation keeps of one active rigidbody. Its memory and its lists of members are recycled, for the
-/// bodies of what is spawned in play.
+/// bodies of what is spawned in play. What each step reads and writes comes first.
 struct BodyNative {
     static void* operator new(size_t bytes) { return BlockRecycler::Allocate(bytes); }
     static void operator delete(void* native, size_t bytes) noexcept { BlockRecycler::Release(native, bytes); }
@@ -94,30 +94,34 @@ struct BodyNative {
     Rigidbody* rigidbody = nullptr;
     Transform* transform = nullptr; ///< The rigidbody's, which each step reads and writes.
     Owned<btRigidBody> body;
-    Owned<btCompoundShape> compound;
-    btEmptyShape emptyShape;
-    RecycledVector<ColliderNative*> parts;
-    RecycledVector<ColliderNative*> followers;          ///< Triggers and meshes that ride along with their own objects.
-    RecycledVector<ColliderNative*> shapeless;          ///< Members with no extent now (wheels, colliders scaled to 0).
-    btTransform principal = btTransform::getIdentity(); ///< Centre-of-mass frame in the transform's frame.
-    btVector3 inertia{1, 1, 1};                         ///< Principal moments for a mass of 1.
-    btTransform previous = btTransform::getIdentity();  ///< Pose before the step, for sweeps.
-    /// The pose that the transform was last brought to agree with, while `version` is the transform's: a body that
-    /// is still there has nothing to write back.
-    std::optional<btTransform> agreed;
-    btVector3 velocityBefore{0, 0, 0}; ///< Velocities before the solver, which impacts are measured with.
-    btVector3 spinBefore{0, 0, 0};
-    std::optional<btVector3> movePosition;
-    std::optional<btQuaternion> moveRotation;
+    /// Its one part, while it has exactly one: each contact asks which collider it touches with.
+    ColliderNative* sole = nullptr;
     uint64_t version = 0;
+    RecycledVector<ColliderNative*> parts;
+    RecycledVector<ColliderNative*> followers; ///< Triggers and meshes that ride along with their own objects.
+    RecycledVector<ColliderNative*> shapeless; ///< Members with no extent now (wheels, colliders scaled to 0).
     bool shapeDirty = true;
     /// Its one part stands elsewhere on it, with the shape it was built with: the body is moved, not rebuilt.
     bool partMoved = false;
     bool inWorld = false;
+    btVector3 velocityBefore{0, 0, 0}; ///< Velocities before the solver, which impacts are measured with.
+    btVector3 spinBefore{0, 0, 0};
+    std::optional<btVector3> movePosition;
+    std::optional<btQuaternion> moveRotation;
+    btTransform previous = btTransform::getIdentity(); ///< Pose before the step, for sweeps.
+    /// The pose that the transform was last brought to agree with, while `version` is the transform's: a body that
+    /// is still there has nothing to write back.
+    std::optional<btTransform> agreed;
+    btTransform principal = btTransform::getIdentity(); ///< Centre-of-mass frame in the transform's frame.
+    btVector3 inertia{1, 1, 1};                         ///< Principal moments for a mass of 1.
+    Owned<btCompoundShape> compound;
+    btEmptyShape emptyShape;
 
     /// Makes room in the lists of members for the few that a body has, so that one gaining a member in play (a
     /// load taken aboard, a wagon coupled) allocates nothing.
     void MakeRoom();
+    /// Forgets the members, for them to be gathered again.
+    void ClearMembers();
 };
 
 /// The settings of the run's 3D physics.
