@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/reflection.h"
 #include "engine/render/pipeline/frame_state.h"
 #include "engine/render/pipeline/still_items.h"
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
-#include "engine/render/scene/renderer.h"
+#include "engine/render/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -28,6 +27,7 @@ constexpr size_t ExpectedSettling = 2048; ///< Renderers waiting to settle: ever
 constexpr size_t ExpectedAssets = 256;    ///< Meshes and materials that kept items point at.
 constexpr size_t ExpectedUsers = 2048;    ///< Renderers using them, a mesh and a material each.
 constexpr size_t SpareLists = 256;        ///< Kept from renderers gone, for the next ones made.
+constexpr size_t ExpectedSlots = 8192;    ///< Slots of the object table that a followed transform may hold.
 
 } // namespace
 
@@ -39,6 +39,7 @@ KeptItems::KeptItems() {
     watched.reserve(ExpectedAssets);
     users.reserve(ExpectedUsers);
     spares.reserve(SpareLists);
+    followers.reserve(ExpectedSlots);
 }
 
 void KeptItems::Add(DrawItem& item) {
@@ -214,12 +215,34 @@ void KeptItems::SettleWaiting() {
     settling.resize(waiting);
 }
 
+void KeptItems::Follow(MeshRenderer& renderer) {
+    const size_t slot = renderer.GetTransform().Handle().slot;
+    if (slot >= followers.size()) followers.resize(std::max(slot + 1, followers.size() * 2), nullptr);
+    for (const MeshRenderer* follower = followers[slot]; follower; follower = follower->nextFollower)
+        if (follower == &renderer) return;
+    renderer.nextFollower = followers[slot];
+    followers[slot] = &renderer;
+}
+
+void KeptItems::StopFollowing(MeshRenderer& renderer) {
+    const size_t slot = renderer.GetTransform().Handle().slot;
+    if (slot >= followers.size()) return;
+    for (MeshRenderer** link = &followers[slot]; *link; link = &(*link)->nextFollower) {
+        if (*link != &renderer) continue;
+        *link = renderer.nextFollower;
+        break;
+    }
+    renderer.nextFollower = nullptr;
+}
+
 void KeptItems::TransformChanged(Transform& transform) {
-    // Heard for every tracked transform that moves, often several times a frame: the reflected type, cached in each
-    // object, tells a renderer at a fraction of the cost of a dynamic cast.
-    const TypeInfo& rendererType = TypeOf<Renderer>();
-    for (const auto& component : transform.Object().Components())
-        if (component->Type().IsA(rendererType)) static_cast<Renderer&>(*component).MarkChanged();
+    // Heard for every tracked transform that moves, often several times a frame: its followers are found by its slot,
+    // with no look at the object's components.
+    const std::vector<MeshRenderer*>& followers = FrameState::Get().keptItems.followers;
+    const size_t slot = transform.Handle().slot;
+    if (slot >= followers.size()) return;
+    for (MeshRenderer* renderer = followers[slot]; renderer; renderer = renderer->nextFollower)
+        renderer->MarkChanged();
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 
 class Material;
 class Mesh;
+class MeshRenderer;
 class Renderer;
 class Transform;
 
@@ -74,6 +75,9 @@ public:
     /// and merge: first once they could have, then every StillFrames frames.
     void Settle(Renderer& renderer);
 
+    /// Makes the renderer hear of each move of its object's transform, until it stops following it.
+    void Follow(MeshRenderer& renderer);
+    void StopFollowing(MeshRenderer& renderer);
     /// Hears each change of a transform that a renderer tracks for drawing.
     static void TransformChanged(Transform& transform);
 
@@ -115,6 +119,9 @@ private:
         uint64_t askAt = 0;
     };
     std::vector<Waiting> settling;
+    /// The first renderer that follows each transform, by the transform's slot in the object table; the others on
+    /// the same object follow on from it.
+    std::vector<MeshRenderer*> followers;
     int refreshed = 0;
 };
 

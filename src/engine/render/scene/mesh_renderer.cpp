@@ -155,11 +155,13 @@ void MeshRenderer::OnCreated() {
 void MeshRenderer::OnEnable() {
     Renderer::OnEnable();
     GetTransform().Track(TransformTracker::Drawing);
+    FrameState::Get().keptItems.Follow(*this);
     MarkChanged();
 }
 
 void MeshRenderer::OnDisable() {
     GetTransform().Untrack(TransformTracker::Drawing);
+    FrameState::Get().keptItems.StopFollowing(*this);
     ForgetItems();
     FrameState::Get().keptItems.ClearUses(kept.uses);
     Renderer::OnDisable();

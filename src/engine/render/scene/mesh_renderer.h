@@ -48,6 +48,9 @@ private:
     int itemLayer = -1;
     uint64_t itemFrame = 0;    ///< The frame in which the items were made.
     bool offeredStill = false; ///< Whether the items have been offered to the still casters since they were made.
+    MeshRenderer* nextFollower = nullptr; ///< The next renderer that follows the same transform.
+
+    friend class KeptItems;
 };
 
 } // namespace engine
