@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/math/mathf.h"
 #include "engine/render/pipeline/graphics.h"
 #include "engine/render/primitives/primitives.h"
 #include "engine/render/render_fixture.h"
@@ -94,6 +95,29 @@ TEST_F(Drawing, TheSunsShadowFallsOnTheGroundAwayFromTheSun) {
         float lit = Brightness(PixelOf(camera, mirrored));
         EXPECT_LT(shaded, lit * 0.8f) << "shaded " << shaded << ", lit " << lit;
     }
+}
+
+TEST_F(Drawing, ALowCasterShadesTheGroundUnderSoftShadowsNearlyAsDeeplyAsUnderHardOnes) {
+    // A hedge under a low sun, with a map coarse enough that its height is a few of the light's texels: soft shadows
+    // draw a map of their own, and must not lose what stands so little above the ground.
+    constexpr float Height = 0.3f;
+    constexpr float Elevation = 30; ///< Degrees.
+    Camera& camera = MakeCamera({0, 6, -0.5f}, Vector3::Zero());
+    Light& sun = MakeSun({Elevation, 0, 0});
+    sun.SetShadowResolution(128);
+    MakeBox({0, -0.05f, 0}, Color::White(), {20, 0.1f, 20});
+    MakeBox({0, Height / 2, 0}, Color::Green(), {3, Height, 0.3f});
+    // The middle of the shadow that falls beyond the hedge, and as far before it, in the sun.
+    float length = Height / std::tan(Elevation * Mathf::Deg2Rad);
+    Vector3 shadow{0, 0, 0.15f + length / 2}, sunlit{0, 0, -0.15f - length / 2};
+    float depth[2] = {};
+    for (LightShadows mode : {LightShadows::Hard, LightShadows::Soft}) {
+        sun.SetShadows(mode);
+        Step();
+        depth[mode == LightShadows::Soft] = Brightness(PixelOf(camera, sunlit)) - Brightness(PixelOf(camera, shadow));
+    }
+    EXPECT_GT(depth[0], 40) << "the hard shadow";
+    EXPECT_GT(depth[1], depth[0] * 0.75f) << "soft " << depth[1] << ", hard " << depth[0];
 }
 
 TEST_F(Drawing, EachFogModeTurnsWhatIsFarToTheFogsColourAndWhatIsNearHardly) {

@@ -106,12 +106,13 @@ void GlRenderer::DrawSky(Material& sky) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GlRenderer::BeginShadows(int resolution, const Matrix4x4& lightViewProjection) {
-    if (shadowResolution != resolution) {
+void GlRenderer::BeginShadows(ShadowMapSize size, const Matrix4x4& lightViewProjection) {
+    const int resolution = size.texels;
+    if (shadowSize.texels != resolution) {
         gpu::FreeTexture(shadowTexture, context);
         gpu::FreeFramebuffer(shadowFramebuffer, context);
-        shadowResolution = resolution;
     }
+    shadowSize = size;
     if (!shadowTexture) {
         shadowTexture = gpu::NewTexture();
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -140,7 +141,9 @@ void GlRenderer::BeginShadows(int resolution, const Matrix4x4& lightViewProjecti
     // What faces away from the sun lies behind what faces it; casters are drawn one-sided in view as well.
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(ShadowSlopeBias, ShadowDepthBias);
+    // The slope is read per texel of the map: scaled, the bias stays the same in the light's texels.
+    glPolygonOffset(ShadowSlopeBias * static_cast<float>(resolution) / static_cast<float>(size.lightTexels),
+                    ShadowDepthBias);
     glUseProgram(programs->depth);
     glUniformMatrix4fv(programs->depthViewProjection, 1, GL_FALSE, lightViewProjection.m);
 }
@@ -283,11 +286,12 @@ void GlRenderer::UseMaterial(Material& material, const MaterialProperties* block
         SetColor3(p.fogColor, pass.fogColor);
         glUniform3f(p.fogParams, pass.fogDensity, pass.fogStart, pass.fogEnd);
         glUniform1f(p.shadowStrength, pass.shadowStrength);
-        float texel = shadowResolution > 0 ? 1.0f / static_cast<float>(shadowResolution) : 0.0f;
+        const float lightTexels = static_cast<float>(shadowSize.lightTexels);
+        float texel = lightTexels > 0 ? 1.0f / lightTexels : 0.0f;
         glUniform1f(p.shadowTexel, texel);
-        // The map spans 2 x its radius; the world size of one texel is read from the matrix's x scale.
-        float worldTexel = pass.shadowMatrix(0, 0) != 0.0f && shadowResolution > 0
-                               ? 1.0f / (std::fabs(pass.shadowMatrix(0, 0)) * static_cast<float>(shadowResolution))
+        // The map spans 2 x its radius; the world size of one of the light's texels is read from the matrix's x scale.
+        float worldTexel = pass.shadowMatrix(0, 0) != 0.0f && lightTexels > 0
+                               ? 1.0f / (std::fabs(pass.shadowMatrix(0, 0)) * lightTexels)
                                : 0.0f;
         glUniform1f(p.normalOffset, worldTexel * ShadowNormalOffsetTexels);
     }

@@ -21,8 +21,15 @@ class MaterialProperties;
 class Mesh;
 class Texture;
 
-/// How far receivers look up the shadow map off their surface, along their normal, in texels of the map.
+/// How far receivers look up the shadow map off their surface, along their normal, in the light's texels.
 inline constexpr float ShadowNormalOffsetTexels = 1.5f;
+
+/// The side of the shadow map, and that of the light's own resolution, in whose texels the lookup's blur and every
+/// bias are measured: a shadow keeps its look, and its lowest casters, whatever the map it is drawn into.
+struct ShadowMapSize {
+    int texels = 0;      ///< Of the map.
+    int lightTexels = 0; ///< At the light's resolution.
+};
 
 /// What a pass draws from: the camera's matrices and the world's light.
 struct PassSetup {
@@ -60,7 +67,7 @@ public:
     /// Draws a fullscreen sky gradient from the material's _SkyColor, _HorizonColor and _GroundColor.
     void DrawSky(Material& sky);
 
-    void BeginShadows(int resolution, const Matrix4x4& lightViewProjection);
+    void BeginShadows(ShadowMapSize size, const Matrix4x4& lightViewProjection);
     /// Depth of items that share a mesh and submesh, in one instanced draw.
     void DrawShadowBatch(std::span<const DrawItem* const> items);
     void EndShadows();
@@ -92,7 +99,7 @@ private:
     std::vector<uint32_t> indexScratch;
     uint32_t shadowTexture = 0;
     uint32_t shadowFramebuffer = 0;
-    int shadowResolution = 0;
+    ShadowMapSize shadowSize;
     uint32_t emptyVertexArray = 0;
     uint32_t context = 0;
     RectInt viewport;

@@ -104,7 +104,8 @@ float SunVisibility() {
 #if SHADOWS == 1
     return texture(uShadowMap, p);
 #else
-    // Each tap compares four texels and blends them, so four taps a texel apart give a soft edge of three texels.
+    // Each tap compares four texels and blends them, so four taps one of the light's texels apart give a soft edge
+    // of three of them, whether the map holds a texel for each of the light's or one for every two.
     vec2 step = vec2(uShadowTexel);
     float lit = texture(uShadowMap, p + vec3(-step.x, -step.y, 0.0)) + texture(uShadowMap, p + vec3(step.x, -step.y, 0.0))
               + texture(uShadowMap, p + vec3(-step.x, step.y, 0.0)) + texture(uShadowMap, p + vec3(step.x, step.y, 0.0));

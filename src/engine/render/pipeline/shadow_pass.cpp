@@ -17,6 +17,9 @@ namespace {
 
 constexpr float ShadowCasterReach = 80; ///< World units before the shadowed volume, toward the sun, that still cast.
 constexpr int MinimumResolution = 16;   ///< Texels of the shadow map's side.
+/// A soft shadow's map has this fraction of the light's resolution: its lookup blurs each edge over three of the
+/// light's texels, which half as many texels of the map hold as well, at a quarter of the cost of drawing them.
+constexpr int SoftMapDivisor = 2;
 
 /// The box around what may show a shadow: the visible items that receive one.
 bool ReceiverBounds(const std::vector<const DrawItem*>& visible, Bounds& bounds) {
@@ -49,13 +52,17 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
                 corners[count++] = camera.ViewportToWorldPoint({vx, vy, distance});
     Vector3 volume[ShadowVolumeMaxPoints];
     size_t points = IntersectFrustumAndBox(corners, receivers, volume);
-    int resolution = Mathf::Max(sun.ShadowResolution(), MinimumResolution);
+    const int lightTexels = Mathf::Max(sun.ShadowResolution(), MinimumResolution);
+    const bool soft = sun.Shadows() == LightShadows::Soft;
+    const ShadowMapSize size{soft ? Mathf::Max(lightTexels / SoftMapDivisor, MinimumResolution) : lightTexels,
+                             lightTexels};
     ShadowRegion region;
-    if (!region.Fit({volume, points}, lightDirection, resolution, ShadowCasterReach)) return;
+    if (!region.Fit({volume, points}, lightDirection, size.texels, ShadowCasterReach)) return;
 
     // A receiver looks the sun up a little above its surface, so what lies no higher than that above the lowest
     // receiver shadows nothing: the ground, and what lies flat on it, stays out of the map.
-    float lowestCasterTop = receivers.Min().y + region.side / static_cast<float>(resolution) * ShadowNormalOffsetTexels;
+    float lowestCasterTop =
+        receivers.Min().y + region.side / static_cast<float>(lightTexels) * ShadowNormalOffsetTexels;
     Frustum lightFrustum(region.viewProjection);
     ShadowedVolume shadowed(corners, receivers, lightDirection);
     size_t depth = static_cast<size_t>(passDepth) - 1;
@@ -87,7 +94,7 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
     if (casters.empty()) return;
     OrdersOf(camera).casters.SortCasters(casters);
     GlRenderer* gl = Gpu();
-    if (gl) gl->BeginShadows(resolution, region.viewProjection);
+    if (gl) gl->BeginShadows(size, region.viewProjection);
     ++frame.shadowPasses;
     for (size_t start = 0; start < casters.size();) {
         size_t end = start + 1;
