@@ -34,7 +34,9 @@ private:
     float intensity = 0.85f;
     LightShadows shadows = LightShadows::Soft;
     float shadowStrength = 0.6f;
-    int shadowResolution = 2048;  ///< Pixels.
+    /// Texels of the shadow map's side, in which the shadow's blur and biases are measured; a soft shadow's map
+    /// holds half as many, which its blur spans as well.
+    int shadowResolution = 2048;
     float shadowDistance = 60.0f; ///< World units.
 };
 
