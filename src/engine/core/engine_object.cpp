@@ -54,8 +54,8 @@ EngineObject::~EngineObject() { ObjectTable::Unregister(handle); }
 
 void ObjectTable::Retire(EngineObject& object) { Unregister(object.handle); }
 
-const TypeInfo& EngineObject::Type() const {
-    if (!type) type = &TypeRegistry::ForObject(*this);
+const TypeInfo& EngineObject::FindType() const {
+    type = &TypeRegistry::ForObject(*this);
     return *type;
 }
 

@@ -39,7 +39,7 @@ public:
     void SetName(std::string_view value) { name = value; }
 
     /// The reflected class of the object, found once from its run-time type.
-    const TypeInfo& Type() const;
+    const TypeInfo& Type() const { return type ? *type : FindType(); }
 
     /// True from the call to Destroy until the object is released at the frame's end.
     bool IsDestroying() const { return destroying; }
@@ -56,6 +56,8 @@ protected:
     friend void DestroyImmediate(EngineObject& object);
 
 private:
+    const TypeInfo& FindType() const;
+
     ObjectHandle handle;
     std::string name;
     mutable const TypeInfo* type = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/core/reflection.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cxxabi.h>
 #include <typeindex>
@@ -109,10 +110,25 @@ std::string ReadableTypeName(const std::type_info& type) {
 
 } // namespace detail
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
+bool TypeInfo::IsAByWalk(const TypeInfo& other) const {
     for (const TypeInfo* type = this; type; type = type->Base())
         if (type == &other) return true;
     return false;
+}
+
+// A base that has not registered yet has no base of its own, and so cuts the lineage short; the engine object, the
+// root of every class, has none anyway and needs no reflection block.
+void TypeInfo::TraceLineage() const {
+    std::vector<const TypeInfo*> classes;
+    bool registeredAll = true;
+    for (const TypeInfo* type = this; type; type = type->Base()) {
+        classes.push_back(type);
+        registeredAll = registeredAll && (type->registered || type == &TypeOf<EngineObject>());
+    }
+    std::reverse(classes.begin(), classes.end());
+    lineage.classes = std::move(classes);
+    lineage.traced = true;
+    lineage.complete = registeredAll;
 }
 
 const std::vector<const FieldInfo*>& TypeInfo::Fields() const {
@@ -217,8 +233,8 @@ void TypeInfo::SetInteger(void* value, int64_t number) const {
     }
 }
 
-double TypeInfo::Priority() const {
-    if (!resolvedPriority) resolvedPriority = ResolvePriority();
+double TypeInfo::KeepPriority() const {
+    resolvedPriority = ResolvePriority();
     return *resolvedPriority;
 }
 

@@ -122,7 +122,16 @@ public:
     size_t Size() const { return size; }
 
     const TypeInfo* Base() const { return base ? &base() : nullptr; }
-    bool IsA(const TypeInfo& other) const;
+    /// Whether this type is the other or derives from it through the bases that the reflection blocks name: a few
+    /// loads, since component lookups in play ask it.
+    bool IsA(const TypeInfo& other) const {
+        if (this == &other) return true;
+        const Lineage& mine = GetLineage();
+        const Lineage& theirs = other.GetLineage();
+        if (!mine.complete || !theirs.complete) return IsAByWalk(other);
+        const size_t depth = theirs.classes.size() - 1;
+        return depth < mine.classes.size() && mine.classes[depth] == &other;
+    }
     template <class T>
     bool IsA() const {
         return IsA(TypeOf<T>());
@@ -204,7 +213,7 @@ public:
     // Engine object classes: the order of their callbacks.
     uint32_t Phases() const { return phases; }
     /// Lower runs first in every phase; classes with no marker have 0.
-    double Priority() const;
+    double Priority() const { return resolvedPriority ? *resolvedPriority : KeepPriority(); }
 
 private:
     template <class T>
@@ -218,6 +227,22 @@ private:
     friend class FieldInfo;
 
     double ResolvePriority() const;
+    double KeepPriority() const;
+
+    /// The type's bases from the root down, itself last, traced once. It is complete when all of them but the root
+    /// are registered; one traced while the program's classes still register may not be, and its type is then asked
+    /// by walking its bases, which is slower but right.
+    struct Lineage {
+        std::vector<const TypeInfo*> classes;
+        bool traced = false;
+        bool complete = false;
+    };
+    const Lineage& GetLineage() const {
+        if (!lineage.traced && registered) TraceLineage();
+        return lineage;
+    }
+    void TraceLineage() const;
+    bool IsAByWalk(const TypeInfo& other) const;
 
     struct CopyPlan;
     const CopyPlan& PlanCopies(const EngineObject& sample) const;
@@ -247,6 +272,7 @@ private:
     mutable std::optional<std::vector<const FieldInfo*>> allFields;
     mutable std::optional<double> resolvedPriority;
     mutable std::optional<bool> holdsReferences;
+    mutable Lineage lineage;
     mutable std::shared_ptr<const CopyPlan> copyPlan;
     bool triviallyCopyable = false;
 

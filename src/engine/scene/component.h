@@ -140,6 +140,20 @@ private:
     bool startQueued = false;
 };
 
+/// The component as a T, or nullptr when it is none. A component class is told from the classes that reflection
+/// names, which costs a few loads where a cast across the hierarchy compares names; an interface, or a class that
+/// has no reflection block, is cast.
+template <class T>
+T* ComponentAs(const Component& component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        const TypeInfo& wanted = TypeOf<T>();
+        const TypeInfo& type = component.Type();
+        if (wanted.IsRegistered() && type.IsRegistered())
+            return type.IsA(wanted) ? static_cast<T*>(const_cast<Component*>(&component)) : nullptr;
+    }
+    return dynamic_cast<T*>(const_cast<Component*>(&component));
+}
+
 } // namespace engine
 
 // The lookups above are defined with the scene object, which every user of a component can then see. The transform

@@ -65,16 +65,17 @@ public:
     /// Adds a component of a reflected class; nullptr when the class is abstract or not a component.
     Component* AddComponent(const TypeInfo& type);
 
+    /// The first component that is a T, in the order they were added; T may be a base class or an interface.
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying()) return typed;
+            if (T* typed = ComponentAs<T>(*component); typed && !component->IsDestroying()) return typed;
         return nullptr;
     }
     template <class T, class A>
     void GetComponents(std::vector<T*, A>& result) const {
         for (const auto& component : components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
+            if (T* typed = ComponentAs<T>(*component)) result.push_back(typed);
     }
     template <class T>
     std::vector<T*> GetComponents() const {

@@ -137,6 +137,5 @@ private:
 template <class T>
 void engine::World::AppendComponents(SceneObject& object, std::vector<T*>& found) {
     for (const auto& component : object.Components())
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying())
-            found.push_back(typed);
+        if (T* typed = ComponentAs<T>(*component); typed && !component->IsDestroying()) found.push_back(typed);
 }

@@ -75,7 +75,7 @@ void LayoutGroup::PlaceChildren(Vector2 inner, float length) {
 void LayoutGroup::RebuildUnder(const SceneObject& root) {
     if (!root.ActiveInHierarchy()) return;
     for (const auto& component : root.Components())
-        if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group && group->Enabled()) group->Rebuild();
+        if (auto* group = ComponentAs<LayoutGroup>(*component); group && group->Enabled()) group->Rebuild();
     for (const auto& child : root.Children())
         RebuildUnder(*child);
 }

@@ -75,7 +75,7 @@ const UIMesh& Graphic::Geometry() const {
     geometry.Clear();
     PopulateMesh(geometry);
     for (const auto& component : Object().Components())
-        if (auto* effect = dynamic_cast<MeshEffect*>(component.get()); effect && effect->Enabled())
+        if (auto* effect = ComponentAs<MeshEffect>(*component); effect && effect->Enabled())
             effect->Apply(geometry, version);
     return geometry;
 }
