@@ -40,15 +40,19 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    float updateTimeInterval = 1; ///< Seconds of scaled game time between updates in TimeInterval mode.
-
 protected:
     /// The subclass's work of one update.
     virtual void OnUpdate() = 0;
 
-    UpdateMode updateMode = UpdateMode::Update;
-    engine::Ref<UpdateEventProducer> updateable; ///< The producer followed in UpdateableUpdate mode.
+    // What each update tests comes first, beside the producer's own fields.
     bool _isActive = true;
+    UpdateMode updateMode = UpdateMode::Update;
+
+public:
+    float updateTimeInterval = 1; ///< Seconds of scaled game time between updates in TimeInterval mode.
+
+protected:
+    engine::Ref<UpdateEventProducer> updateable; ///< The producer followed in UpdateableUpdate mode.
 
     void RegisterUpdateMethod();
     void UnregisterUpdateMethod();

@@ -72,12 +72,12 @@ public:
         std::shared_ptr<const List> snapshot = list;
         if (!snapshot) return;
         for (const Entry& entry : *snapshot) {
-            if (entry.isObject && !ObjectTable::Find(entry.handle)) continue;
+            if (entry.IsObject() && !ObjectTable::Find(entry.handle)) continue;
             // A receiver that throws costs itself only: the rest still hear the event.
             try {
                 entry.invoke(entry, args...);
             } catch (const std::exception& error) {
-                ReportReceiverException(entry.isObject ? entry.handle : ObjectHandle{}, error.what());
+                ReportReceiverException(entry.handle, error.what());
             }
         }
     }
@@ -88,7 +88,7 @@ public:
         std::shared_ptr<const List> snapshot = list;
         if (!snapshot) return;
         for (const Entry& entry : *snapshot) {
-            if (entry.isObject && !ObjectTable::Find(entry.handle)) continue;
+            if (entry.IsObject() && !ObjectTable::Find(entry.handle)) continue;
             entry.invoke(entry, args...);
         }
     }
@@ -103,12 +103,14 @@ public:
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
+    // Five words, since a raise walks them one after another.
     struct Entry {
         void* receiver = nullptr;
-        ObjectHandle handle;
-        bool isObject = false;
+        ObjectHandle handle; ///< Zero for a receiver that is no engine object.
         void (*invoke)(const Entry&, Args...) = nullptr;
         MethodBytes method{};
+
+        bool IsObject() const { return handle.slot != 0; }
 
         bool Matches(const Entry& other) const {
             return receiver == other.receiver && invoke == other.invoke && method == other.method;
@@ -122,10 +124,7 @@ private:
         static_assert(sizeof(M) <= sizeof(MethodBytes));
         Entry entry;
         entry.receiver = receiver;
-        if constexpr (std::is_base_of_v<EngineObject, C>) {
-            entry.isObject = true;
-            entry.handle = receiver->Handle();
-        }
+        if constexpr (std::is_base_of_v<EngineObject, C>) entry.handle = receiver->Handle();
         std::memcpy(entry.method.data(), &method, sizeof(M));
         entry.invoke = [](const Entry& e, Args... args) {
             M m;
@@ -158,7 +157,7 @@ private:
         List& writable = Writable();
         if (writable.size() >= pruneAt) {
             size_t before = writable.size();
-            std::erase_if(writable, [](const Entry& e) { return e.isObject && !ObjectTable::Find(e.handle); });
+            std::erase_if(writable, [](const Entry& e) { return e.IsObject() && !ObjectTable::Find(e.handle); });
             Subscriptions::Removed(before - writable.size());
             pruneAt = std::max(MinimumPruneSize, 2 * writable.size());
         }

@@ -131,13 +131,14 @@ private:
     friend class World;
     friend class Lifecycle;
 
-    SceneObject* object = nullptr;
-    uint64_t sequence = 0;
+    // The flags first, where they fill the room that the engine object leaves at its end.
     bool enabled = true;
     bool woke = false;
     bool started = false;
     bool enableCalled = false; ///< OnEnable came last, not OnDisable.
     bool startQueued = false;
+    SceneObject* object = nullptr;
+    uint64_t sequence = 0;
 };
 
 /// The component as a T, or nullptr when it is none. A component class is told from the classes that reflection

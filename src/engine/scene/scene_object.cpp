@@ -26,7 +26,8 @@ SceneObject::SceneObject() {
     if (TypeOf<Transform>().IsRegistered()) transform.type = &TypeOf<Transform>();
 }
 
-SceneObject::~SceneObject() = default;
+// Children go first, while this object is whole, as they did when they were the last member.
+SceneObject::~SceneObject() { children.clear(); }
 
 SceneObject& SceneObject::Create(std::string_view name) { return Create(name, nullptr); }
 

@@ -136,15 +136,17 @@ private:
     /// Components that most objects stay within: the transform and a few more.
     static constexpr size_t InlineComponents = 4;
 
-    Transform transform; ///< First, so that it outlives the components that use it as they go.
+    // In the order that keeps a moving object's frame to few cache lines of a block: what a move and an update test
+    // (the children, the activity) in one line, and the transform's header and pose together in another.
+    bool activeSelf = true;
+    int layer = 0;
+    SceneObjectList children;       ///< Released before the rest of the object, by its destructor.
+    bool activeInHierarchy = false; ///< Set by the world once the object is live.
+    std::string tag = "Untagged";
+    Transform transform; ///< Before the components, so that it outlives those that use it as they go.
     Scene* scene = nullptr;
     SceneObject* parent = nullptr;
     InlineVector<OwnedComponent, InlineComponents> components;
-    SceneObjectList children;
-    std::string tag = "Untagged";
-    int layer = 0;
-    bool activeSelf = true;
-    bool activeInHierarchy = false; ///< Set by the world once the object is live.
 };
 
 inline bool Transform::HasChildren() const { return !Object().children.empty(); }

@@ -135,15 +135,17 @@ private:
     void ChangedBeyond();
     bool HasChildren() const;
 
+    // What a move writes and tests comes first, in the cache line of the component's object, then the cached world
+    // values that only readers touch.
+    mutable uint8_t stale = AllKept; ///< The world values that must be made again before they are read.
+    uint64_t worldVersion = 1;
+    int trackers[TrackerCount] = {};
     Vector3 localPosition;
     Quaternion localRotation = Quaternion::Identity();
     Vector3 localScale = Vector3::One();
     mutable Matrix4x4 localToWorld = Matrix4x4::Identity();
     mutable Matrix4x4 worldToLocal = Matrix4x4::Identity();
     mutable Quaternion worldRotation = Quaternion::Identity();
-    mutable uint8_t stale = AllKept; ///< The world values that must be made again before they are read.
-    uint64_t worldVersion = 1;
-    int trackers[TrackerCount] = {};
     /// The same functions in every run: not run state.
     static inline void (*trackerHandlers[TrackerCount])(Transform&) = {};
 };
