@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <memory>
 #include <new>
 
 #if defined(__has_feature)
@@ -35,6 +36,11 @@ constexpr size_t StockedBlocks = 32;
 /// proportion to those its level holds (a train of many wagons starts a routine and a tween for each as one joins),
 /// and the busiest level measured made an eleventh more at its peak than its load left in use.
 constexpr size_t InUsePerStockedBlock = 8;
+/// Bytes of the slabs that blocks are cut from, a few at a time: objects made one after another then lie one after
+/// another, with no heap header between them, and a pass over them walks memory in order.
+constexpr size_t SlabBytes = 4096;
+/// Bytes; a slab starts on a cache line, so that a block whose size is a whole number of lines fills its lines alone.
+constexpr size_t CacheLine = 64;
 
 struct FreeBlock {
     FreeBlock* next = nullptr;
@@ -86,6 +92,29 @@ void Shelve(void* block, size_t shelf) {
     Poison(block, ClassSize(shelf));
 }
 
+// Under the address sanitizer every block is a heap block of its own, whose guard zones catch a write past its end.
+size_t BlocksPerSlab([[maybe_unused]] size_t shelf) {
+#ifdef OCTOLANE_POISON_KEPT_BLOCKS
+    return 1;
+#else
+    return std::max<size_t>(1, SlabBytes / ClassSize(shelf));
+#endif
+}
+
+// Cuts a slab into blocks of the class and shelves them from the back, so that they are handed out in address order;
+// the first is kept for the caller. Slabs are kept for the thread's life, as the blocks they hold are. The heap's
+// plain form is asked, with room to start on a line, so that counts of allocations see every slab.
+void* CutSlab(size_t shelf) {
+    const size_t size = ClassSize(shelf);
+    const size_t count = BlocksPerSlab(shelf);
+    size_t space = count * size + CacheLine - __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    void* room = ::operator new(space);
+    auto* slab = static_cast<char*>(std::align(CacheLine, count * size, room, space));
+    for (size_t i = count; i-- > 1;)
+        Shelve(slab + i * size, shelf);
+    return slab;
+}
+
 /// Blocks a restock leaves waiting in the class.
 size_t StockFor(size_t shelf) {
     const auto used = static_cast<size_t>(std::max<ptrdiff_t>(inUse[shelf], 0));
@@ -103,7 +132,7 @@ void* BlockRecycler::Allocate(size_t bytes) {
         shelf = block->next;
         return block;
     }
-    return ::operator new(BlockSize(bytes));
+    return CutSlab(ClassOf(bytes));
 }
 
 void BlockRecycler::Release(void* block, size_t bytes) noexcept {
@@ -122,8 +151,8 @@ void BlockRecycler::Restock() {
         size_t waiting = 0;
         for (const FreeBlock* block = shelves[shelf]; block && waiting < stock; block = block->next)
             ++waiting;
-        for (; waiting < stock; ++waiting)
-            Shelve(::operator new(ClassSize(shelf)), shelf);
+        for (; waiting < stock; waiting += BlocksPerSlab(shelf))
+            Shelve(CutSlab(shelf), shelf);
     }
 }
 
