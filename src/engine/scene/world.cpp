@@ -62,19 +62,23 @@ bool RunsBefore(const Component& a, const Component& b) {
     return pa != pb ? pa < pb : a.Sequence() < b.Sequence();
 }
 
+// A tree's components come in the order they were made, which is mostly the order of priority already: a spawned
+// copy of a template then costs one pass and no sort.
 void SortByPriority(std::vector<Visit>& visits) {
     std::vector<OrderedVisit>& ordered = world->ordering;
     ordered.clear();
     for (const Visit& visit : visits)
         ordered.push_back({PriorityOf(*visit.component), visit.component->Sequence(), visit});
+    if (std::is_sorted(ordered.begin(), ordered.end())) return;
     std::sort(ordered.begin(), ordered.end());
     for (size_t i = 0; i < visits.size(); ++i)
         visits[i] = ordered[i].visit;
 }
 
 void SortByPriority(std::vector<Component*>& components) {
-    std::sort(components.begin(), components.end(),
-              [](const Component* a, const Component* b) { return RunsBefore(*a, *b); });
+    auto before = [](const Component* a, const Component* b) { return RunsBefore(*a, *b); };
+    if (!std::is_sorted(components.begin(), components.end(), before))
+        std::sort(components.begin(), components.end(), before);
 }
 
 bool Alive(const Component& component) { return ObjectTable::Find(component.Handle()) == &component; }
