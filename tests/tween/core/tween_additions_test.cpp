@@ -128,8 +128,8 @@ TEST_F(TweenAdditions, ACanvasRendererColourTweenWorksOnAnyTarget) {
 TEST_F(TweenAdditions, AnEmptyTweenIsRegisteredBelongsToNoObjectAndRunsItsTime) {
     int completions = 0;
     engine::TweenHandle timer = TweenUtils::createEmptyTween(0.5f);
-    timer.SetOnComplete([&](engine::TweenHandle) { ++completions; });
-    timer.SetOnComplete([&](engine::TweenHandle) { completions += 10; }); // replaces the first
+    timer.SetOnComplete([&](const engine::TweenHandle&) { ++completions; });
+    timer.SetOnComplete([&](const engine::TweenHandle&) { completions += 10; }); // replaces the first
     EXPECT_TRUE(TweenEngine::TweensOf(*object).empty());
     Quarters(1);
     EXPECT_TRUE(timer.IsRunning());

@@ -18,14 +18,6 @@ REFLECT(Painter, engine::Component) {}
 
 class MaterialTransitions : public testing::TweenTest {
 protected:
-    void SetUp() override {
-        // The assets of the previous run, released when this run first makes one, unregister the handles of this
-        // run's objects that share their slots; a first material made before anything else takes the blow.
-        engine::testing::EngineTest::SetUp();
-        Material::Create("Standard");
-        object = engine::SceneObject::Create("Target");
-    }
-
     Material& Look(Color color, Color emission, float metallic, std::string_view shader = "Standard") {
         Material& material = Material::Create(shader);
         material.SetColor("_Color", color);
