@@ -32,8 +32,8 @@ protected:
     /// The pixel where a world point of the XY plane lands: the camera shows 10 units of height.
     static engine::Color32 PixelAtWorld(float x, float y) {
         constexpr float PixelsPerUnit = ScreenHeight / 10.0f;
-        return engine::Screenshot::LastFrame().At(static_cast<int>(ScreenWidth / 2 + x * PixelsPerUnit),
-                                                  static_cast<int>(ScreenHeight / 2 + y * PixelsPerUnit));
+        return engine::Screenshot::LastFrame().At(static_cast<int>(ScreenWidth / 2.0f + x * PixelsPerUnit),
+                                                  static_cast<int>(ScreenHeight / 2.0f + y * PixelsPerUnit));
     }
 };
 

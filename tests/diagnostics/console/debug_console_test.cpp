@@ -31,6 +31,7 @@ protected:
     std::vector<std::string> Keys(const DebugWindow::Group& group) { return group.Keys(); }
     std::vector<std::string> LineTexts() {
         std::vector<std::string> texts;
+        texts.reserve(window->lines.size());
         for (const DebugWindow::LogEntry& line : window->lines)
             texts.push_back(line.text);
         return texts;
