@@ -19,8 +19,8 @@ using engine::Vector2;
 class Player : public engine::Component {
 public:
     void Run(AnimatedSequence& sequence) { StartRoutine(Await(sequence)); }
-    engine::Routine Await(AnimatedSequence& sequence) {
-        co_await sequence.Play();
+    engine::Routine Await(engine::Ref<AnimatedSequence> sequence) {
+        co_await sequence->Play();
         done = true;
     }
     bool done = false;
