@@ -81,6 +81,7 @@ protected:
 
     std::vector<bool> LitReactors() const {
         std::vector<bool> lit;
+        lit.reserve(handler->reactors->ChildCount());
         for (int i = 0; i < handler->reactors->ChildCount(); ++i)
             lit.push_back(handler->reactors->GetChild(i).Object().ActiveSelf());
         return lit;

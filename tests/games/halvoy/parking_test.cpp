@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/cameras/virtual_camera.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
@@ -14,8 +16,8 @@ namespace {
 
 using engine::Vector3;
 
-/// Seconds from stepping frames at 60 a second.
-int Frames(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
+/// The number of frames at 60 a second that come nearest to the given seconds.
+int Frames(double seconds) { return static_cast<int>(std::lround(seconds * 60)); }
 
 TEST_F(YardTest, ACarStoppedInAFreeSlotParksRightAndTheNextComesOutWhenTheHaloHasRisenAndFallen) {
     LoadYard();
