@@ -86,8 +86,8 @@ TEST(Color, HSVRoundTripsAndHexParses) {
     }
     EXPECT_EQ(Color::HSVToRGB(1.0f / 3.0f, 1, 1), Color::Green());
     EXPECT_EQ(Color::HSVToRGB(0, 0, 2, false), Color::White());
-    EXPECT_EQ(Color::FromHex("#FF8000").value(), Color(1, 128 / 255.0f, 0, 1));
-    EXPECT_EQ(Color::FromHex("#00000080").value().a, 128 / 255.0f);
+    EXPECT_EQ(Color::FromHex("#FF8000"), Color(1, 128 / 255.0f, 0, 1));
+    EXPECT_EQ(Color::FromHex("#00000080"), Color(0, 0, 0, 128 / 255.0f));
     EXPECT_FALSE(Color::FromHex("#12345").has_value());
     EXPECT_FALSE(Color::FromHex("#GG0000").has_value());
     EXPECT_EQ(Color32(Color(1, 0.5f, 0, 2)), Color32(255, 128, 0, 255));
