@@ -14,7 +14,9 @@ namespace {
 TEST(YamlNodes, KeepFileOrderLinesAndAliasesAsCopiesOfTheirAnchor) {
     auto document = ParseYaml("zeta: 1\nalpha: &pose {at: [1, 2, 3]}\nmid:\n  - *pose\n  - \"~\"\n", "order.yaml");
     ASSERT_TRUE(document->error.empty()) << document->error;
-    const YamlNode& root = *document->root;
+    const std::optional<YamlNode>& parsed = document->root;
+    if (!parsed) FAIL() << "a well-formed file gives a tree";
+    const YamlNode& root = *parsed;
     ASSERT_EQ(root.items.size(), 3u);
     EXPECT_EQ(root.items[0].key, "zeta");
     EXPECT_EQ(root.items[1].key, "alpha");
