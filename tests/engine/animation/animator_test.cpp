@@ -27,7 +27,7 @@ public:
     Vector3 offset;
 
     void Tick() { heard.push_back("tick"); }
-    void Say(std::string text) { heard.push_back(text); }
+    void Say(const std::string& text) { heard.push_back(text); }
 };
 REFLECT(Dial, Component) {
     FIELDS(level, offset);
