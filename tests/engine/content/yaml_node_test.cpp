@@ -30,14 +30,17 @@ TEST(YamlNodes, KeepFileOrderLinesAndAliasesAsCopiesOfTheirAnchor) {
 TEST(YamlNodes, AScalarReadsAsTheSameNumberEveryTimeOrAsNone) {
     auto document = ParseYaml("[+2.5, -1e3, 7, abc, 2x, '', {a: 1}]", "numbers.yaml");
     ASSERT_TRUE(document->error.empty()) << document->error;
-    const std::vector<YamlNode>& items = document->root->items;
+    const std::optional<YamlNode>& parsed = document->root;
+    if (!parsed) FAIL() << "a well-formed file gives a tree";
+    const std::vector<YamlNode>& items = parsed->items;
     const std::optional<double> expected[] = {2.5, -1000, 7, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     ASSERT_EQ(items.size(), std::size(expected));
     for (size_t i = 0; i < items.size(); ++i)
         for (int reading = 0; reading < 2; ++reading) {
+            const std::optional<double>& want = expected[i];
             double number = 0;
-            EXPECT_EQ(items[i].ReadNumber(number), expected[i].has_value()) << i;
-            if (expected[i]) EXPECT_EQ(number, *expected[i]) << i;
+            EXPECT_EQ(items[i].ReadNumber(number), want.has_value()) << i;
+            if (want) EXPECT_EQ(number, *want) << i;
         }
 }
 
