@@ -38,7 +38,7 @@ constexpr size_t StockedBlocks = 32;
 constexpr size_t InUsePerStockedBlock = 8;
 /// Bytes of the slabs that blocks are cut from, a few at a time: objects made one after another then lie one after
 /// another, with no heap header between them, and a pass over them walks memory in order.
-constexpr size_t SlabBytes = 4096;
+[[maybe_unused]] constexpr size_t SlabBytes = 4096;
 /// Bytes; a slab starts on a cache line, so that a block whose size is a whole number of lines fills its lines alone.
 constexpr size_t CacheLine = 64;
 
