@@ -38,9 +38,9 @@ constexpr size_t StockedBlocks = 32;
 constexpr size_t InUsePerStockedBlock = 8;
 /// Bytes of the slabs that blocks are cut from, a few at a time: objects made one after another then lie one after
 /// another, with no heap header between them, and a pass over them walks memory in order.
-[[maybe_unused]] constexpr size_t SlabBytes = 4096;
+constexpr size_t SlabBytes = 4096;
 /// Bytes; a slab starts on a cache line, so that a block whose size is a whole number of lines fills its lines alone.
-constexpr size_t CacheLine = 64;
+[[maybe_unused]] constexpr size_t CacheLine = 64;
 
 struct FreeBlock {
     FreeBlock* next = nullptr;
@@ -92,27 +92,28 @@ void Shelve(void* block, size_t shelf) {
     Poison(block, ClassSize(shelf));
 }
 
-// Under the address sanitizer every block is a heap block of its own, whose guard zones catch a write past its end.
-size_t BlocksPerSlab([[maybe_unused]] size_t shelf) {
-#ifdef OCTOLANE_POISON_KEPT_BLOCKS
-    return 1;
-#else
-    return std::max<size_t>(1, SlabBytes / ClassSize(shelf));
-#endif
-}
+size_t BlocksPerSlab(size_t shelf) { return std::max<size_t>(1, SlabBytes / ClassSize(shelf)); }
 
 // Cuts a slab into blocks of the class and shelves them from the back, so that they are handed out in address order;
 // the first is kept for the caller. Slabs are kept for the thread's life, as the blocks they hold are. The heap's
-// plain form is asked, with room to start on a line, so that counts of allocations see every slab.
+// plain form is asked, with room to start on a line, so that counts of allocations see every slab. Under the address
+// sanitizer each block of the slab is a heap block of its own, whose guard zones catch a write past its end; a class
+// that runs dry is still given a slab's worth at once, so that play meets the heap as seldom as in the other builds.
 void* CutSlab(size_t shelf) {
     const size_t size = ClassSize(shelf);
     const size_t count = BlocksPerSlab(shelf);
+#ifdef OCTOLANE_POISON_KEPT_BLOCKS
+    for (size_t i = count; i-- > 1;)
+        Shelve(::operator new(size), shelf);
+    return ::operator new(size);
+#else
     size_t space = count * size + CacheLine - __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     void* room = ::operator new(space);
     auto* slab = static_cast<char*>(std::align(CacheLine, count * size, room, space));
     for (size_t i = count; i-- > 1;)
         Shelve(slab + i * size, shelf);
     return slab;
+#endif
 }
 
 /// Blocks a restock leaves waiting in the class.
