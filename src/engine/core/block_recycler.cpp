@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #if defined(__has_feature)
@@ -52,6 +53,51 @@ thread_local std::array<FreeBlock*, ClassCount> shelves{};
 /// the one it came from leaves the count off by one, which only the size of the next restock feels.
 thread_local std::array<ptrdiff_t, ClassCount> inUse{};
 
+/// Blocks that threads left on their shelves as they ended, waiting for the next restock to take them in.
+struct LeftBehind {
+    std::mutex lock;
+    std::array<FreeBlock*, ClassCount> shelves{};
+};
+
+// Never destroyed, so that a thread that ends while the program's statics are going still finds it.
+LeftBehind& Left() {
+    static auto* left = new LeftBehind;
+    return *left;
+}
+
+/// Hands the blocks of a thread's shelves on as the thread ends, so that the blocks a short-lived thread made or
+/// took back are kept for others rather than lost with it.
+struct ShelfHandOver {
+    ShelfHandOver() = default;
+    ShelfHandOver(const ShelfHandOver&) = delete;
+    ShelfHandOver& operator=(const ShelfHandOver&) = delete;
+    ~ShelfHandOver() {
+        LeftBehind& left = Left();
+        std::scoped_lock guard(left.lock);
+        for (size_t shelf = 0; shelf < ClassCount; ++shelf)
+            while (FreeBlock* block = shelves[shelf]) {
+                shelves[shelf] = block->next;
+                block->next = left.shelves[shelf];
+                left.shelves[shelf] = block;
+            }
+    }
+};
+
+// Made on the thread's first shelving; a block shelved while the thread's statics are going stays with the thread.
+void HandOverAtThreadEnd() { thread_local ShelfHandOver handOver; }
+
+// Takes in the blocks that ended threads left, before any new ones are cut.
+void TakeInLeftBehind() {
+    LeftBehind& left = Left();
+    std::scoped_lock guard(left.lock);
+    for (size_t shelf = 0; shelf < ClassCount; ++shelf)
+        while (FreeBlock* block = left.shelves[shelf]) {
+            left.shelves[shelf] = block->next;
+            block->next = shelves[shelf];
+            shelves[shelf] = block;
+        }
+}
+
 bool IsKept(size_t bytes) { return bytes > 0 && bytes <= LargestKept; }
 
 // Sizes are kept in classes rather than one by one, so that objects of nearly the same size (two tweens, two
@@ -88,6 +134,7 @@ void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] size_t size) {
 }
 
 void Shelve(void* block, size_t shelf) {
+    HandOverAtThreadEnd();
     shelves[shelf] = new (block) FreeBlock{shelves[shelf]};
     Poison(block, ClassSize(shelf));
 }
@@ -95,7 +142,7 @@ void Shelve(void* block, size_t shelf) {
 size_t BlocksPerSlab(size_t shelf) { return std::max<size_t>(1, SlabBytes / ClassSize(shelf)); }
 
 // Cuts a slab into blocks of the class and shelves them from the back, so that they are handed out in address order;
-// the first is kept for the caller. Slabs are kept for the thread's life, as the blocks they hold are. The heap's
+// the first is kept for the caller. Slabs are never given back, as the blocks they hold are kept. The heap's
 // plain form is asked, with room to start on a line, so that counts of allocations see every slab. Under the address
 // sanitizer each block of the slab is a heap block of its own, whose guard zones catch a write past its end; a class
 // that runs dry is still given a slab's worth at once, so that play meets the heap as seldom as in the other builds.
@@ -147,6 +194,7 @@ void BlockRecycler::Release(void* block, size_t bytes) noexcept {
 }
 
 void BlockRecycler::Restock() {
+    TakeInLeftBehind();
     for (size_t shelf = 0; shelf < ClassCount; ++shelf) {
         const size_t stock = StockFor(shelf);
         size_t waiting = 0;

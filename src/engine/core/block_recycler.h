@@ -10,8 +10,8 @@ namespace engine {
 /// for the next object of about the same size, so that frames of play, once warm, cost the heap nothing. Sizes are
 /// kept in classes: steps of 16 bytes up to 128, then four classes to each doubling, up to 2 KiB. A class takes
 /// part through its own operator new and delete, a container through RecyclingAllocator. Blocks are kept per thread
-/// for the thread's life; under the address sanitizer a kept block is poisoned until it is handed out again, so that
-/// a use after its end is caught.
+/// (those left by a thread that ends go to the next restock); under the address sanitizer a kept block is poisoned
+/// until it is handed out again, so that a use after its end is caught.
 namespace BlockRecycler {
 
 void* Allocate(size_t bytes);

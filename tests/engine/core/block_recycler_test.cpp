@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <thread>
 #include <vector>
 
 #include "engine/core/block_recycler.h"
@@ -47,6 +48,27 @@ TEST(BlockRecycler, ARestockLeavesRoomInProportionToTheBlocksOfAClassInUse) {
         EXPECT_EQ(counted.Count(), 0);
     }
     for (void* block : held)
+        BlockRecycler::Release(block, Size);
+}
+
+// A thread that saves or logs for a while and ends leaves what it made or took back to the threads that go on.
+TEST(BlockRecycler, BlocksLeftOnTheShelvesOfAnEndedThreadGoToTheNextRestock) {
+    constexpr size_t Size = 1900;
+    constexpr size_t Made = 100; ///< More than a restock leaves waiting by itself.
+    std::thread([] {
+        std::vector<void*> made(Made);
+        for (void*& block : made)
+            block = BlockRecycler::Allocate(Size);
+        for (void* block : made)
+            BlockRecycler::Release(block, Size);
+    }).join();
+    BlockRecycler::Restock();
+    std::vector<void*> taken(Made);
+    testing::CountedAllocations counted;
+    for (void*& block : taken)
+        block = BlockRecycler::Allocate(Size);
+    EXPECT_EQ(counted.Count(), 0);
+    for (void* block : taken)
         BlockRecycler::Release(block, Size);
 }
 
