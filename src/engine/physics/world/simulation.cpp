@@ -32,6 +32,11 @@ constexpr size_t ChangesAhead = 256;
 constexpr float SecondsToFallAsleep = 0.4f;
 /// Bodies swept against triggers in one step that the run makes room for ahead: the cars of the taxi city's traffic.
 constexpr size_t SweptAhead = 64;
+/// Contact records (a manifold, some 900 bytes) and pair tests (some 200 bytes) that the library keeps in pools from
+/// the start, each one a pair of objects whose boxes meet: twice the pairs in contact that the run makes room for,
+/// which holds the busiest level (some 290) and a heap of 500 boxes (some 550) alike. Past its pool the library
+/// allocates each one; its own 4096 of each had taken 4.4 MB, of which no level used a tenth.
+constexpr int PairRecordsAhead = 2 * PairsAhead;
 
 void MakeRoom(Collision& collision) { collision.contacts.reserve(ContactsAhead); }
 
@@ -100,6 +105,13 @@ void PairIndex::Grow() {
     count = 0;
     for (const Slot& slot : old)
         if (slot.pair) Add(*slot.pair);
+}
+
+btDefaultCollisionConstructionInfo CollisionPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = PairRecordsAhead;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = PairRecordsAhead;
+    return pools;
 }
 
 Simulation::Simulation() {

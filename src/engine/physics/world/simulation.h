@@ -198,10 +198,13 @@ struct PairFilter final : btOverlapFilterCallback {
     static bool IsTrigger(const btCollisionObject* object);
 };
 
+/// The room the library's collision setup makes up front for the contact records and pair tests of a run.
+btDefaultCollisionConstructionInfo CollisionPools();
+
 /// The simulation of one run: the library's world, what it keeps of colliders and bodies, and the pairs in contact.
 struct Simulation {
     Settings settings;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{CollisionPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
