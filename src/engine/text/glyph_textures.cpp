@@ -1,40 +1,81 @@
 #include "engine/text/glyph_textures.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/reflection.h"
 #include "engine/core/run.h"
+#include "engine/render/gl/gpu.h"
+#include "engine/render/resources/asset_pool.h"
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/texture.h"
 #include "engine/text/font.h"
 
-namespace engine::GlyphTextures {
+namespace engine {
 
+/// An atlas as the GPU samples it: one channel of coverage, read as white with that alpha. It keeps no pixels of
+/// its own, since the atlas holds them, and uploads them whenever the atlas has changed since the last upload.
+class GlyphTexture final : public Texture {
+public:
+    GlyphTexture() = default;
+    explicit GlyphTexture(const GlyphAtlas& shown) : atlas(&shown) { SetName("Glyphs"); }
+
+    /// Takes the atlas's size and uploads its pixels if they changed.
+    void Refresh() {
+        width = std::max(atlas->width, 1);
+        height = std::max(atlas->height, 1);
+        GpuTexture();
+    }
+
+    uint32_t GpuTexture() override {
+        if (!gpu::Ready() || !atlas) return 0;
+        if (gpuTexture && gpuContext != gpu::ContextId()) gpuTexture = 0; // made by a context that is gone
+        if (!gpuTexture) {
+            gpuTexture = gpu::NewTexture();
+            gpuContext = gpu::ContextId();
+            uploaded.reset();
+        }
+        if (uploaded != atlas->version) Upload();
+        return gpuTexture;
+    }
+
+private:
+    void Upload() {
+        glBindTexture(GL_TEXTURE_2D, gpuTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas->width, atlas->height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas->coverage.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        ApplySampling();
+        uploaded = atlas->version;
+    }
+
+    const GlyphAtlas* atlas = nullptr;
+    std::optional<uint64_t> uploaded; ///< The atlas's version that the GPU holds; none before the first upload.
+};
+
+REFLECT(GlyphTexture, Texture) {}
+
+namespace GlyphTextures {
 namespace {
 
 constexpr const char* TextShader = "Sprites/Default";
 
 struct AtlasTexture {
     const GlyphAtlas* atlas = nullptr;
-    Ref<Texture2D> texture;
+    Ref<GlyphTexture> texture;
     Ref<Material> material;
-    uint64_t version = 0;
 };
 
 RunLocal<std::vector<AtlasTexture>> textures;
-
-void Upload(AtlasTexture& entry) {
-    const GlyphAtlas& atlas = *entry.atlas;
-    Texture2D& texture = *entry.texture;
-    if (texture.Width() != atlas.width || texture.Height() != atlas.height) texture.Resize(atlas.width, atlas.height);
-    std::vector<Color32> pixels(atlas.coverage.size());
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = {255, 255, 255, atlas.coverage[i]};
-    texture.SetPixels32(pixels);
-    texture.Apply();
-    entry.version = atlas.version;
-}
 
 } // namespace
 
@@ -48,14 +89,15 @@ Material& MaterialFor(const GlyphAtlas& atlas) {
     if (found == entries.end()) {
         AtlasTexture made;
         made.atlas = &atlas;
-        made.texture = Texture2D::Create(atlas.width, atlas.height, TextureFormat::RGBA32, "Glyphs");
+        made.texture = AssetPool::Adopt(std::make_unique<GlyphTexture>(atlas));
         made.material = Material::Create(TextShader, "Text");
         made.material->SetMainTexture(made.texture.Get());
         entries.push_back(made);
         found = entries.end() - 1;
     }
-    if (found->version != atlas.version) Upload(*found);
+    found->texture->Refresh();
     return *found->material;
 }
 
-} // namespace engine::GlyphTextures
+} // namespace GlyphTextures
+} // namespace engine

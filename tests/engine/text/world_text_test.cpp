@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/engine_object.h"
 #include "engine/render/pipeline/screenshot.h"
 #include "engine/render/scene/camera.h"
@@ -84,10 +86,23 @@ TEST_F(WorldTexts, AreDrawnWhereTheyStandAndFadeWithTheirAlpha) {
     Step();
     const Bitmap& frame = Screenshot::LastFrame();
     int lit = 0;
+    int white = 0;
+    int left = 200, bottom = 200, right = 0, top = 0; // the box of the lit pixels
     for (int y = 70; y < 130; ++y)
-        for (int x = 50; x < 150; ++x)
-            lit += frame.At(x, y).r > 200;
+        for (int x = 50; x < 150; ++x) {
+            const Color32 pixel = frame.At(x, y);
+            if (pixel.r <= 200) continue;
+            ++lit;
+            white += pixel.g > 200 && pixel.b > 200;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
     EXPECT_GT(lit, 200);
+    EXPECT_EQ(white, lit) << "glyphs are white where they cover";
+    EXPECT_LT(lit, (right - left + 1) * (top - bottom + 1) * 3 / 4)
+        << "between the strokes the background shows through";
     EXPECT_LT(frame.At(5, 5).r, 10);
     text.SetAlpha(0);
     Step();
