@@ -73,7 +73,8 @@ struct Font::Face {
 
 struct Font::Glyph {
     CharacterInfo info;
-    std::vector<uint8_t> bitmap; ///< Top row first, as the rasteriser gives it.
+    /// Top row first, as the rasteriser gives it; held only until the glyph is in the atlas, which keeps its pixels.
+    std::vector<uint8_t> bitmap;
     int width = 0;
     int height = 0;
     int atlasX = 0;
@@ -216,7 +217,10 @@ bool Font::Rasterise(char32_t character, int size, FontStyle style) {
     ++rasterised;
     glyphs.push_back(std::move(glyph));
     index.emplace(GlyphKey(character, size, style), glyphs.size() - 1);
-    if (Place(glyphs.back()) || GrowAtlas()) return true;
+    if (Place(glyphs.back(), PixelsOf(glyphs.back())) || GrowAtlas()) {
+        glyphs.back().bitmap = std::vector<uint8_t>();
+        return true;
+    }
     Log::Error(fmt::format("The atlas of {} is full; a glyph is left out", Name()));
     index.erase(GlyphKey(character, size, style));
     glyphs.pop_back();
@@ -260,8 +264,24 @@ bool Font::Render(char32_t character, int size, FontStyle style, Glyph& glyph) {
     return true;
 }
 
-// A larger atlas takes every glyph again, in the order they came.
+Font::GlyphPixels Font::PixelsOf(const Glyph& glyph) { return {glyph.bitmap.data(), glyph.width}; }
+
+// A larger atlas takes every glyph again, in the order they came, copied from where it lay in the smaller one; a
+// glyph not yet placed brings its own pixels.
 bool Font::GrowAtlas() {
+    if (atlas.width >= MaximumAtlasSize) return false;
+    const std::vector<uint8_t> smaller = std::move(atlas.coverage);
+    const int smallerWidth = atlas.width;
+    std::vector<GlyphPixels> sources;
+    sources.reserve(glyphs.size());
+    for (const Glyph& each : glyphs) {
+        if (!each.bitmap.empty() || each.height == 0) {
+            sources.push_back(PixelsOf(each));
+            continue;
+        }
+        const size_t topRow = static_cast<size_t>(each.atlasY + each.height - 1) * static_cast<size_t>(smallerWidth);
+        sources.push_back({smaller.data() + topRow + static_cast<size_t>(each.atlasX), -smallerWidth});
+    }
     int width = atlas.width;
     int height = atlas.height;
     while (width < MaximumAtlasSize) {
@@ -269,8 +289,8 @@ bool Font::GrowAtlas() {
         height *= 2;
         Rebuild(width, height);
         bool allPlaced = true;
-        for (Glyph& each : glyphs)
-            allPlaced = Place(each) && allPlaced;
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            allPlaced = Place(glyphs[i], sources[i]) && allPlaced;
         if (allPlaced) return true;
     }
     return false;
@@ -286,7 +306,7 @@ void Font::Rebuild(int width, int height) {
     shelfHeight = 0;
 }
 
-bool Font::Place(Glyph& glyph) {
+bool Font::Place(Glyph& glyph, GlyphPixels pixels) {
     int cellWidth = glyph.width + 2 * GlyphPadding;
     int cellHeight = glyph.height + 2 * GlyphPadding;
     if (shelfX + cellWidth > atlas.width) {
@@ -303,7 +323,7 @@ bool Font::Place(Glyph& glyph) {
     // Row 0 of the atlas is its bottom, so the glyph's top row goes highest.
     for (int row = 0; row < glyph.height; ++row) {
         int atlasRow = glyph.atlasY + glyph.height - 1 - row;
-        std::copy_n(glyph.bitmap.begin() + row * glyph.width, glyph.width,
+        std::copy_n(pixels.topRow + static_cast<ptrdiff_t>(row) * pixels.rowStep, glyph.width,
                     atlas.coverage.begin() + atlasRow * atlas.width + glyph.atlasX);
     }
     ++atlas.version;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -97,8 +98,15 @@ private:
     bool Rasterise(char32_t character, int size, FontStyle style);
     /// The glyph's coverage and metrics, as the font's outline gives them.
     bool Render(char32_t character, int size, FontStyle style, Glyph& glyph);
+    /// Where a glyph's pixels are read from as it is placed: its top row, and the step from one row to the next.
+    struct GlyphPixels {
+        const uint8_t* topRow = nullptr;
+        ptrdiff_t rowStep = 0;
+    };
+    /// A glyph's own pixels, while it holds them.
+    static GlyphPixels PixelsOf(const Glyph& glyph);
     /// Puts the glyph's pixels on the atlas's current shelf, or on a new shelf; false when the atlas has no room.
-    bool Place(Glyph& glyph);
+    bool Place(Glyph& glyph, GlyphPixels pixels);
     /// Doubles the atlas until every glyph fits it again; false when it has reached its largest size.
     bool GrowAtlas();
     void Rebuild(int width, int height);

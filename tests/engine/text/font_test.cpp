@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "engine/text/font.h"
 #include "support/engine_test.h"
 
@@ -53,6 +58,18 @@ TEST_F(Fonts, BoldGlyphsAreWiderAndAdvanceFurther) {
     EXPECT_GT(bold.advance, normal.advance);
 }
 
+/// The coverage of the glyph's rectangle in its font's atlas, row by row from the bottom.
+std::vector<uint8_t> CoverageOf(const Font& font, const CharacterInfo& glyph) {
+    const GlyphAtlas& atlas = font.Atlas();
+    const int left = static_cast<int>(std::lround(glyph.uvBottomLeft.x * static_cast<float>(atlas.width)));
+    const int bottom = static_cast<int>(std::lround(glyph.uvBottomLeft.y * static_cast<float>(atlas.height)));
+    std::vector<uint8_t> pixels;
+    for (int y = bottom; y < bottom + glyph.maxY - glyph.minY; ++y)
+        for (int x = left; x < left + glyph.maxX - glyph.minX; ++x)
+            pixels.push_back(atlas.coverage.at(static_cast<size_t>(y) * static_cast<size_t>(atlas.width) + x));
+    return pixels;
+}
+
 /// Counts the rebuilds it hears of.
 struct RebuildCounter {
     int count = 0;
@@ -66,6 +83,8 @@ TEST_F(Fonts, AFullAtlasGrowsAnnouncesTheRebuildAndMovesTheGlyphs) {
     font.RequestCharacters("A", 20);
     CharacterInfo before;
     ASSERT_TRUE(font.GetCharacterInfo(U'A', before, 20));
+    const std::vector<uint8_t> pixels = CoverageOf(font, before);
+    ASSERT_GT(*std::max_element(pixels.begin(), pixels.end()), 200) << "the glyph is drawn";
     int width = font.Atlas().width;
     for (int size = 60; counter.count == 0 && size < 300; size += 20)
         font.RequestCharacters("ABCDEFGHIJKLMNOPQRSTUVWXYZ", size);
@@ -75,6 +94,7 @@ TEST_F(Fonts, AFullAtlasGrowsAnnouncesTheRebuildAndMovesTheGlyphs) {
     ASSERT_TRUE(font.GetCharacterInfo(U'A', after, 20));
     EXPECT_EQ(after.advance, before.advance);
     EXPECT_LT(after.uvTopRight.x - after.uvBottomLeft.x, before.uvTopRight.x - before.uvBottomLeft.x);
+    EXPECT_EQ(CoverageOf(font, after), pixels) << "the glyph's pixels moved with it";
     Font::TextureRebuilt().Remove(&counter, &RebuildCounter::Heard);
 }
 
