@@ -1,20 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/engine_object.h"
+#include "engine/core/frame_loop.h"
 #include "engine/core/routine.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
-#include "engine/scene/scene_loading.h"
-#include "engine/scene/world.h"
 #include "engine/tweening/tween_engine.h"
 #include "game_session.h"
 #include "support/allocation_counter.h"
@@ -26,27 +24,15 @@ namespace {
 using testing::BusiestLevel;
 using testing::BusiestLevels;
 
-/// Microseconds of this thread's processor time: unlike the wall clock, it does not count the time that other
-/// work on the machine takes the core away.
-double ThreadMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
-}
-
-/// The parts of a frame that are timed apart, in the order in which the frame meets them.
-enum class Part { Begin, Physics, Callbacks, Routines, Animation, Late, Cameras, Destruction, Draw, End, Count };
-
-constexpr const char* PartNames[] = {"begin", "physics", "callbacks", "routines", "animation",
-                                     "late",  "cameras", "destroy",   "draw",     "end"};
-constexpr int Parts = static_cast<int>(Part::Count);
+using engine::FrameLaps;
+using engine::FrameLoop;
+using engine::FrameStage;
+using engine::FrameStageCount;
 
 /// What one frame cost and did.
 struct FrameRecord {
     double wallMicroseconds = 0;
-    double cpuMicroseconds = 0;
-    double parts[Parts] = {};
-    int steps = 0;
+    FrameLaps laps; ///< Processor time of each stage of the frame.
     int64_t allocations = 0;
     bool restarted = false; ///< The run ended before this frame and the level was loaded again.
     int64_t objects = 0;    ///< Live engine objects after the frame.
@@ -57,58 +43,11 @@ struct FrameRecord {
     int64_t syncs = 0;    ///< Syncs of the simulation with the transforms during the frame.
     int64_t routines = 0; ///< Routines running after the frame.
     int64_t tweens = 0;   ///< Tweens alive after the frame.
+
+    double CpuMilliseconds() const { return laps.Total() * 1e3; }
 };
 
-/// Times the parts of one frame in the order that `FrameLoop::Step` takes them.
-class TimedFrame {
-public:
-    explicit TimedFrame(FrameRecord& record) : record(record), last(ThreadMicroseconds()) {}
-
-    void Run(double unscaledDelta) {
-        engine::TimeControl::BeginFrame(unscaledDelta);
-        engine::InputFeed::BeginFrame();
-        engine::SceneLoading::Advance();
-        engine::World::BeginFrame();
-        Lap(Part::Begin);
-        for (int steps = engine::TimeControl::DueSteps(); steps > 0; --steps) {
-            engine::TimeControl::BeginPhysicsStep();
-            engine::World::PhysicsStep();
-            engine::TimeControl::EndPhysicsStep();
-            ++record.steps;
-        }
-        Lap(Part::Physics);
-        engine::World::RunStage(engine::Stage::Input);
-        engine::World::FrameCallbacks();
-        Lap(Part::Callbacks);
-        engine::RoutineScheduler::ResumeFrameWaits();
-        Lap(Part::Routines);
-        engine::World::RunStage(engine::Stage::Animation);
-        Lap(Part::Animation);
-        engine::World::LateFrameCallbacks();
-        Lap(Part::Late);
-        engine::World::RunStage(engine::Stage::Cameras);
-        Lap(Part::Cameras);
-        engine::World::EndFrame();
-        Lap(Part::Destruction);
-        engine::World::RunStage(engine::Stage::Draw);
-        Lap(Part::Draw);
-        engine::RoutineScheduler::ResumeEndOfFrameWaits();
-        engine::World::EndFrame();
-        engine::SceneLoading::EndOfFrame();
-        engine::World::ReleaseGraveyard();
-        Lap(Part::End);
-    }
-
-private:
-    void Lap(Part part) {
-        const double now = ThreadMicroseconds();
-        record.parts[static_cast<int>(part)] += now - last;
-        last = now;
-    }
-
-    FrameRecord& record;
-    double last;
-};
+FrameStage StageAt(size_t index) { return static_cast<FrameStage>(index); }
 
 void Count(FrameRecord& record, uint64_t syncsBefore) {
     record.objects = static_cast<int64_t>(engine::ObjectTable::LiveCount());
@@ -134,15 +73,17 @@ void WriteTrace(const std::vector<FrameRecord>& frames) {
     FILE* file = std::fopen(path, "w");
     if (!file) return;
     std::fprintf(file, "frame,wall_us,cpu_us");
-    for (const char* name : PartNames)
-        std::fprintf(file, ",%s_us", name);
+    for (size_t stage = 0; stage < FrameStageCount; ++stage) {
+        const std::string_view name = FrameLoop::StageName(StageAt(stage));
+        std::fprintf(file, ",%.*s_us", static_cast<int>(name.size()), name.data());
+    }
     std::fprintf(file, ",steps,allocs,restarted,objects,bodies,awake,sim_objects,pairs,syncs,routines,tweens\n");
     for (size_t i = 0; i < frames.size(); ++i) {
         const FrameRecord& f = frames[i];
-        std::fprintf(file, "%zu,%.1f,%.1f", i, f.wallMicroseconds, f.cpuMicroseconds);
-        for (double part : f.parts)
-            std::fprintf(file, ",%.1f", part);
-        std::fprintf(file, ",%d,%lld,%d,%lld,%d,%d,%d,%d,%lld,%lld,%lld\n", f.steps,
+        std::fprintf(file, "%zu,%.1f,%.1f", i, f.wallMicroseconds, f.laps.Total() * 1e6);
+        for (double seconds : f.laps.seconds)
+            std::fprintf(file, ",%.1f", seconds * 1e6);
+        std::fprintf(file, ",%d,%lld,%d,%lld,%d,%d,%d,%d,%lld,%lld,%lld\n", f.laps.physicsSteps,
                      static_cast<long long>(f.allocations), f.restarted ? 1 : 0, static_cast<long long>(f.objects),
                      f.bodies, f.awakeBodies, f.simulationObjects, f.touchingPairs, static_cast<long long>(f.syncs),
                      static_cast<long long>(f.routines), static_cast<long long>(f.tweens));
@@ -150,7 +91,22 @@ void WriteTrace(const std::vector<FrameRecord>& frames) {
     std::fclose(file);
 }
 
-/// Plays the level as `GameFrame/<game>` does, and keeps for each frame its time, part by part, and what it did:
+/// Puts in the counters what the frames at or above the 99th percentile spent, stage by stage, on average.
+void CountSlowFrames(benchmark::State& state, const std::vector<FrameRecord>& frames, double p99) {
+    double slowFrames = 0;
+    std::array<double, FrameStageCount> slowStages{};
+    for (const FrameRecord& f : frames) {
+        if (f.CpuMilliseconds() < p99) continue;
+        ++slowFrames;
+        for (size_t stage = 0; stage < FrameStageCount; ++stage)
+            slowStages[stage] += f.laps.seconds[stage] * 1e3;
+    }
+    for (size_t stage = 0; stage < FrameStageCount; ++stage)
+        state.counters["slow_" + std::string(FrameLoop::StageName(StageAt(stage))) + "_ms"] =
+            slowFrames > 0 ? slowStages[stage] / slowFrames : 0;
+}
+
+/// Plays the level as `GameFrame/<game>` does, and keeps for each frame the frame loop's laps and what it did:
 /// the physics steps it took, the bodies awake, the pairs in contact, the objects, routines and tweens alive, and
 /// whether the run was restarted before it. Its counters compare the slowest frames with the rest; the whole trace
 /// goes to the file that OCTOLANE_FRAME_TRACE names.
@@ -160,6 +116,7 @@ void TraceFrames(benchmark::State& state, const BusiestLevel& level) {
         state.SkipWithError(session.Problem().c_str());
         return;
     }
+    FrameLoop::KeepLaps(true);
     std::vector<FrameRecord> frames;
     frames.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
@@ -173,35 +130,25 @@ void TraceFrames(benchmark::State& state, const BusiestLevel& level) {
         const auto start = std::chrono::steady_clock::now();
         {
             engine::testing::CountedAllocations counted;
-            TimedFrame(record).Run(1.0 / GameSession::FramesPerSecond);
+            GameSession::Frame();
             record.allocations = counted.Count();
         }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         record.wallMicroseconds = elapsed.count() * 1e6;
-        for (double part : record.parts)
-            record.cpuMicroseconds += part;
+        record.laps = FrameLoop::LastLaps();
         Count(record, syncsBefore);
     }
+    FrameLoop::KeepLaps(false);
     std::vector<double> cpu;
     cpu.reserve(frames.size());
     for (const FrameRecord& f : frames)
-        cpu.push_back(f.cpuMicroseconds * 1e-3);
+        cpu.push_back(f.CpuMilliseconds());
     std::sort(cpu.begin(), cpu.end());
     const double p99 = ShareBelow(cpu, 0.99);
     state.counters["cpu_median_ms"] = ShareBelow(cpu, 0.5);
     state.counters["cpu_p99_ms"] = p99;
-    // What the frames at or above the 99th percentile spent, part by part, on average.
-    double slowFrames = 0;
-    double slowParts[Parts] = {};
-    for (const FrameRecord& f : frames) {
-        if (f.cpuMicroseconds * 1e-3 < p99) continue;
-        ++slowFrames;
-        for (int p = 0; p < Parts; ++p)
-            slowParts[p] += f.parts[p] * 1e-3;
-    }
-    for (int p = 0; p < Parts; ++p)
-        state.counters[std::string("slow_") + PartNames[p] + "_ms"] = slowFrames > 0 ? slowParts[p] / slowFrames : 0;
+    CountSlowFrames(state, frames, p99);
     WriteTrace(frames);
 }
 
