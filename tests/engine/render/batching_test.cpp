@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/pipeline/frame_state.h"
 #include "engine/render/pipeline/graphics.h"
+#include "engine/render/primitives/shape.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/scene/mesh_filter.h"
 #include "engine/render/scene/render_settings.h"
 #include "engine/scene/transform.h"
 
@@ -36,6 +40,28 @@ TEST_F(Batching, CopiesOfOneMeshAndMaterialTakeOneDrawCallAndShadowsOneMore) {
     EXPECT_EQ(stats.drawCalls, 3); // sky, shadow map, boxes
     EXPECT_EQ(stats.instancedBatches, 2);
     EXPECT_EQ(stats.triangles, 1 + 2 * 100 * 12);
+}
+
+TEST_F(Batching, RoundedBoxesCastTheirShadowsInTheTrianglesOfTheirCasters) {
+    MakeCamera({0, 0, -30}, Vector3::Zero(), Color::Black());
+    MakeSun({50, 30, 0});
+    std::vector<MeshRenderer*> boxes = MakeGrid(3);
+    SceneObject& shapeObject = SceneObject::Create("Bevelled");
+    Shape& shape = shapeObject.AddComponent<Shape>();
+    shape.kind = ShapeKind::RoundedBox;
+    shape.radius = 0.05f;
+    shape.segments = 3;
+    Mesh& bevelled = shape.SharedMesh();
+    ASSERT_NE(&bevelled.Caster(), &bevelled);
+    for (MeshRenderer* box : boxes)
+        box->GetComponent<MeshFilter>()->SetSharedMesh(&bevelled);
+    const int triangles = 9 * (bevelled.TriangleCount() + bevelled.Caster().TriangleCount());
+    Step();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2); // the shadow map, the boxes
+    EXPECT_EQ(Graphics::Stats().triangles, triangles);
+    Step(static_cast<int>(StillItems::StillFrames) + 1);
+    ASSERT_EQ(FrameState::Get().stillItems.CasterCount(), 9);
+    EXPECT_EQ(Graphics::Stats().triangles, triangles) << "merged once still, the casters keep their triangles";
 }
 
 TEST_F(Batching, APropertyBlockRecoloursOneRendererWithoutACopyOfTheMaterial) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -39,7 +40,19 @@ std::vector<Shape> Shapes() {
     };
 }
 
-class Primitive : public EngineTest {};
+class Primitive : public EngineTest {
+protected:
+    /// The shared mesh of a rounded box shape.
+    static Mesh& RoundedBoxMesh(float radius, int segments, Vector3 size = Vector3::One()) {
+        SceneObject& object = SceneObject::Create("Bevelled");
+        engine::Shape& shape = object.AddComponent<engine::Shape>();
+        shape.kind = ShapeKind::RoundedBox;
+        shape.size = size;
+        shape.radius = radius;
+        shape.segments = segments;
+        return shape.SharedMesh();
+    }
+};
 
 // Clockwise seen from outside means each triangle's (b - a) x (c - a) points the way its vertices' normals do, and
 // away from the inside of the shape.
@@ -104,13 +117,48 @@ TEST_F(Primitive, ARoundedBoxShapeTakesAsFewStepsAsItAsksForAndNoMoreThanSix) {
     } cases[] = {{1, 12 * 3 * 3}, {2, 12 * 5 * 5}, {3, 12 * 7 * 7}, {16, 12 * 13 * 13}, {0, 12 * 3 * 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.segments);
-        SceneObject& object = SceneObject::Create("Bevelled");
-        engine::Shape& shape = object.AddComponent<engine::Shape>();
-        shape.kind = ShapeKind::RoundedBox;
-        shape.radius = 0.05f;
-        shape.segments = c.segments;
-        EXPECT_EQ(shape.SharedMesh().TriangleCount(), c.triangles);
+        EXPECT_EQ(RoundedBoxMesh(0.05f, c.segments).TriangleCount(), c.triangles);
     }
+}
+
+TEST_F(Primitive, ARoundedBoxCastsItsShadowInTheFewestStepsThatKeepItsOutlineAndMakesNoVertexOfItsOwn) {
+    const struct {
+        const char* name;
+        float radius;
+        int segments;
+        int casterTriangles; ///< 0 for none: the box casts its own shadow.
+    } cases[] = {
+        {"a thin bevel in one step", 0.05f, 2, 12 * 3 * 3},
+        {"a car's body", 0.22f, 4, 12 * 3 * 3},
+        {"a wide bevel, in steps that only three divide", 0.5f, 6, 12 * 7 * 7},
+        {"a wide bevel, in steps that nothing fewer divides", 0.5f, 3, 0},
+        {"already in one step", 0.05f, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh& mesh = RoundedBoxMesh(c.radius, c.segments, {2, 1.5f, 1.2f});
+        Mesh& caster = mesh.Caster();
+        if (c.casterTriangles == 0) {
+            EXPECT_EQ(&caster, &mesh);
+            continue;
+        }
+        ASSERT_NE(&caster, &mesh);
+        EXPECT_EQ(caster.TriangleCount(), c.casterTriangles);
+        // A caster that stood out of the box anywhere would shadow the box's own lit faces.
+        for (const Vector3& corner : caster.Vertices())
+            EXPECT_TRUE(std::any_of(mesh.Vertices().begin(), mesh.Vertices().end(),
+                                    [&](const Vector3& own) { return (own - corner).SqrMagnitude() < 1e-10f; }))
+                << corner.x << " " << corner.y << " " << corner.z;
+    }
+}
+
+TEST_F(Primitive, AMeshRefilledCastsItsOwnShadowAgain) {
+    Mesh& mesh = RoundedBoxMesh(0.05f, 3);
+    ASSERT_NE(&mesh.Caster(), &mesh);
+    std::vector<Vector3> moved = mesh.Vertices();
+    moved[0] += Vector3::Up();
+    mesh.SetVertices(moved);
+    EXPECT_EQ(&mesh.Caster(), &mesh);
 }
 
 } // namespace

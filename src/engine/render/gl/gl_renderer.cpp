@@ -149,7 +149,7 @@ void GlRenderer::BeginShadows(ShadowMapSize size, const Matrix4x4& lightViewProj
 }
 
 void GlRenderer::DrawShadowBatch(std::span<const DrawItem* const> items) {
-    Mesh& mesh = *items[0]->mesh;
+    Mesh& mesh = items[0]->mesh->Caster();
     if (!Upload(mesh)) return;
     Mesh::GpuBuffers& buffers = mesh.Gpu();
     size_t submesh = static_cast<size_t>(items[0]->submesh);

@@ -68,7 +68,7 @@ public:
     void DrawSky(Material& sky);
 
     void BeginShadows(ShadowMapSize size, const Matrix4x4& lightViewProjection);
-    /// Depth of items that share a mesh and submesh, in one instanced draw.
+    /// Depth of items that share a mesh and submesh, in one instanced draw of the mesh's caster.
     void DrawShadowBatch(std::span<const DrawItem* const> items);
     void EndShadows();
 

@@ -353,7 +353,7 @@ void FrameState::DrawOpaque(std::vector<const DrawItem*>& items, const Camera& c
             ++end;
         std::span<const DrawItem* const> batch(items.data() + start, end - start);
         if (gl) gl->DrawBatch(batch, false);
-        CountDraw(batch);
+        CountDraw(batch, *batch[0]->mesh);
         start = end;
     }
 }
@@ -364,15 +364,15 @@ void FrameState::DrawTransparent(std::vector<const DrawItem*>& items, const Vect
     for (const DrawItem*& item : items) {
         std::span<const DrawItem* const> one(&item, 1);
         if (gl) gl->DrawBatch(one, true);
-        CountDraw(one);
+        CountDraw(one, *item->mesh);
     }
 }
 
-void FrameState::CountDraw(std::span<const DrawItem* const> batch) {
+void FrameState::CountDraw(std::span<const DrawItem* const> batch, const Mesh& drawn) {
     ++frame.drawCalls;
     if (batch.size() > 1) ++frame.instancedBatches;
     frame.triangles +=
-        static_cast<int>(batch.size()) * static_cast<int>(batch[0]->mesh->GetTriangles(batch[0]->submesh).size() / 3);
+        static_cast<int>(batch.size()) * static_cast<int>(drawn.GetTriangles(batch[0]->submesh).size() / 3);
 }
 
 void FrameState::RenderOverlays() {

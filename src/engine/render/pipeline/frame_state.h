@@ -113,8 +113,9 @@ private:
     void DrawShadows(Camera& camera, Light& sun, const std::vector<const DrawItem*>& visible);
     void DrawOpaque(std::vector<const DrawItem*>& items, const Camera& camera, const Vector3& cameraPosition);
     void DrawTransparent(std::vector<const DrawItem*>& items, const Vector3& cameraPosition);
-    /// Counts one draw of the batch, and its triangles, in the frame's counters.
-    void CountDraw(std::span<const DrawItem* const> batch);
+    /// Counts one draw of the batch, and its triangles, in the frame's counters: those of the mesh drawn, which is
+    /// the batch's own or its caster.
+    void CountDraw(std::span<const DrawItem* const> batch, const Mesh& drawn);
     void ReadBackFrame();
 
     std::vector<Renderer*> renderers;     ///< Enabled, in active objects.

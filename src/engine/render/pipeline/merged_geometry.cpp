@@ -23,7 +23,8 @@ Vector3 PlacedNormal(const Matrix4x4& m, Vector3 n) {
 } // namespace
 
 int MergedGeometry::Add(const DrawItem& item) {
-    const Mesh& source = *item.mesh;
+    // Depth alone is for shadow maps, which draw a mesh's caster in its place.
+    const Mesh& source = shaded ? *item.mesh : item.mesh->Caster();
     const std::vector<Vector3>& vertices = source.Vertices();
     const std::vector<int>& triangles = source.GetTriangles(item.submesh);
     Member member{true, positions.size(), vertices.size(), indices.size(), triangles.size() / 3 * 3};

@@ -8,6 +8,7 @@
 #include "engine/render/pipeline/frame_state.h"
 #include "engine/render/pipeline/shadow_region.h"
 #include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/scene/light.h"
 #include "engine/scene/transform.h"
@@ -102,7 +103,7 @@ void FrameState::DrawShadows(Camera& camera, Light& sun, const std::vector<const
             ++end;
         std::span<const DrawItem* const> batch(casters.data() + start, end - start);
         if (gl) gl->DrawShadowBatch(batch);
-        CountDraw(batch);
+        CountDraw(batch, batch[0]->mesh->Caster());
         start = end;
     }
     if (gl) gl->EndShadows();

@@ -62,6 +62,17 @@ void Mesh::Reserve(int vertexCount, int indexCount) {
     submeshes.front().reserve(static_cast<size_t>(std::max(indexCount, 0)));
 }
 
+Mesh& Mesh::Caster() {
+    Mesh* coarser = caster.Get();
+    if (!coarser || casterVersion != version || coarser->SubMeshCount() != SubMeshCount()) return *this;
+    return *coarser;
+}
+
+void Mesh::SetCaster(Mesh& coarser) {
+    caster = coarser;
+    casterVersion = version;
+}
+
 void Mesh::SetVertices(std::span<const Vector3> values) {
     vertices.assign(values.begin(), values.end());
     RecalculateBounds();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/core/ref.h"
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
@@ -68,6 +69,12 @@ public:
     void MarkDynamic() { dynamic = true; }
     bool IsDynamic() const { return dynamic; }
 
+    /// The mesh drawn in this one's place into shadow maps: a coarser one that casts the same shadow in fewer
+    /// triangles, while this mesh is as it was when given it and the two have as many submeshes; else this mesh.
+    Mesh& Caster();
+    /// Gives the coarser mesh that casts this one's shadow, until this mesh is next refilled.
+    void SetCaster(Mesh& caster);
+
     /// Whether every index of every submesh points at a vertex; the first bad index otherwise. Checked once a
     /// version, since every renderer asks every frame.
     bool IndicesInRange(int* badIndex = nullptr) const;
@@ -111,6 +118,8 @@ private:
     uint64_t version = 1;
     uint64_t vertexVersion = 1;
     bool dynamic = false;
+    Ref<Mesh> caster;
+    uint64_t casterVersion = 0; ///< The version of this mesh whose shadow the caster casts.
     GpuBuffers gpu;
     mutable IndexCheck indexCheck;
 };
