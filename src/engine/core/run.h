@@ -51,8 +51,15 @@ public:
     /// once, at program start.
     static void AddEndHook(void (*hook)()) { EndHooks().push_back(hook); }
 
-    /// Run-local values register themselves when they are made.
-    static void Track(RunLocalValue& value) { Live().push_back(&value); }
+    /// Run-local values register themselves when they are made. The list has room for every value declared, so that
+    /// one first made in play costs no allocation.
+    static void Track(RunLocalValue& value) {
+        std::vector<RunLocalValue*>& live = Live();
+        if (live.capacity() < declared) live.reserve(declared + DeclaredLate);
+        live.push_back(&value);
+    }
+    /// Each run-local value counts itself as the program starts.
+    static void Declare() { ++declared; }
 
 private:
     static std::vector<void (*)()>& EndHooks() {
@@ -65,6 +72,9 @@ private:
     }
 
     static inline uint64_t id = 0;
+    static inline size_t declared = 0; ///< Run-local values in the program: the most that a run can make.
+    /// Values declared inside functions, which count themselves only once they are first reached.
+    static constexpr size_t DeclaredLate = 16;
     static inline std::thread::id mainThread = std::this_thread::get_id();
 };
 
@@ -72,7 +82,7 @@ private:
 template <class T>
 class RunLocal final : public RunLocalValue {
 public:
-    RunLocal() = default;
+    RunLocal() { Run::Declare(); }
     RunLocal(const RunLocal&) = delete;
     RunLocal& operator=(const RunLocal&) = delete;
 

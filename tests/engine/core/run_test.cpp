@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/event.h"
 #include "engine/core/run.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -47,6 +49,25 @@ TEST(Runs, AValueMadeAgainInALaterRunTakesTheBlockOfTheOneGone) {
     Run::Begin();
     EXPECT_EQ(tally->count, 0) << "made afresh";
     EXPECT_EQ(&*tally, first) << "in the recycled block of the one before";
+    Run::Begin();
+}
+
+/// More values than the rest of the program has, so that a run that makes them all goes past what any run before it
+/// made.
+std::array<RunLocal<int>, 256> many;
+
+TEST(Runs, AValueFirstMadeInPlayCostsNoAllocation) {
+    // Waiting blocks for the values themselves, so that only the run's own list of them could reach the heap.
+    std::vector<void*> blocks(many.size());
+    for (void*& block : blocks)
+        block = BlockRecycler::Allocate(sizeof(int));
+    for (void* block : blocks)
+        BlockRecycler::Release(block, sizeof(int));
+    Run::Begin();
+    testing::CountedAllocations allocations;
+    for (RunLocal<int>& value : many)
+        *value = 1;
+    EXPECT_EQ(allocations.Count(), 0);
     Run::Begin();
 }
 
