@@ -23,23 +23,23 @@ ObjectHandle ObjectTable::Register(EngineObject& object) {
         slot = t.freeSlots.back();
         t.freeSlots.pop_back();
     } else {
-        slot = static_cast<uint32_t>(t.slots.size());
-        t.slots.emplace_back();
+        slot = static_cast<uint32_t>(t.objects.size());
+        t.objects.push_back(nullptr);
+        t.generations.push_back(NextGeneration());
         // Room for every slot to come free, so that the objects that go in play, however many at once, cost nothing.
-        t.freeSlots.reserve(t.slots.capacity());
+        t.freeSlots.reserve(t.objects.capacity());
     }
-    t.slots[slot].object = &object;
+    t.objects[slot] = &object;
     ++t.live;
-    return {slot, t.slots[slot].generation};
+    return {slot, t.generations[slot]};
 }
 
 void ObjectTable::Unregister(ObjectHandle handle) {
     Table& t = table.Get();
-    if (handle.slot == 0 || handle.slot >= t.slots.size()) return;
-    Slot& slot = t.slots[handle.slot];
-    if (slot.generation != handle.generation) return;
-    slot.object = nullptr;
-    slot.generation = NextGeneration();
+    if (handle.slot == 0 || handle.slot >= t.objects.size()) return;
+    if (t.generations[handle.slot] != handle.generation) return;
+    t.objects[handle.slot] = nullptr;
+    t.generations[handle.slot] = NextGeneration();
     t.freeSlots.push_back(handle.slot);
     --t.live;
 }
@@ -50,9 +50,14 @@ void EngineObject::operator delete(void* object, size_t bytes) noexcept { BlockR
 
 EngineObject::EngineObject() : handle(ObjectTable::Register(*this)) {}
 
-EngineObject::~EngineObject() { ObjectTable::Unregister(handle); }
+EngineObject::~EngineObject() {
+    if (!retired) ObjectTable::Unregister(handle);
+}
 
-void ObjectTable::Retire(EngineObject& object) { Unregister(object.handle); }
+void ObjectTable::Retire(EngineObject& object) {
+    Unregister(object.handle);
+    object.retired = true;
+}
 
 const TypeInfo& EngineObject::FindType() const {
     type = &TypeRegistry::ForObject(*this);

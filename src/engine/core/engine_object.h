@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/object_name.h"
 #include "engine/core/run.h"
 
 namespace engine {
@@ -35,8 +36,10 @@ public:
 
     ObjectHandle Handle() const { return handle; }
 
-    const std::string& Name() const { return name; }
-    void SetName(std::string_view value) { name = value; }
+    const std::string& Name() const { return name.Text(); }
+    void SetName(std::string_view value) { name.SetText(value); }
+    /// Takes the other's name without a copy of its text: what a copy of an object does.
+    void ShareName(const EngineObject& other) { name = other.name; }
 
     /// The reflected class of the object, found once from its run-time type.
     const TypeInfo& Type() const { return type ? *type : FindType(); }
@@ -59,20 +62,26 @@ private:
     const TypeInfo& FindType() const;
 
     ObjectHandle handle;
-    std::string name;
+    ObjectName name;
     mutable const TypeInfo* type = nullptr;
     bool destroying = false;
+    bool retired = false; ///< Its handle already finds nothing, so that its end need not ask the table again.
 };
 
 /// The table that maps handles to live objects. Its state belongs to a run.
 class ObjectTable {
 public:
-    /// Every Ref and every event's receiver goes through here, so it is kept inline and short.
+    /// Every Ref goes through here, so it is kept inline and short.
     static EngineObject* Find(ObjectHandle handle) {
-        const std::vector<Slot>& slots = table->slots;
-        if (handle.slot >= slots.size()) return nullptr;
-        const Slot& slot = slots[handle.slot];
-        return slot.generation == handle.generation ? slot.object : nullptr;
+        const Table& t = table.Get();
+        if (handle.slot >= t.generations.size()) return nullptr;
+        return t.generations[handle.slot] == handle.generation ? t.objects[handle.slot] : nullptr;
+    }
+    /// Whether the handle's object is live: what an event asks of each receiver, from the generations alone, which
+    /// are packed tighter than the objects.
+    static bool IsLive(ObjectHandle handle) {
+        const Table& t = table.Get();
+        return handle.slot < t.generations.size() && t.generations[handle.slot] == handle.generation;
     }
 
     /// Number of live engine objects, for leak checks.
@@ -84,12 +93,11 @@ public:
 private:
     friend class EngineObject;
 
-    struct Slot {
-        EngineObject* object = nullptr; ///< Slot 0 never holds one, so that a zero handle finds nothing.
-        uint32_t generation = NextGeneration();
-    };
+    // A slot's object and generation lie in two lists, by slot. Slot 0 never holds an object, and its generation is
+    // none that a handle is given, so that a zero handle finds nothing.
     struct Table {
-        std::vector<Slot> slots = std::vector<Slot>(1);
+        std::vector<EngineObject*> objects = std::vector<EngineObject*>(1);
+        std::vector<uint32_t> generations = std::vector<uint32_t>(1, NextGeneration());
         std::vector<uint32_t> freeSlots;
         size_t live = 0;
     };

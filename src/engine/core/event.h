@@ -72,7 +72,7 @@ public:
         std::shared_ptr<const List> snapshot = list;
         if (!snapshot) return;
         for (const Entry& entry : *snapshot) {
-            if (entry.IsObject() && !ObjectTable::Find(entry.handle)) continue;
+            if (entry.IsObject() && !ObjectTable::IsLive(entry.handle)) continue;
             // A receiver that throws costs itself only: the rest still hear the event.
             try {
                 entry.invoke(entry, args...);
@@ -88,7 +88,7 @@ public:
         std::shared_ptr<const List> snapshot = list;
         if (!snapshot) return;
         for (const Entry& entry : *snapshot) {
-            if (entry.IsObject() && !ObjectTable::Find(entry.handle)) continue;
+            if (entry.IsObject() && !ObjectTable::IsLive(entry.handle)) continue;
             entry.invoke(entry, args...);
         }
     }
@@ -157,7 +157,7 @@ private:
         List& writable = Writable();
         if (writable.size() >= pruneAt) {
             size_t before = writable.size();
-            std::erase_if(writable, [](const Entry& e) { return e.IsObject() && !ObjectTable::Find(e.handle); });
+            std::erase_if(writable, [](const Entry& e) { return e.IsObject() && !ObjectTable::IsLive(e.handle); });
             Subscriptions::Removed(before - writable.size());
             pruneAt = std::max(MinimumPruneSize, 2 * writable.size());
         }

@@ -127,7 +127,7 @@ void RemapTree(SceneObject& object, const CopyMap& copies) {
 // Copies the tree and the values of its components; true when some component holds references, which then need
 // remapping.
 std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, bool& holdsReferences) {
-    std::unique_ptr<SceneObject> copy = SceneObject::CreateDormant(original.Name());
+    std::unique_ptr<SceneObject> copy = SceneObject::CreateDormantNamedAs(original);
     copy->SetActive(original.ActiveSelf());
     copy->SetLayer(original.Layer());
     if (original.Tag() != copy->Tag()) copy->SetTag(original.Tag()); // most keep the default, and copying costs

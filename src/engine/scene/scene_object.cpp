@@ -27,7 +27,7 @@ SceneObject::SceneObject() {
 }
 
 // Children go first, while this object is whole, as they did when they were the last member.
-SceneObject::~SceneObject() { children.clear(); }
+SceneObject::~SceneObject() { transform.children.clear(); }
 
 SceneObject& SceneObject::Create(std::string_view name) { return Create(name, nullptr); }
 
@@ -38,12 +38,19 @@ std::unique_ptr<SceneObject> SceneObject::CreateDormant(std::string_view name) {
     return object;
 }
 
+std::unique_ptr<SceneObject> SceneObject::CreateDormantNamedAs(const SceneObject& namesake) {
+    std::unique_ptr<SceneObject> object(new SceneObject());
+    object->ShareName(namesake);
+    World::ComponentAttached(object->transform);
+    return object;
+}
+
 SceneObject& SceneObject::AddDormantChild(std::string_view name) { return AdoptDormantChild(CreateDormant(name)); }
 
 SceneObject& SceneObject::AdoptDormantChild(std::unique_ptr<SceneObject> child) {
     child->parent = this;
-    children.push_back(std::move(child));
-    return *children.back();
+    transform.children.push_back(std::move(child));
+    return *transform.children.back();
 }
 
 SceneObject& SceneObject::Create(std::string_view name, Transform* parent) {
@@ -54,10 +61,10 @@ SceneObject& SceneObject::Create(std::string_view name, Transform* parent) {
     if (parent && !parent->Object().IsDormant()) {
         object.scene = parent->Object().scene;
         object.parent = &parent->Object();
-        parent->Object().children.push_back(std::move(owned));
+        parent->children.push_back(std::move(owned));
     } else if (parent) {
         object.parent = &parent->Object();
-        parent->Object().children.push_back(std::move(owned));
+        parent->children.push_back(std::move(owned));
     } else {
         Scene* scene = World::ActiveScene();
         object.scene = scene;

@@ -31,6 +31,8 @@ public:
 
     /// A dormant object, outside every scene: the stuff of templates and of scenes while they load.
     static std::unique_ptr<SceneObject> CreateDormant(std::string_view name);
+    /// A dormant object that shares the name of another, as a copy does.
+    static std::unique_ptr<SceneObject> CreateDormantNamedAs(const SceneObject& namesake);
     /// A dormant child of a dormant object.
     SceneObject& AddDormantChild(std::string_view name);
     /// Makes a dormant tree the last child of this dormant object.
@@ -41,7 +43,7 @@ public:
     Transform& GetTransform() const { return const_cast<Transform&>(transform); }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    bool ActiveInHierarchy() const { return transform.activeInHierarchy; }
     /// Activation wakes and enables before it returns; deactivation disables and stops the routines below.
     void SetActive(bool active);
 
@@ -85,17 +87,17 @@ public:
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy) return nullptr;
+        if (!includeInactive && !transform.activeInHierarchy) return nullptr;
         if (T* own = GetComponent<T>()) return own;
-        for (const auto& child : children)
+        for (const auto& child : transform.children)
             if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
     template <class T, class A>
     void GetComponentsInChildren(std::vector<T*, A>& result, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy) return;
+        if (!includeInactive && !transform.activeInHierarchy) return;
         GetComponents(result);
-        for (const auto& child : children)
+        for (const auto& child : transform.children)
             child->GetComponentsInChildren(result, includeInactive);
     }
     template <class T>
@@ -107,16 +109,16 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const SceneObject* o = this; o; o = o->parent)
-            if (includeInactive || o->activeInHierarchy)
+            if (includeInactive || o->transform.activeInHierarchy)
                 if (T* found = o->GetComponent<T>()) return found;
         return nullptr;
     }
 
     std::span<const OwnedComponent> Components() const { return components; }
-    std::span<const std::unique_ptr<SceneObject>> Children() const { return children; }
+    std::span<const std::unique_ptr<SceneObject>> Children() const { return transform.children; }
     SceneObject* Parent() const { return parent; }
     /// Makes room for the children that a builder is about to add.
-    void ReserveChildren(size_t count) { children.reserve(count); }
+    void ReserveChildren(size_t count) { transform.children.reserve(count); }
 
     /// Names from the root to this object, joined by '/'.
     std::string Path() const;
@@ -136,20 +138,17 @@ private:
     /// Components that most objects stay within: the transform and a few more.
     static constexpr size_t InlineComponents = 4;
 
-    // In the order that keeps a moving object's frame to few cache lines of a block: what a move and an update test
-    // (the children, the activity) in one line, and the transform's header and pose together in another.
+    // In the order that keeps what an update and a move read and write of an object (its activity and children,
+    // which the transform keeps, and the transform's version marks and position) to one cache line of its block,
+    // whose size is a whole number of lines: the tag puts the transform's first fields at the start of the third.
     bool activeSelf = true;
     int layer = 0;
-    SceneObjectList children;       ///< Released before the rest of the object, by its destructor.
-    bool activeInHierarchy = false; ///< Set by the world once the object is live.
     std::string tag = "Untagged";
     Transform transform; ///< Before the components, so that it outlives those that use it as they go.
     Scene* scene = nullptr;
     SceneObject* parent = nullptr;
     InlineVector<OwnedComponent, InlineComponents> components;
 };
-
-inline bool Transform::HasChildren() const { return !Object().children.empty(); }
 
 template <class T>
 T* Component::GetComponent() const {

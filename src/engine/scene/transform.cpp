@@ -11,11 +11,12 @@ namespace engine {
 REFLECT_ENUM(Space, World, Self)
 REFLECT(Transform, Component) { FIELDS(localPosition, localRotation, localScale); }
 
+Transform::~Transform() = default;
+
 void Transform::ChangedBeyond() {
     NotifyTracker();
-    SceneObject& owner = Object();
-    for (size_t i = 0; i < owner.children.size(); ++i)
-        owner.children[i]->transform.Changed();
+    for (size_t i = 0; i < children.size(); ++i)
+        children[i]->transform.Changed();
 }
 
 void Transform::SetLocalRotation(const Quaternion& value) {
@@ -156,7 +157,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion rotation = Rotation();
     Vector3 scale = LossyScale();
 
-    SceneObjectList& from = self.parent ? self.parent->children : self.scene->roots;
+    SceneObjectList& from = self.parent ? self.parent->transform.children : self.scene->roots;
     auto found = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &self; });
     if (found == from.end()) return;
     std::unique_ptr<SceneObject> owned = std::move(*found);
@@ -165,13 +166,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Scene* scene = newParent ? newParent->Object().scene : (self.scene ? self.scene : World::ActiveScene());
     self.parent = newParent ? &newParent->Object() : nullptr;
     if (newParent)
-        newParent->Object().children.push_back(std::move(owned));
+        newParent->children.push_back(std::move(owned));
     else
         scene->roots.push_back(std::move(owned));
     // Walked in place: a list of the tree would cost every reparenting in play an allocation.
     auto moveTree = [scene](auto& moveSubtree, SceneObject& object) -> void {
         object.scene = scene;
-        for (const auto& child : object.children)
+        for (const auto& child : object.transform.children)
             moveSubtree(moveSubtree, *child);
     };
     moveTree(moveTree, self);
@@ -194,13 +195,13 @@ Transform& Transform::Root() const {
     return const_cast<Transform&>(*t);
 }
 
-int Transform::ChildCount() const { return static_cast<int>(Object().children.size()); }
+int Transform::ChildCount() const { return static_cast<int>(children.size()); }
 
-Transform& Transform::GetChild(int index) const { return Object().children.at(static_cast<size_t>(index))->transform; }
+Transform& Transform::GetChild(int index) const { return children.at(static_cast<size_t>(index))->transform; }
 
 Transform* Transform::Find(std::string_view path) const {
     std::string_view first = path.substr(0, path.find('/'));
-    for (const auto& child : Object().children) {
+    for (const auto& child : children) {
         if (child->Name() != first) continue;
         if (first.size() == path.size()) return &child->transform;
         if (Transform* found = child->transform.Find(path.substr(first.size() + 1))) return found;
@@ -216,7 +217,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 int Transform::SiblingIndex() const {
     const SceneObject& self = Object();
-    const auto& siblings = self.parent ? self.parent->children : self.scene->roots;
+    const auto& siblings = self.parent ? self.parent->transform.children : self.scene->roots;
     for (size_t i = 0; i < siblings.size(); ++i)
         if (siblings[i].get() == &self) return static_cast<int>(i);
     return 0;
@@ -225,7 +226,7 @@ int Transform::SiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     SceneObject& self = Object();
     if (!self.parent && !self.scene) return;
-    auto& siblings = self.parent ? self.parent->children : self.scene->roots;
+    auto& siblings = self.parent ? self.parent->transform.children : self.scene->roots;
     int current = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (index == current) return;

@@ -8,6 +8,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -107,9 +108,11 @@ private:
     REFLECT_FRIEND(Transform);
     friend class SceneObject;
     friend class World;
+    friend class Lifecycle;
 
     /// Only a scene object makes its transform.
     Transform() = default;
+    ~Transform() override;
 
     static constexpr size_t TrackerCount = 2;
     static constexpr size_t Index(TransformTracker tracker) { return static_cast<size_t>(tracker); }
@@ -133,19 +136,23 @@ private:
     }
     /// Tells the trackers and passes the change down to the children.
     void ChangedBeyond();
-    bool HasChildren() const;
+    bool HasChildren() const { return !children.empty(); }
 
-    // What a move writes and tests comes first, in the cache line of the component's object, then the cached world
-    // values that only readers touch.
-    mutable uint8_t stale = AllKept; ///< The world values that must be made again before they are read.
+    // What an update tests and a move writes come first, in one cache line of the object, then the cached world
+    // values that only readers touch. The object's children and its activity in the hierarchy are its own, kept
+    // here so that a move asks no other line whether it must go on to children.
+    SceneObjectList children; ///< Released before the rest of the object, by its destructor.
     uint64_t worldVersion = 1;
     int trackers[TrackerCount] = {};
     Vector3 localPosition;
+    mutable uint8_t stale = AllKept; ///< The world values that must be made again before they are read.
+    bool activeInHierarchy = false;  ///< The object's, set by the world once the object is live.
     Quaternion localRotation = Quaternion::Identity();
     Vector3 localScale = Vector3::One();
-    mutable Matrix4x4 localToWorld = Matrix4x4::Identity();
-    mutable Matrix4x4 worldToLocal = Matrix4x4::Identity();
-    mutable Quaternion worldRotation = Quaternion::Identity();
+    // Made before they are first read, since every world value starts stale.
+    mutable Matrix4x4 localToWorld;
+    mutable Matrix4x4 worldToLocal;
+    mutable Quaternion worldRotation;
     /// The same functions in every run: not run state.
     static inline void (*trackerHandlers[TrackerCount])(Transform&) = {};
 };

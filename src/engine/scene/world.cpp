@@ -220,8 +220,8 @@ public:
     // when some object came up.
     static bool Propagate(SceneObject& object, bool parentActive) {
         bool active = parentActive && object.activeSelf && !object.IsDormant();
-        bool was = object.activeInHierarchy;
-        object.activeInHierarchy = active;
+        bool was = object.transform.activeInHierarchy;
+        object.transform.activeInHierarchy = active;
         if (was && !active) {
             for (size_t i = 0; i < object.components.size(); ++i) {
                 Component& c = *object.components[i];
@@ -230,13 +230,13 @@ public:
             }
         }
         bool cameUp = !was && active;
-        for (size_t i = 0; i < object.children.size(); ++i)
-            cameUp = Propagate(*object.children[i], active) || cameUp;
+        for (size_t i = 0; i < object.transform.children.size(); ++i)
+            cameUp = Propagate(*object.transform.children[i], active) || cameUp;
         return cameUp;
     }
 
     static void Refresh(SceneObject& object) {
-        bool parentActive = object.parent ? object.parent->activeInHierarchy : true;
+        bool parentActive = object.parent ? object.parent->transform.activeInHierarchy : true;
         // What comes up lies under the object, since nothing else depends on its activity.
         if (!Propagate(object, parentActive)) return;
         PassList visits;
@@ -250,9 +250,9 @@ public:
             for (const auto& c : o.components)
                 c->MarkDestroying();
         });
-        if (root.activeInHierarchy) {
+        if (root.transform.activeInHierarchy) {
             ForEachInTree(root, [](SceneObject& o) {
-                o.activeInHierarchy = false;
+                o.transform.activeInHierarchy = false;
                 for (size_t i = 0; i < o.components.size(); ++i)
                     Disable(*o.components[i]);
             });
@@ -277,7 +277,7 @@ public:
         if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
             SceneObjectList* siblings = nullptr;
             if (sceneObject->parent)
-                siblings = &sceneObject->parent->children;
+                siblings = &sceneObject->parent->transform.children;
             else if (sceneObject->scene)
                 siblings = &sceneObject->scene->roots;
             if (!siblings) {
@@ -439,7 +439,7 @@ SceneObject& World::Adopt(std::unique_ptr<SceneObject> owned, Transform* parent,
     Scene* scene = parent ? parent->Object().scene : ActiveScene();
     root.parent = parent ? &parent->Object() : nullptr;
     if (parent)
-        parent->Object().children.push_back(std::move(owned));
+        parent->children.push_back(std::move(owned));
     else
         scene->roots.push_back(std::move(owned));
     ForEachInTree(root, [&](SceneObject& o) { o.scene = scene; });

@@ -272,6 +272,8 @@ TEST_F(Lifecycle, ACopyRemapsTheReferencesThatPointInsideItAndKeepsTheOthers) {
     EXPECT_EQ(copy.list[1].Get(), &elsewhere.GetTransform());
     EXPECT_EQ(copy.number, 7);
     EXPECT_EQ(copy.Object().Name(), "original");
+    copy.Object().SetName("renamed");
+    EXPECT_EQ(original.Name(), "original") << "a copy shares its original's name only until it is renamed";
 }
 
 TEST_F(Lifecycle, HeldLoadsOfABatchAllReachNineTenthsAndActivateTogetherInOrder) {
