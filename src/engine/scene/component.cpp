@@ -27,6 +27,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Error(fmt::format("A routine cannot start on {}: its object is inactive", object->Name()), this);
         return {};
     }
+    hostedRoutines = true;
     return RoutineScheduler::Start(*this, std::move(routine));
 }
 
@@ -35,6 +36,8 @@ void Component::StopRoutine(RoutineHandle& routine) {
     routine = {};
 }
 
-void Component::StopAllRoutines() { RoutineScheduler::StopAll(*this); }
+void Component::StopAllRoutines() {
+    if (hostedRoutines) RoutineScheduler::StopAll(*this);
+}
 
 } // namespace engine

@@ -101,6 +101,13 @@ public:
         if (!std::is_same_v<decltype(&T::OnQuit), void (Component::*)()>) phases |= uint32_t(Phase::Quit);
         if (!std::is_same_v<decltype(&T::OnWillRender), void (Component::*)()>) phases |= uint32_t(Phase::WillRender);
         if (OverridesContacts<T>()) phases |= uint32_t(Phase::Contacts);
+        using Callback = void (Component::*)();
+        if (!std::is_same_v<decltype(&T::OnCreated), Callback>) phases |= uint32_t(Phase::Created);
+        if (!std::is_same_v<decltype(&T::OnAfterLoad), Callback>) phases |= uint32_t(Phase::AfterLoad);
+        if (!std::is_same_v<decltype(&T::OnWake), Callback>) phases |= uint32_t(Phase::Wake);
+        if (!std::is_same_v<decltype(&T::OnEnable), Callback>) phases |= uint32_t(Phase::Enable);
+        if (!std::is_same_v<decltype(&T::OnDisable), Callback>) phases |= uint32_t(Phase::Disable);
+        if (!std::is_same_v<decltype(&T::OnDestroy), Callback>) phases |= uint32_t(Phase::Destroy);
         return phases;
     }
 
@@ -137,6 +144,7 @@ private:
     bool started = false;
     bool enableCalled = false; ///< OnEnable came last, not OnDisable.
     bool startQueued = false;
+    bool hostedRoutines = false; ///< A routine was started on it, so that only such hosts ask for their routines' end.
     SceneObject* object = nullptr;
     uint64_t sequence = 0;
 };

@@ -62,14 +62,26 @@ bool RunsBefore(const Component& a, const Component& b) {
     return pa != pb ? pa < pb : a.Sequence() < b.Sequence();
 }
 
+// Whether the visits already come in the order of priority and creation, each component's class asked once.
+bool InPriorityOrder(const std::vector<Visit>& visits) {
+    OrderedVisit last;
+    for (size_t i = 0; i < visits.size(); ++i) {
+        const Component& c = *visits[i].component;
+        OrderedVisit next{PriorityOf(c), c.Sequence(), visits[i]};
+        if (i > 0 && next < last) return false;
+        last = next;
+    }
+    return true;
+}
+
 // A tree's components come in the order they were made, which is mostly the order of priority already: a spawned
 // copy of a template then costs one pass and no sort.
 void SortByPriority(std::vector<Visit>& visits) {
+    if (InPriorityOrder(visits)) return;
     std::vector<OrderedVisit>& ordered = world->ordering;
     ordered.clear();
     for (const Visit& visit : visits)
         ordered.push_back({PriorityOf(*visit.component), visit.component->Sequence(), visit});
-    if (std::is_sorted(ordered.begin(), ordered.end())) return;
     std::sort(ordered.begin(), ordered.end());
     for (size_t i = 0; i < visits.size(); ++i)
         visits[i] = ordered[i].visit;
@@ -125,9 +137,16 @@ void PhaseList::Settle() {
 
 namespace {
 
+// The per-frame lists that a component takes part in while it is enabled.
+constexpr uint32_t ListedPhases = Phase::Frame | Phase::LateFrame | Phase::PhysicsStep | Phase::WillRender |
+                                  Phase::Focus | Phase::Pause | Phase::Quit;
+
+bool Overrides(const Component& component, Phase callback) { return HasPhase(component.Type().Phases(), callback); }
+
 void RegisterPhases(Component& component) {
     WorldState& w = *world;
     uint32_t phases = component.Type().Phases();
+    if ((phases & ListedPhases) == 0) return;
     if (HasPhase(phases, Phase::Frame)) w.frame.Add(component);
     if (HasPhase(phases, Phase::LateFrame)) w.lateFrame.Add(component);
     if (HasPhase(phases, Phase::PhysicsStep)) w.physicsStep.Add(component);
@@ -147,6 +166,7 @@ bool AwaitsStart(const Component& component) {
 void UnregisterPhases(Component& component) {
     WorldState& w = *world;
     uint32_t phases = component.Type().Phases();
+    if ((phases & ListedPhases) == 0) return;
     if (HasPhase(phases, Phase::Frame)) w.frame.Remove(component);
     if (HasPhase(phases, Phase::LateFrame)) w.lateFrame.Remove(component);
     if (HasPhase(phases, Phase::PhysicsStep)) w.physicsStep.Remove(component);
@@ -163,7 +183,7 @@ public:
     static void Wake(Component& c) {
         if (c.woke) return;
         c.woke = true;
-        World::Guard(c, [&] { c.OnWake(); });
+        if (Overrides(c, Phase::Wake)) World::Guard(c, [&] { c.OnWake(); });
     }
 
     static void Enable(Component& c) {
@@ -174,14 +194,22 @@ public:
             c.startQueued = true;
             world->startQueue.push_back(c.Handle());
         }
-        World::Guard(c, [&] { c.OnEnable(); });
+        if (Overrides(c, Phase::Enable)) World::Guard(c, [&] { c.OnEnable(); });
     }
 
     static void Disable(Component& c) {
         if (!c.enableCalled) return;
         c.enableCalled = false;
         UnregisterPhases(c);
-        World::Guard(c, [&] { c.OnDisable(); });
+        if (Overrides(c, Phase::Disable)) World::Guard(c, [&] { c.OnDisable(); });
+    }
+
+    static void StopRoutines(const Component& c) {
+        if (c.hostedRoutines) RoutineScheduler::StopAll(c);
+    }
+
+    static void CallOnDestroy(Component& c) {
+        if (c.woke && Overrides(c, Phase::Destroy)) World::Guard(c, [&] { c.OnDestroy(); });
     }
 
     // Wakes and enables in the order of priority and file order. A component may deactivate or destroy its object
@@ -202,18 +230,24 @@ public:
         c.startQueued = false;
     }
 
+    static void Created(const std::vector<Visit>& visits) {
+        for (const Visit& visit : visits)
+            if (Overrides(*visit.component, Phase::Created) && visit.StillThere())
+                World::Guard(*visit.component, [&] { visit.component->OnCreated(); });
+    }
+
     static void Created(SceneObject& root) {
         PassList visits;
         AppendComponentsInTree(root, *visits);
-        for (const Visit& visit : *visits)
-            if (visit.StillThere()) World::Guard(*visit.component, [&] { visit.component->OnCreated(); });
+        Created(*visits);
     }
 
     static void AfterLoad(SceneObject& root) {
         PassList visits;
         AppendComponentsInTree(root, *visits);
         for (const Visit& visit : *visits)
-            World::Guard(*visit.component, [&] { visit.component->OnAfterLoad(); });
+            if (Overrides(*visit.component, Phase::AfterLoad))
+                World::Guard(*visit.component, [&] { visit.component->OnAfterLoad(); });
     }
 
     // Sets the hierarchy flag of every object under the root from its parent's, and disables what went dark. True
@@ -226,7 +260,7 @@ public:
             for (size_t i = 0; i < object.components.size(); ++i) {
                 Component& c = *object.components[i];
                 Disable(c);
-                RoutineScheduler::StopAll(c);
+                StopRoutines(c);
             }
         }
         bool cameUp = !was && active;
@@ -235,21 +269,70 @@ public:
         return cameUp;
     }
 
+    static bool ParentActive(const SceneObject& object) {
+        return object.parent ? object.parent->transform.activeInHierarchy : true;
+    }
+
     static void Refresh(SceneObject& object) {
-        bool parentActive = object.parent ? object.parent->transform.activeInHierarchy : true;
         // What comes up lies under the object, since nothing else depends on its activity.
-        if (!Propagate(object, parentActive)) return;
+        if (!Propagate(object, ParentActive(object))) return;
         PassList visits;
         AppendComponentsInTree(object, *visits);
         WakeAndEnable(*visits);
     }
 
+    /// Brings up a tree that has just been placed: its components are created, then woken and enabled where it is
+    /// active. One list serves both, unless a creation callback added a component or moved an object.
+    static void CreateAndRefresh(SceneObject& root) {
+        WorldState& w = *world;
+        PassList visits;
+        AppendComponentsInTree(root, *visits);
+        const uint64_t sequenceBefore = w.nextSequence, parentChangesBefore = w.parentChanges;
+        Created(*visits);
+        if (!Propagate(root, ParentActive(root))) return;
+        if (w.nextSequence != sequenceBefore || w.parentChanges != parentChangesBefore) {
+            visits->clear();
+            AppendComponentsInTree(root, *visits);
+        }
+        WakeAndEnable(*visits);
+    }
+
+    /// What the end of a tree must call: the union of its components' callbacks, and whether any of them is enabled
+    /// or hosted a routine.
+    struct Ending {
+        uint32_t callbacks = 0;
+        bool listed = false;
+        bool routines = false;
+
+        bool Quiet() const {
+            return !listed && !routines && !HasPhase(callbacks, Phase::Disable) && !HasPhase(callbacks, Phase::Destroy);
+        }
+    };
+
     static void DestroyTree(SceneObject& root) {
-        ForEachInTree(root, [](SceneObject& o) {
+        Ending ending;
+        ForEachInTree(root, [&](SceneObject& o) {
             o.MarkDestroying();
-            for (const auto& c : o.components)
+            for (const auto& c : o.components) {
                 c->MarkDestroying();
+                const uint32_t phases = c->Type().Phases();
+                ending.callbacks |= phases;
+                ending.listed = ending.listed || (c->enableCalled && (phases & ListedPhases) != 0);
+                ending.routines = ending.routines || c->hostedRoutines;
+            }
         });
+        // A tree none of whose components hears its end, or is listed, or runs routines, ends in one more walk.
+        if (ending.Quiet()) {
+            ForEachInTree(root, [](SceneObject& o) {
+                o.transform.activeInHierarchy = false;
+                for (const auto& c : o.components) {
+                    c->enableCalled = false;
+                    ObjectTable::Retire(*c);
+                }
+                ObjectTable::Retire(o);
+            });
+            return;
+        }
         if (root.transform.activeInHierarchy) {
             ForEachInTree(root, [](SceneObject& o) {
                 o.transform.activeInHierarchy = false;
@@ -260,8 +343,8 @@ public:
         ForEachInTree(root, [](SceneObject& o) {
             for (size_t i = 0; i < o.components.size(); ++i) {
                 Component& c = *o.components[i];
-                RoutineScheduler::StopAll(c);
-                if (c.woke) World::Guard(c, [&] { c.OnDestroy(); });
+                StopRoutines(c);
+                CallOnDestroy(c);
             }
         });
         ForEachInTree(root, [](SceneObject& o) {
@@ -300,8 +383,8 @@ public:
             }
             component->MarkDestroying();
             Lifecycle::Disable(*component);
-            RoutineScheduler::StopAll(*component);
-            if (component->woke) World::Guard(*component, [&] { component->OnDestroy(); });
+            Lifecycle::StopRoutines(*component);
+            Lifecycle::CallOnDestroy(*component);
             ObjectTable::Retire(*component);
             auto& list = component->Object().components;
             auto* found = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
@@ -448,8 +531,7 @@ SceneObject& World::Adopt(std::unique_ptr<SceneObject> owned, Transform* parent,
     } else {
         root.GetTransform().Changed();
     }
-    Lifecycle::Created(root);
-    Lifecycle::Refresh(root);
+    Lifecycle::CreateAndRefresh(root);
     return root;
 }
 
@@ -460,7 +542,7 @@ void World::ComponentAttached(Component& component) {
     component.sequence = w.nextSequence++;
     SceneObject& object = component.Object();
     if (object.IsDormant()) return;
-    Guard(component, [&] { component.OnCreated(); });
+    if (Overrides(component, Phase::Created)) Guard(component, [&] { component.OnCreated(); });
     if (!Alive(component) || !object.ActiveInHierarchy()) return;
     Lifecycle::Wake(component);
     if (Alive(component)) Lifecycle::Enable(component);

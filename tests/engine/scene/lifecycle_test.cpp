@@ -276,6 +276,31 @@ TEST_F(Lifecycle, ACopyRemapsTheReferencesThatPointInsideItAndKeepsTheOthers) {
     EXPECT_EQ(original.Name(), "original") << "a copy shares its original's name only until it is renamed";
 }
 
+Routine CountFrames(int* reached) {
+    for (;;) {
+        ++*reached;
+        co_await NextFrame();
+    }
+}
+
+/// Overrides no callback, so that a tree of them ends without hearing of it.
+class Plain : public Component {};
+REFLECT(Plain, Component) {}
+
+TEST_F(Lifecycle, ATreeThatHearsNothingOfItsEndStillStopsItsRoutines) {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& child = SceneObject::Create("child", &root.GetTransform());
+    Plain& plain = child.AddComponent<Plain>();
+    int reached = 0;
+    RoutineHandle routine = plain.StartRoutine(CountFrames(&reached));
+    Ref<Plain> ref(plain);
+    DestroyImmediate(root);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_FALSE(ref);
+    Step();
+    EXPECT_EQ(reached, 1);
+}
+
 TEST_F(Lifecycle, HeldLoadsOfABatchAllReachNineTenthsAndActivateTogetherInOrder) {
     for (const char* name : {"One", "Two"})
         SceneLoading::Register(name, [name](std::vector<std::unique_ptr<SceneObject>>& roots) {
@@ -308,15 +333,7 @@ TEST_F(Lifecycle, DestroyWaitsForTheFramesEndAndDeactivationStopsRoutinesButDisa
     SceneObject& object = SceneObject::Create("object");
     Tracer& tracer = object.AddComponent<Tracer>();
     int reached = 0;
-    struct Loop {
-        static Routine Count(int* reached) {
-            for (;;) {
-                ++*reached;
-                co_await NextFrame();
-            }
-        }
-    };
-    RoutineHandle routine = tracer.StartRoutine(Loop::Count(&reached));
+    RoutineHandle routine = tracer.StartRoutine(CountFrames(&reached));
     tracer.SetEnabled(false);
     Step(2);
     EXPECT_EQ(reached, 3);
