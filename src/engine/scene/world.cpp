@@ -156,6 +156,9 @@ void RegisterPhases(Component& component) {
     if (HasPhase(phases, Phase::Quit)) w.quit.Add(component);
 }
 
+// What waking and enabling a component of a class may call or register; a class with none of it only has its flags set.
+constexpr uint32_t ComingUpPhases = ListedPhases | Phase::Wake | Phase::Enable | Phase::Start;
+
 // Only a class that starts, or that takes part in a phase that waits for the start, goes through the start queue.
 bool AwaitsStart(const Component& component) {
     uint32_t phases = component.Type().Phases();
@@ -220,6 +223,12 @@ public:
             if (!visit.StillThere()) continue;
             Component& c = *visit.component;
             if (c.IsDestroying() || !c.Object().ActiveInHierarchy()) continue;
+            if ((c.Type().Phases() & ComingUpPhases) == 0) {
+                // Nothing is called in between, so nothing can have changed since the tests above.
+                c.woke = true;
+                c.enableCalled = c.enableCalled || c.enabled;
+                continue;
+            }
             Wake(c);
             if (visit.StillThere()) Enable(c);
         }
