@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/tweening/tween_engine.h"
 #include "engine/tweening/tween_handle.h"
 #include "foundation/maths/tween_utils.h"
@@ -48,12 +50,12 @@ Handle loops(Handle handle, int count, TweenLoopType type) {
 
 template <class Handle>
 Handle loopsInfinitely(Handle handle) {
-    return loops(handle, -1);
+    return loops(std::move(handle), -1);
 }
 
 template <class Handle>
 Handle loopsInfinitely(Handle handle, TweenLoopType type) {
-    return loops(handle, -1, type);
+    return loops(std::move(handle), -1, type);
 }
 
 template <class Handle>
