@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/localisation/localization.h"
@@ -33,7 +34,7 @@ TEST(LocaleTexts, LabelsNestByTabsAndBlocksKeepTheirInnerLines) {
 class Localisation : public engine::testing::EngineTest {
 protected:
     void Languages(std::vector<LocaleText> texts) {
-        Localization::SetTextSource([texts] { return texts; });
+        Localization::SetTextSource([texts = std::move(texts)] { return texts; });
     }
 };
 
@@ -84,6 +85,7 @@ TEST_F(Localisation, TheLanguageIsTheStoredOneThenFrenchThenTheFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         std::vector<LocaleText> texts;
+        texts.reserve(c.names.size());
         for (const char* name : c.names)
             texts.push_back({name, "@A\nx"});
         Languages(texts);

@@ -67,6 +67,7 @@ TEST_F(Pools, APoolMakesItsCopiesAheadAndGrowsWhenEmpty) {
     EXPECT_EQ(first.notes, std::vector<std::string>{"pushed while off"});
 
     std::vector<Coin*> out;
+    out.reserve(4);
     for (int i = 0; i < 4; ++i)
         out.push_back(pool.GetInstance());
     EXPECT_EQ(pool.size, 4);

@@ -18,10 +18,12 @@ protected:
     std::vector<MeshRenderer*> MakeGrid(int side) {
         Material& shared = Material::Create("Standard");
         std::vector<MeshRenderer*> boxes;
+        // The box at the middle row and column sits at the origin.
+        const int middle = side / 2;
         for (int x = 0; x < side; ++x)
             for (int y = 0; y < side; ++y) {
                 MeshRenderer& box =
-                    MakeBox({(x - side / 2) * 1.5f, (y - side / 2) * 1.5f, 0}, Color::White(), {0.8f, 0.8f, 0.8f});
+                    MakeBox({(x - middle) * 1.5f, (y - middle) * 1.5f, 0}, Color::White(), {0.8f, 0.8f, 0.8f});
                 box.SetSharedMaterial(&shared);
                 boxes.push_back(&box);
             }

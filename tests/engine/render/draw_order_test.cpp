@@ -108,8 +108,9 @@ TEST_F(DrawOrder, AKeptOrderIsTheOrderOfAFreshSortWhateverChangesBetweenFrames) 
             DrawItem& item = street.items[i];
             item.material = materials[i % 3];
             item.mesh = meshes[i / 3 % 3];
-            item.worldBounds = {{static_cast<float>(i % Side) * 4 - 30, 0, static_cast<float>(i / Side) * 4},
-                                {1, 1, 1}};
+            const size_t column = i % Side;
+            const size_t row = i / Side;
+            item.worldBounds = {{static_cast<float>(column) * 4 - 30, 0, static_cast<float>(row) * 4}, {1, 1, 1}};
             item.sequence = i;
             item.queue = 2000;
         }

@@ -45,9 +45,9 @@ TEST_F(MeshBuilders, ANinePatchKeepsItsBordersAndMapsItsTexture) {
     const float rows[] = {-3, -1, 2, 3};
     const float us[] = {0, 0.1f, 0.8f, 1};
     const float vs[] = {0, 0.25f, 0.7f, 1};
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            auto i = static_cast<size_t>(4 * row + column);
+    for (size_t row = 0; row < 4; ++row) {
+        for (size_t column = 0; column < 4; ++column) {
+            const size_t i = 4 * row + column;
             EXPECT_EQ(patch.Vertices()[i], Vector3(columns[column], rows[row], 0));
             EXPECT_EQ(patch.Uvs()[i], Vector2(us[column], vs[row]));
         }
