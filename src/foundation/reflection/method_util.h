@@ -42,17 +42,17 @@ struct ParameterDeclaration {
 };
 
 /// Calls a reflected method with arguments read from one line of text, as a developer console types them.
-class MethodUtil {
-public:
-    /// Words split at white space; a double-quoted word may hold white space and may be empty. Always true.
-    static bool SplitParameterLine(std::string_view line, std::vector<std::string>& result);
-    /// Converts the words to the method's parameters (text, integers, floats with "%" and either decimal mark,
-    /// enumerations by name or number, booleans) and calls the method on the target, one of whose classes declares it.
-    static void Execute(engine::EngineObject& target, const engine::MethodInfo& method,
-                        std::string_view parametersLine);
+namespace MethodUtil {
 
-    /// Declares the names and defaults of a method's parameters where it is registered.
-    static void DeclareParameters(const engine::MethodInfo& method, ParameterDeclaration declaration);
-};
+/// Words split at white space; a double-quoted word may hold white space and may be empty. Always true.
+bool SplitParameterLine(std::string_view line, std::vector<std::string>& result);
+/// Converts the words to the method's parameters (text, integers, floats with "%" and either decimal mark,
+/// enumerations by name or number, booleans) and calls the method on the target, one of whose classes declares it.
+void Execute(engine::EngineObject& target, const engine::MethodInfo& method, std::string_view parametersLine);
+
+/// Declares the names and defaults of a method's parameters where it is registered.
+void DeclareParameters(const engine::MethodInfo& method, ParameterDeclaration declaration);
+
+} // namespace MethodUtil
 
 } // namespace octolane
