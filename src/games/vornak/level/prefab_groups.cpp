@@ -4,8 +4,5 @@ namespace octolane {
 
 REFLECT(VNK_PrefabGroupRoadBlocks, PrefabGroup) { FIELDS(material, physicMaterial); }
 REFLECT(VNK_PrefabGroupSmackableProps, PrefabGroup) {}
-REFLECT_ENUM(ColorSwitchColor, Yellow, Green, Red);
-REFLECT(VNK_ColorSwitchZone, engine::Component) { FIELDS(color); }
-REFLECT(VNK_ColorSwitchZoneTrigger, engine::Component) { FIELDS(colorSwitchZone); }
 
 } // namespace octolane
