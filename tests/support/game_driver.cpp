@@ -60,6 +60,8 @@ void GameDriver::Start(std::string_view gameName, int screenWidth, int screenHei
     game = gameName;
     width = screenWidth;
     height = screenHeight;
+    // The pictures' folder is made here, so that naming a new one is enough.
+    if (const char* folder = ShotsFolder()) std::filesystem::create_directories(folder);
     const engine::WindowMode mode = ShotsFolder() ? engine::WindowMode::Offscreen : engine::WindowMode::NoGraphics;
     ASSERT_TRUE(engine::Window::Open({.width = width, .height = height, .mode = mode}));
     engine::Application::SetGameName(game);
