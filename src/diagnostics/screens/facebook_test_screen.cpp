@@ -1,6 +1,6 @@
 #include "diagnostics/screens/facebook_test_screen.h"
 
-#include "app/services/social_managers.h"
+#include "app/services/facebook_manager.h"
 #include "diagnostics/console/debug_text.h"
 #include "diagnostics/screens/sdk_test_screen_texts.h"
 #include "engine/core/log.h"

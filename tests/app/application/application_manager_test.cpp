@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application/application_components.h"
 #include "app/application/application_manager.h"
+#include "app/application/iphone_x_manager.h"
+#include "app/application/set_application_framerate.h"
 #include "app/time/file_time.h"
 #include "engine/core/run.h"
 #include "engine/core/time.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <thread>
 
+#include "app/services/facebook_manager.h"
 #include "app/services/firebase_manager.h"
-#include "app/services/social_managers.h"
 #include "diagnostics/log/colors.h"
 #include "diagnostics/offscreen_screen.h"
 #include "diagnostics/screens/facebook_test_screen.h"

@@ -1,4 +1,4 @@
-#include "app/application/application_components.h"
+#include "app/application/set_application_framerate.h"
 
 #include "engine/core/time.h"
 
@@ -7,6 +7,5 @@ namespace octolane {
 void SetApplicationFramerate::OnWake() { engine::Time::SetTargetFrameRate(framerate); }
 
 REFLECT(SetApplicationFramerate, engine::Component) { FIELDS(verticalSync, framerate); }
-REFLECT(IPhoneXManager, engine::Component) {}
 
 } // namespace octolane

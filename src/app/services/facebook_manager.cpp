@@ -1,4 +1,4 @@
-#include "app/services/social_managers.h"
+#include "app/services/facebook_manager.h"
 
 #include "engine/core/log.h"
 #include "engine/services/social_service.h"
@@ -27,18 +27,6 @@ void FacebookManager::InitCallback() {
 
 void FacebookManager::OnHideApp(bool) {}
 
-void TenjinManager::OnWake() {
-    SceneSingleton::OnWake();
-    isInitialized = true;
-}
-
-void TenjinManager::OnStart() { hasStarted = true; }
-
-void TenjinManager::OnPause(bool paused) {
-    if (!paused && hasStarted) isInitialized = true;
-}
-
 REFLECT(FacebookManager, engine::Component) { FIELDS(isActive, isEnabledInEditor); }
-REFLECT(TenjinManager, engine::Component) { FIELDS(API_KEY, isActive, isEnabledInEditor); }
 
 } // namespace octolane

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/singletons/scene_singleton.h"
 #include "engine/scene/component.h"
 
 namespace octolane {
@@ -14,12 +13,6 @@ public:
     int32_t framerate = 120;   ///< Frames a second.
 
     void OnWake() override;
-};
-
-/// The manager of the device's screen insets; no device of this platform has a notch.
-class IPhoneXManager : public SceneSingleton<IPhoneXManager> {
-public:
-    bool IsIPhoneX() const { return false; }
 };
 
 } // namespace octolane

@@ -3,8 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "app/services/facebook_manager.h"
 #include "app/services/haptic_manager.h"
-#include "app/services/social_managers.h"
+#include "app/services/tenjin_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/social_service.h"
 #include "support/engine_test.h"
@@ -40,6 +41,12 @@ TEST_F(Services, TheSocialManagerActivatesTheAppOnceTheServiceIsUp) {
     HapticManager::Notification(NotificationFeedback::Error);
     HapticManager::SetIsEnabled(false);
     EXPECT_FALSE(HapticManager::IsEnabled());
+}
+
+TEST_F(Services, TheAttributionStandInIsTheSingletonAndReadyOnceItWakes) {
+    TenjinManager& attribution = engine::SceneObject::Create("Attribution").AddComponent<TenjinManager>();
+    EXPECT_TRUE(attribution.IsInitialized());
+    EXPECT_EQ(TenjinManager::Instance(), &attribution);
 }
 
 } // namespace
