@@ -88,7 +88,7 @@ TEST_F(Localisation, TheLanguageIsTheStoredOneThenFrenchThenTheFirst) {
         texts.reserve(c.names.size());
         for (const char* name : c.names)
             texts.push_back({name, "@A\nx"});
-        Languages(texts);
+        Languages(std::move(texts));
         engine::PreferenceStore::SetString(Localization::LocaleNamePreference, c.stored);
         if (Localization::InstanceCreated()) engine::DestroyImmediate(Localization::Instance().Object());
         Localization& localization = Localization::Instance();
