@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "engine/math/mathf.h"
 #include "engine/render/pipeline/graphics.h"
@@ -267,20 +268,28 @@ TEST_F(Drawing, AOneByOneWindowAndAZeroScaleAreSafe) {
 namespace engine {
 namespace {
 
-class SceneLightingTest : public testing::RenderTest {};
+class SceneLightingTest : public testing::RenderTest {
+protected:
+    static constexpr Color Violet{0.42f, 0.25f, 0.62f, 1}, Dusk{0.95f, 0.62f, 0.55f, 1};
+
+    /// A level base whose sky is violet over a dusky horizon.
+    SceneObject& LevelUnderSky(float skyHeight = 90) {
+        SceneObject& level = SceneObject::Create("Level Base");
+        level.SetActive(false); // wakes with its colours set, as a scene file's objects do
+        SceneLighting& lighting = level.AddComponent<SceneLighting>();
+        lighting.skyColor = Violet;
+        lighting.fogColor = Dusk;
+        lighting.skyHeight = skyHeight;
+        level.SetActive(true);
+        return level;
+    }
+};
 
 TEST_F(SceneLightingTest, AScenesSkyMeltsIntoItsFogAndLeavesWithIt) {
-    const Color violet{0.42f, 0.25f, 0.62f, 1}, dusk{0.95f, 0.62f, 0.55f, 1};
-    SceneObject& level = SceneObject::Create("Level Base");
-    level.SetActive(false); // wakes with its colours set, as a scene file's objects do
-    SceneLighting& lighting = level.AddComponent<SceneLighting>();
-    lighting.skyColor = violet;
-    lighting.fogColor = dusk;
-    level.SetActive(true);
-    Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 10});
-    camera.SetClearFlags(CameraClearFlags::Skybox);
+    SceneObject& level = LevelUnderSky();
+    MakeCamera({0, 0, 0}, {0, 0, 10}).SetClearFlags(CameraClearFlags::Skybox);
     Step();
-    EXPECT_EQ(RenderSettings::Get().fogColor, dusk);
+    EXPECT_EQ(RenderSettings::Get().fogColor, Dusk);
     EXPECT_LT(std::abs(PixelAt(0.5f, 0.98f).b - 158), 20) << "the top of the sky is the scene's";
     Color32 horizon = PixelAt(0.5f, 0.5f);
     EXPECT_LT(std::abs(horizon.r - 242) + std::abs(horizon.g - 158), 30) << "the horizon is the fog's colour";
@@ -288,6 +297,21 @@ TEST_F(SceneLightingTest, AScenesSkyMeltsIntoItsFogAndLeavesWithIt) {
     DestroyImmediate(level);
     EXPECT_EQ(RenderSettings::Get().skybox.Get(), nullptr) << "a destroyed sky is not drawn";
     Step();
+}
+
+TEST_F(SceneLightingTest, ALowSkyIsAllItsColourAboveItsHeightAndStillTheFogsAtTheHorizon) {
+    MakeCamera({0, 0, 0}, {0, 0, 10}).SetClearFlags(CameraClearFlags::Skybox);
+    // The screen's height 25 degrees above the horizon, where a gradient over the whole quadrant has come only two
+    // fifths of the way from the horizon's red.
+    const float twentyFiveDegreesUp = 0.9f;
+    for (auto [height, red] : {std::pair{90.0f, 162}, {20.0f, 107}}) {
+        SCOPED_TRACE(height);
+        SceneObject& level = LevelUnderSky(height);
+        Step();
+        EXPECT_LT(std::abs(PixelAt(0.5f, twentyFiveDegreesUp).r - red), 8);
+        EXPECT_LT(std::abs(PixelAt(0.5f, 0.5f).r - 242), 10) << "the horizon is the fog's colour";
+        DestroyImmediate(level);
+    }
 }
 
 } // namespace

@@ -113,6 +113,7 @@ GlPrograms::GlPrograms() {
     skyGround = glGetUniformLocation(sky, "uGroundColor");
     skyFogColor = glGetUniformLocation(sky, "uFogColor");
     skyFog = glGetUniformLocation(sky, "uFog");
+    skyStretch = glGetUniformLocation(sky, "uSkyStretch");
     blit = Link("", shader_sources::FullscreenVertex, shader_sources::BlitFragment);
     blitSource = glGetUniformLocation(blit, "uSource");
     blitColor = glGetUniformLocation(blit, "uColor");

@@ -47,7 +47,8 @@ public:
 
     uint32_t depth = 0, sky = 0, blit = 0;
     int32_t depthViewProjection = -1;
-    int32_t skyInverse = -1, skyTop = -1, skyHorizon = -1, skyGround = -1, skyFogColor = -1, skyFog = -1;
+    int32_t skyInverse = -1, skyTop = -1, skyHorizon = -1, skyGround = -1, skyFogColor = -1, skyFog = -1,
+            skyStretch = -1;
     int32_t blitSource = -1, blitColor = -1;
     uint64_t passVersion = 1; ///< Counts the passes set, so that each program takes a pass's values once.
 

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/render/gl/gl_programs.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/resources/material.h"
@@ -32,6 +33,17 @@ void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); 
 
 constexpr float SpecularPowerRange = 10.0f; ///< Glossiness 0 to 1 takes the highlight's power from 2 to 2048.
 constexpr float EightPi = 25.1327f;
+
+/// The height of a gradient sky that gives none: its gradients span the whole quadrant from horizon to zenith.
+constexpr float WholeSkyDegrees = 90.0f;
+/// The lowest height a sky may be given, so that its gradients never span nothing.
+constexpr float LowestSkyDegrees = 1.0f;
+
+/// What the sky's rise is multiplied by so that its gradients span its height: one over the height's sine.
+float SkyStretch(const Material& sky) {
+    float degrees = sky.HasProperty("_SkyHeight") ? sky.GetFloat(ShaderProperty::SkyHeight()) : WholeSkyDegrees;
+    return 1.0f / std::sin(std::clamp(degrees, LowestSkyDegrees, WholeSkyDegrees) * Mathf::Deg2Rad);
+}
 
 /// The program's features for a draw of the pass.
 MeshFeatures FeaturesFor(const PassSetup& pass, ShaderKind kind, bool textured, bool shadows) {
@@ -94,6 +106,7 @@ void GlRenderer::DrawSky(Material& sky) {
     SetColor3(p.skyTop, sky.GetColor(ShaderProperty::SkyColor()));
     SetColor3(p.skyHorizon, sky.GetColor(ShaderProperty::HorizonColor()));
     SetColor3(p.skyGround, sky.GetColor(ShaderProperty::GroundColor()));
+    glUniform1f(p.skyStretch, SkyStretch(sky));
     SetColor3(p.skyFogColor, pass.fogColor);
     glUniform1i(p.skyFog, pass.fog ? 1 : 0);
     // At the far plane, behind whatever is drawn already.

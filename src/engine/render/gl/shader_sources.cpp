@@ -207,11 +207,12 @@ uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
 uniform vec3 uFogColor;
 uniform int uFog;
+uniform float uSkyStretch; // One over the sine of the sky's height: the gradients span that height, not a quadrant.
 void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float up = direction.y;
+    float up = direction.y * uSkyStretch;
     vec3 color = up >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(clamp(up, 0.0, 1.0), 0.6))
                            : mix(uHorizonColor, uGroundColor, pow(clamp(-up, 0.0, 1.0), 0.4));
     // Fog melts into the sky at the horizon, so that no edge of the world shows.

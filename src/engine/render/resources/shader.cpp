@@ -82,6 +82,7 @@ int MainTex() { return Shader::PropertyToId("_MainTex"); }
 int SkyColor() { return Shader::PropertyToId("_SkyColor"); }
 int HorizonColor() { return Shader::PropertyToId("_HorizonColor"); }
 int GroundColor() { return Shader::PropertyToId("_GroundColor"); }
+int SkyHeight() { return Shader::PropertyToId("_SkyHeight"); }
 } // namespace ShaderProperty
 
 } // namespace engine

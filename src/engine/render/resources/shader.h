@@ -12,7 +12,8 @@ enum class ShaderKind {
     Lit,    ///< "Standard": sun, shadows, ambient light and fog; colour, texture, emission, metallic, glossiness.
     Sprite, ///< "Sprites/Default": unlit, blended, two-sided; colour times texture times vertex colour.
     Unlit,  ///< "Unlit/Color", "Unlit/Texture": colour times texture, opaque, with fog.
-    Skybox, ///< "Skybox/Gradient": a sky from _SkyColor at the top through _HorizonColor to _GroundColor.
+    Skybox, ///< "Skybox/Gradient": a sky from _SkyColor at the top through _HorizonColor to _GroundColor, whose
+            ///< gradients span _SkyHeight degrees above and below the horizon (90 when unset).
 };
 
 /// A shader found by name. The engine knows a fixed set; an unknown name finds nothing.
@@ -46,6 +47,7 @@ int MainTex();       ///< "_MainTex"
 int SkyColor();      ///< "_SkyColor"
 int HorizonColor();  ///< "_HorizonColor"
 int GroundColor();   ///< "_GroundColor"
+int SkyHeight();     ///< "_SkyHeight"
 } // namespace ShaderProperty
 
 } // namespace engine

@@ -24,6 +24,7 @@ void SceneLighting::OnWake() {
     gradient.SetColor(ShaderProperty::SkyColor(), skyColor);
     gradient.SetColor(ShaderProperty::HorizonColor(), fogColor);
     gradient.SetColor(ShaderProperty::GroundColor(), groundColor);
+    gradient.SetFloat(ShaderProperty::SkyHeight(), skyHeight);
     sky = gradient;
     settings.skybox = gradient;
 }
@@ -36,8 +37,8 @@ void SceneLighting::OnDestroy() {
 }
 
 REFLECT(SceneLighting, Component) {
-    FIELDS(skyColor, groundColor, ambientSkyColor, ambientEquatorColor, ambientGroundColor, ambientIntensity, fog,
-           fogColor, fogStartDistance, fogEndDistance);
+    FIELDS(skyColor, groundColor, skyHeight, ambientSkyColor, ambientEquatorColor, ambientGroundColor, ambientIntensity,
+           fog, fogColor, fogStartDistance, fogEndDistance);
 }
 
 } // namespace engine

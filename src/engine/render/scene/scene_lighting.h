@@ -16,8 +16,11 @@ public:
     void OnWake() override;
     void OnDestroy() override;
 
-    Color skyColor{0.36f, 0.62f, 0.92f, 1};            ///< The top of the sky.
-    Color groundColor{0.62f, 0.66f, 0.70f, 1};         ///< Below the horizon, where no ground is drawn.
+    Color skyColor{0.36f, 0.62f, 0.92f, 1};    ///< The top of the sky.
+    Color groundColor{0.62f, 0.66f, 0.70f, 1}; ///< Below the horizon, where no ground is drawn.
+    /// Degrees above the horizon at which the sky is all skyColor, and below it at which it is all groundColor. A
+    /// camera that looks down sees only a low strip of sky, which shows its gradient only when this is low too.
+    float skyHeight = 90;
     Color ambientSkyColor{0.40f, 0.47f, 0.60f, 1};     ///< Light from above.
     Color ambientEquatorColor{0.34f, 0.38f, 0.45f, 1}; ///< Light from the sides.
     Color ambientGroundColor{0.24f, 0.24f, 0.28f, 1};  ///< Light from below.
