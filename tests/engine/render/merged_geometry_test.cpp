@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/pipeline/merged_geometry.h"
 #include "engine/render/primitives/primitives.h"
 #include "engine/render/resources/mesh.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace engine::testing {
@@ -60,6 +63,23 @@ TEST_F(Merged, APassThatShowsWhatTheLastShowedLeavesTheMeshAsItWasAndAChangeRefi
     merged.Show(moved);
     EXPECT_EQ(merged.ShownMesh("Merged").TriangleCount(), box->TriangleCount());
     EXPECT_TRUE(AllOnSide(mesh, -1)) << "the box that came, not the one that left";
+}
+
+TEST_F(Merged, APassThatShowsMoreThanAnyBeforeAllocatesNothing) {
+    MergedGeometry merged(true);
+    std::vector<int> members;
+    for (int i = 0; i < 40; ++i)
+        members.push_back(merged.Add(BoxAt({static_cast<float>(i), 0, 0})));
+    merged.BeginPass();
+    merged.Show(members.front());
+    merged.ShownMesh("Merged");
+
+    CountedAllocations counted;
+    merged.BeginPass();
+    for (int member : members)
+        merged.Show(member);
+    EXPECT_EQ(merged.ShownMesh("Merged").TriangleCount(), 40 * box->TriangleCount());
+    EXPECT_EQ(counted.Count(), 0);
 }
 
 } // namespace

@@ -111,6 +111,12 @@ Mesh& MergedGeometry::ShownMesh(std::string_view name) {
             merged.SetUvs(uvs);
             merged.SetColors(std::span<const Color>(colors));
         }
+        // A pass shows at most every member: room for them all, so that a pass that shows more than any before, as
+        // the camera comes upon more, allocates nothing.
+        merged.Reserve(0, static_cast<int>(indices.size()));
+        shownIndices.reserve(indices.size());
+        shown.reserve(members.size());
+        meshShows.reserve(members.size());
         verticesChanged = false;
     }
     if (!indicesChanged && shown == meshShows) return merged;
