@@ -14,7 +14,7 @@ public:
     ObjectName() = default;
     ObjectName(const ObjectName& other) : shared(other.shared) { Join(); }
     ObjectName& operator=(const ObjectName& other) {
-        if (shared == other.shared) return *this;
+        if (&other == this || shared == other.shared) return *this;
         Leave();
         shared = other.shared;
         Join();

@@ -21,6 +21,9 @@ enum class TransformTracker { Physics, Drawing };
 /// its first component. World values are computed on demand and cached until this or an ancestor changes.
 class Transform : public Component {
 public:
+    /// Out of line, where the children it releases are complete.
+    ~Transform() override;
+
     Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(const Vector3& value) {
         localPosition = value;
@@ -112,7 +115,6 @@ private:
 
     /// Only a scene object makes its transform.
     Transform() = default;
-    ~Transform() override;
 
     static constexpr size_t TrackerCount = 2;
     static constexpr size_t Index(TransformTracker tracker) { return static_cast<size_t>(tracker); }

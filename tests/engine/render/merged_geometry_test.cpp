@@ -66,9 +66,11 @@ TEST_F(Merged, APassThatShowsWhatTheLastShowedLeavesTheMeshAsItWasAndAChangeRefi
 }
 
 TEST_F(Merged, APassThatShowsMoreThanAnyBeforeAllocatesNothing) {
+    constexpr int Boxes = 40;
     MergedGeometry merged(true);
     std::vector<int> members;
-    for (int i = 0; i < 40; ++i)
+    members.reserve(Boxes);
+    for (int i = 0; i < Boxes; ++i)
         members.push_back(merged.Add(BoxAt({static_cast<float>(i), 0, 0})));
     merged.BeginPass();
     merged.Show(members.front());
